@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Shared set-up of ./run and ./test: installs the Debian packages the build needs when they
+# are missing, then configures and builds into build/. Quick when nothing changed.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+packages=(
+  cmake ninja-build g++ clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev libgl-dev libglu1-mesa-dev
+  xvfb xauth
+  povray view3dscene
+)
+
+missing_packages() {
+  local missing=()
+  for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$package")
+  done
+  echo "${missing[@]:-}"
+}
+
+install_packages() {
+  local missing
+  missing=$(missing_packages)
+  [ -z "$missing" ] && return 0
+  local apt=(apt-get)
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+      apt=(sudo apt-get)
+    else
+      echo "These Debian packages are needed: $missing" >&2
+      echo "Install them with:  sudo apt-get install $missing" >&2
+      exit 1
+    fi
+  fi
+  echo "Installing: $missing"
+  DEBIAN_FRONTEND=noninteractive "${apt[@]}" update -qq
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq --no-install-recommends $missing
+}
+
+configure_and_build() {
+  local dir=$1
+  shift
+  if [ ! -f "$here/$dir/build.ninja" ]; then
+    cmake -S "$here" -B "$here/$dir" -G Ninja "$@" >/dev/null
+  fi
+  cmake --build "$here/$dir" --parallel
+}
+
+install_packages

@@ -1,0 +1,18 @@
+// The subcommands of the `vorlan` tool. Each gets the arguments after its name and returns
+// the process's exit code: 0 done, 1 refused or failed (message on stderr), 2 usage error.
+#pragma once
+
+#include <string>
+#include <vector>
+
+using Arguments = std::vector<std::string>;
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+int RunInfo(const Arguments& args);
+int RunConvert(const Arguments& args);
+
+// Prints "vorlan: <problem>" and a hint to stderr and returns kExitUsage.
+int UsageError(const std::string& problem);

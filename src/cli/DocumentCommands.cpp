@@ -1,0 +1,42 @@
+// `vorlan info` and `vorlan convert`: reading documents and writing them in the current
+// version.
+#include "Commands.h"
+#include "StderrPrompt.h"
+
+#include "doc/VorlanEditorDoc.h"
+#include "platform/MemoryProfile.h"
+
+#include <iostream>
+
+int RunInfo(const Arguments& args) {
+    if (args.size() != 1)
+        return UsageError("info takes one document");
+    MemoryProfile profile;
+    StderrPrompt prompt;
+    CVorlanEditorDoc doc(profile, prompt);
+    doc.OnNewDocument();
+    if (!doc.OnOpenDocument(args[0]))
+        return kExitFailed;
+    // A file that is not a document opens as an empty one with a message; it has nothing
+    // to show.
+    if (prompt.Count() > 0 && doc.NodeCount() == 0)
+        return kExitFailed;
+    std::cout << "version " << doc.LoadedVersion() << '\n'
+              << "closed " << (doc.IsClosed() ? 1 : 0) << '\n'
+              << "nodes " << doc.NodeCount() << '\n';
+    for (const CNode* node = doc.First(); node != nullptr; node = node->next)
+        std::cout << node->x << ' ' << node->y << ' ' << node->selected << '\n';
+    return prompt.Count() > 0 ? kExitFailed : kExitOk;
+}
+
+int RunConvert(const Arguments& args) {
+    if (args.size() != 2)
+        return UsageError("convert takes an input and an output document");
+    MemoryProfile profile;
+    StderrPrompt prompt;
+    CVorlanEditorDoc doc(profile, prompt);
+    doc.OnNewDocument();
+    if (!doc.OnOpenDocument(args[0]) || prompt.Count() > 0)
+        return kExitFailed;
+    return doc.OnSaveDocument(args[1]) ? kExitOk : kExitFailed;
+}

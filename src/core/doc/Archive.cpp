@@ -1,0 +1,87 @@
+#include "doc/Archive.h"
+
+#include <cassert>
+#include <cstring>
+
+namespace {
+
+constexpr std::uint32_t kWideMarker = 0xFFFE;
+constexpr std::uint32_t kLongMarker = 0xFFFF;
+
+} // namespace
+
+CArchive::CArchive(std::vector<unsigned char>& buffer, std::size_t growth)
+    : m_store(&buffer), m_growth(growth) {
+    assert(growth > 0 && "an archive must grow by at least one byte");
+}
+
+CArchive::CArchive(std::span<const unsigned char> bytes) : m_load(bytes) {}
+
+void CArchive::Append(const unsigned char* data, std::size_t size) {
+    assert(IsStoring() && "writing to a loading archive");
+    std::vector<unsigned char>& out = *m_store;
+    if (out.size() + size > out.capacity()) {
+        const std::size_t needed = out.size() + size;
+        out.reserve((needed + m_growth - 1) / m_growth * m_growth);
+    }
+    out.insert(out.end(), data, data + size);
+}
+
+void CArchive::WriteInt32(std::int32_t value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    const unsigned char bytes[4] = {
+        static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
+        static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
+    Append(bytes, 4);
+}
+
+void CArchive::WriteString(std::string_view text) {
+    const std::size_t length = text.size();
+    if (length < 0xFF) {
+        const auto one = static_cast<unsigned char>(length);
+        Append(&one, 1);
+    } else if (length < kWideMarker) {
+        const unsigned char prefix[3] = {0xFF, static_cast<unsigned char>(length),
+                                         static_cast<unsigned char>(length >> 8)};
+        Append(prefix, 3);
+    } else {
+        assert(length <= 0xFFFFFFFFu && "string too long for the archive encoding");
+        const unsigned char prefix[3] = {0xFF, 0xFF, 0xFF};
+        Append(prefix, 3);
+        WriteInt32(static_cast<std::int32_t>(length));
+    }
+    Append(reinterpret_cast<const unsigned char*>(text.data()), length);
+}
+
+const unsigned char* CArchive::Take(std::size_t size) {
+    assert(IsLoading() && "reading from a storing archive");
+    if (size > Remaining())
+        throw ArchiveError();
+    const unsigned char* data = m_load.data() + m_position;
+    m_position += size;
+    return data;
+}
+
+std::uint32_t CArchive::ReadUnsigned(std::size_t size) {
+    const unsigned char* data = Take(size);
+    std::uint32_t value = 0;
+    for (std::size_t i = size; i-- > 0;)
+        value = (value << 8) | data[i];
+    return value;
+}
+
+std::int32_t CArchive::ReadInt32() { return static_cast<std::int32_t>(ReadUnsigned(4)); }
+
+std::optional<std::string> CArchive::ReadString() {
+    std::uint32_t length = ReadUnsigned(1);
+    if (length == 0xFF) {
+        length = ReadUnsigned(2);
+        if (length == kWideMarker)
+            return std::nullopt;
+        if (length == kLongMarker)
+            length = ReadUnsigned(4);
+    }
+    // Take checks the announced length against the bytes present before anything is copied.
+    const unsigned char* data = Take(length);
+    return std::string(reinterpret_cast<const char*>(data), length);
+}

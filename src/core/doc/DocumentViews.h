@@ -1,0 +1,16 @@
+// What the document asks of the views showing it. The GUI's main frame implements it over
+// the editor and the preview; without views (the command-line tool, tests) nothing happens.
+#pragma once
+
+class DocumentViews {
+public:
+    virtual ~DocumentViews() = default;
+    virtual void RedrawEditor() {}
+    virtual void RedrawPreview() {}
+    virtual void UpdateAllViews() {}
+    // The editor's record of the selected nodes, which it keeps for group transformations.
+    virtual void DiscardGroupRecord() {}
+    virtual void BuildGroupRecordFromAll(int /*groupCount*/) {}
+    // New sets the preview back to showing the lathe.
+    virtual void ResetPreviewSolid() {}
+};

@@ -1,0 +1,389 @@
+#include "doc/VorlanEditorDoc.h"
+
+#include "doc/Archive.h"
+#include "platform/AtomicFile.h"
+#include "platform/Profile.h"
+#include "platform/Prompt.h"
+#include "settings/SettingsTable.h"
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
+#include <new>
+
+namespace {
+
+constexpr int kUndoLevels = 4;
+constexpr std::size_t kGrowth = 4096;
+constexpr std::size_t kHeaderBytes = 19;
+constexpr std::size_t kNodeBytes = 12;
+
+constexpr const char* kNotAVorlanFile = "   This is not a Vorlan Editor file!";
+constexpr const char* kErrorReading = "   Error while reading file!";
+
+DocumentViews& NoViews() {
+    static DocumentViews none;
+    return none;
+}
+
+// The profile keeps the extrusion height in hundred-thousandths. The product is formed in
+// double precision so that 0.7f, held as slightly less than 0.7, is written as 69999.
+float ExtrusionHeightFromProfile(int stored) {
+    return stored > 0 ? static_cast<float>(stored * 0.00001) : 1.0f;
+}
+
+int ExtrusionHeightToProfile(float height) {
+    const double scaled = static_cast<double>(height) * 100000.0;
+    if (!(scaled > 0.0))
+        return 100000;
+    if (scaled >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(scaled);
+}
+
+} // namespace
+
+CVorlanEditorDoc::CVorlanEditorDoc(Profile& profile, Prompt& prompt)
+    : CUndoBuffer(kUndoLevels, kGrowth), m_profile(profile), m_prompt(prompt),
+      m_views(&NoViews()) {
+    ReadProfile();
+}
+
+CVorlanEditorDoc::~CVorlanEditorDoc() {
+    WriteProfile();
+    DeleteContents();
+}
+
+// Values from the profile that the settings pages would refuse (a hand-edited profile, say)
+// are brought into range: a step count or a section count of 0 would make the curve and
+// the solids undefined.
+void CVorlanEditorDoc::ReadProfile() {
+    const auto read = [this](const IntSetting& setting) {
+        return setting.Clamp(m_profile.GetInt(setting.section, setting.key, setting.fallback));
+    };
+    PropMapping = read(settings::PropMapping);
+    ProportionalFactor = read(settings::ProportionalFactor);
+    EditorSteps = read(settings::EditorSteps);
+    PreviewSteps = read(settings::PreviewSteps);
+    Sections = read(settings::Sections);
+    ExtrusionHeight = ExtrusionHeightFromProfile(m_profile.GetInt(
+        settings::kSection, settings::kExtrusionHeightKey, settings::kExtrusionHeightFallback));
+}
+
+void CVorlanEditorDoc::WriteProfile() {
+    const auto write = [this](const IntSetting& setting, int value) {
+        m_profile.WriteInt(setting.section, setting.key, value);
+    };
+    write(settings::PropMapping, PropMapping);
+    write(settings::ProportionalFactor, ProportionalFactor);
+    write(settings::EditorSteps, EditorSteps);
+    write(settings::PreviewSteps, PreviewSteps);
+    write(settings::Sections, Sections);
+    m_profile.WriteInt(settings::kSection, settings::kExtrusionHeightKey,
+                       ExtrusionHeightToProfile(ExtrusionHeight));
+}
+
+void CVorlanEditorDoc::SetViews(DocumentViews* views) { m_views = views ? views : &NoViews(); }
+
+void CVorlanEditorDoc::Commit() {
+    TakeCheckpoint();
+    SetModifiedFlag();
+    UpdateAllViews();
+}
+
+void CVorlanEditorDoc::CommitEdit() {
+    TakeCheckpoint();
+    SetModifiedFlag();
+}
+
+void CVorlanEditorDoc::ClampPoint(CPoint& point) {
+    point.x = std::max(point.x, 0);
+    point.y = std::max(point.y, 0);
+}
+
+CNode* CVorlanEditorDoc::AppendNode(CPoint point, std::int32_t mark) {
+    auto* node = new CNode(point.x, point.y, mark);
+    node->previous = m_last;
+    if (m_last != nullptr)
+        m_last->next = node;
+    else
+        m_first = node;
+    m_last = node;
+    ++m_count;
+    return node;
+}
+
+void CVorlanEditorDoc::AddNode(CPoint point) {
+    ClampPoint(point);
+    AppendNode(point, 0);
+    Commit();
+}
+
+void CVorlanEditorDoc::InsertNode(CPoint point) {
+    if (m_first == nullptr) {
+        ClampPoint(point);
+        m_current = AppendNode(point, 0);
+        Commit();
+        return;
+    }
+    assert(m_current != nullptr && "InsertNode needs the current node that ends the segment");
+    ClampPoint(point);
+    auto* node = new CNode(point.x, point.y);
+    ++m_count;
+    node->next = m_current;
+    node->previous = m_current->previous;
+    if (m_current->previous != nullptr)
+        m_current->previous->next = node;
+    else
+        m_first = node;
+    m_current->previous = node;
+    m_current = node;
+    Commit();
+}
+
+void CVorlanEditorDoc::MoveCurrentNode(CPoint point) {
+    if (m_current == nullptr)
+        return;
+    ClampPoint(point);
+    m_current->x = point.x;
+    m_current->y = point.y;
+    Commit();
+}
+
+int CVorlanEditorDoc::SelectInRect(CRect rect) {
+    if (rect.left > rect.right)
+        std::swap(rect.left, rect.right);
+    if (rect.top > rect.bottom)
+        std::swap(rect.top, rect.bottom);
+    int inside = 0;
+    for (CNode* node = m_first; node != nullptr; node = node->next) {
+        const bool hit = node->x >= rect.left && node->x < rect.right && node->y >= rect.top &&
+                         node->y < rect.bottom;
+        node->selected = hit ? 1 : 0;
+        if (hit) {
+            m_current = node;
+            ++inside;
+        }
+    }
+    return inside;
+}
+
+void CVorlanEditorDoc::SelectCurrentNode(bool keepOthers) {
+    if (m_current == nullptr)
+        return;
+    if (!keepOthers)
+        for (CNode* node = m_first; node != nullptr; node = node->next)
+            node->selected = 0;
+    m_current->selected = 1;
+}
+
+void CVorlanEditorDoc::DeselectAll() {
+    for (CNode* node = m_first; node != nullptr; node = node->next)
+        node->selected = 0;
+    m_views->DiscardGroupRecord();
+    RedrawEditor();
+}
+
+void CVorlanEditorDoc::SelectAll() {
+    for (CNode* node = m_first; node != nullptr; node = node->next)
+        node->selected = 1;
+    m_views->BuildGroupRecordFromAll(m_count);
+    RedrawEditor();
+}
+
+// With no node selected there is nothing to move on from, and nothing changes.
+void CVorlanEditorDoc::SelectNextNode() {
+    CNode* node = m_first;
+    while (node != nullptr && node->selected == 0)
+        node = node->next;
+    if (node == nullptr)
+        return;
+    node->selected = 0;
+    (node->next != nullptr ? node->next : m_first)->selected = 1;
+}
+
+void CVorlanEditorDoc::Unlink(CNode* node) {
+    if (node->previous != nullptr)
+        node->previous->next = node->next;
+    else
+        m_first = node->next;
+    if (node->next != nullptr)
+        node->next->previous = node->previous;
+    else
+        m_last = node->previous;
+    if (node == m_current)
+        m_current = nullptr;
+    delete node;
+    --m_count;
+}
+
+void CVorlanEditorDoc::DeleteSelectedNodes() {
+    m_views->DiscardGroupRecord();
+    for (CNode* node = m_first; node != nullptr;) {
+        CNode* following = node->next;
+        if (node->selected != 0)
+            Unlink(node);
+        node = following;
+    }
+    m_closed = m_closed != 0 && m_count > 2 ? 1 : 0;
+    Commit();
+}
+
+void CVorlanEditorDoc::ToggleOpenClose() {
+    if (m_closed != 0)
+        m_closed = 0;
+    else if (m_count < 3)
+        return;
+    else
+        m_closed = 1;
+    Commit();
+}
+
+void CVorlanEditorDoc::DeleteContents() {
+    for (CNode* node = m_last; node != nullptr;) {
+        CNode* before = node->previous;
+        delete node;
+        node = before;
+    }
+    m_closed = 0;
+    m_first = m_last = m_current = nullptr;
+    m_count = 0;
+}
+
+std::size_t CVorlanEditorDoc::SnapshotSizeHint() const {
+    return kHeaderBytes + kNodeBytes * static_cast<std::size_t>(m_count);
+}
+
+void CVorlanEditorDoc::Serialize(CArchive& archive) {
+    if (archive.IsStoring()) {
+        archive.WriteString(kMagic);
+        archive.WriteInt32(m_closed);
+        archive.WriteInt32(m_count);
+        for (const CNode* node = m_first; node != nullptr; node = node->next) {
+            archive.WriteInt32(node->x);
+            archive.WriteInt32(node->y);
+            archive.WriteInt32(node->selected);
+        }
+        m_modified = false;
+        return;
+    }
+    // A file too short to hold the magic string is no document either.
+    std::optional<std::string> magic;
+    try {
+        magic = archive.ReadString();
+    } catch (const ArchiveError&) {
+    }
+    const bool v12 = magic == kMagic;
+    if (!v12 && magic != kMagicV10) {
+        m_prompt.Warn(kNotAVorlanFile);
+        return;
+    }
+    m_loadedVersion = v12 ? "1.2" : "1.0";
+    try {
+        DeleteContents();
+        m_closed = archive.ReadInt32();
+        m_count = archive.ReadInt32();
+        ReadNodes(archive, v12);
+    } catch (const ArchiveError&) {
+        RestoreInvariants();
+        m_prompt.Warn(kErrorReading);
+        return;
+    }
+    RestoreInvariants();
+}
+
+// Nodes are created one at a time as their bytes arrive, never from the announced count,
+// so a huge or negative count costs nothing.
+void CVorlanEditorDoc::ReadNodes(CArchive& archive, bool withMarks) {
+    const std::int32_t announced = m_count;
+    m_count = 0;
+    for (std::int32_t i = 0; i < announced; ++i) {
+        const std::int32_t x = archive.ReadInt32();
+        const std::int32_t y = archive.ReadInt32();
+        const std::int32_t mark = withMarks ? archive.ReadInt32() : 0;
+        AppendNode({x, y}, mark);
+    }
+}
+
+// A damaged file keeps the nodes that were read completely; the count becomes the chain's
+// length, and the curve is closed only when the flag is set (any non-zero value) and at
+// least three nodes are left.
+void CVorlanEditorDoc::RestoreInvariants() {
+    std::int32_t length = 0;
+    for (const CNode* node = m_first; node != nullptr; node = node->next)
+        ++length;
+    m_count = length;
+    m_closed = m_closed != 0 && m_count >= 3 ? 1 : 0;
+    m_current = nullptr;
+}
+
+std::vector<unsigned char> CVorlanEditorDoc::SaveToBytes() {
+    std::vector<unsigned char> bytes;
+    bytes.reserve(SnapshotSizeHint());
+    CArchive archive(bytes, kGrowth);
+    Serialize(archive);
+    return bytes;
+}
+
+void CVorlanEditorDoc::LoadFromBytes(std::span<const unsigned char> bytes) {
+    DeleteContents();
+    m_modified = true;
+    if (!bytes.empty()) {
+        CArchive archive(bytes);
+        Serialize(archive);
+    }
+    m_modified = false;
+}
+
+bool CVorlanEditorDoc::OnNewDocument() {
+    DeleteContents();
+    m_pathName.clear();
+    m_modified = false;
+    m_closed = 0;
+    m_views->ResetPreviewSolid();
+    latheList = prismList = prismCapList = 0;
+    TakeCheckpoint();
+    return true;
+}
+
+bool CVorlanEditorDoc::OnOpenDocument(const std::string& path) {
+    std::string reason;
+    const std::optional<std::string> contents = ReadWholeFile(path, reason);
+    if (!contents) {
+        m_prompt.Warn("Cannot open \"" + path + "\": " + reason + ".");
+        return false;
+    }
+    try {
+        LoadFromBytes(std::span(reinterpret_cast<const unsigned char*>(contents->data()),
+                                contents->size()));
+    } catch (const std::bad_alloc&) {
+        DeleteContents();
+        m_modified = false;
+        m_prompt.Warn("Not enough memory to open \"" + path + "\".");
+        return false;
+    }
+    latheList = prismList = prismCapList = 0;
+    TakeCheckpoint();
+    m_pathName = path;
+    return true;
+}
+
+bool CVorlanEditorDoc::OnSaveDocument(const std::string& path) {
+    const bool wasModified = m_modified;
+    const std::vector<unsigned char> bytes = SaveToBytes();
+    if (const auto reason = WriteFileAtomically(path, bytes)) {
+        m_modified = wasModified;
+        m_prompt.Warn("Cannot save \"" + path + "\": " + *reason + ".");
+        return false;
+    }
+    m_modified = false;
+    m_pathName = path;
+    return true;
+}
+
+std::string CVorlanEditorDoc::Title() const {
+    if (m_pathName.empty())
+        return "Untitled";
+    const std::size_t slash = m_pathName.find_last_of('/');
+    return slash == std::string::npos ? m_pathName : m_pathName.substr(slash + 1);
+}

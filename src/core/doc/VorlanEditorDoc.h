@@ -1,0 +1,133 @@
+// The program's one document: the curve (a chain of integer nodes, open or closed, with
+// selection marks and a current node), the settings that the editor, the preview and the
+// exports read, and the undo history. Every change of the curve ends with a commit:
+// a checkpoint, the modified flag and an update of the views.
+#pragma once
+
+#include "curve/CurveRef.h"
+#include "doc/DocumentViews.h"
+#include "doc/UndoBuffer.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CArchive;
+class Profile;
+class Prompt;
+
+class CVorlanEditorDoc : public CUndoBuffer {
+public:
+    // Reads the document's six profile values; the destructor writes them back.
+    CVorlanEditorDoc(Profile& profile, Prompt& prompt);
+    ~CVorlanEditorDoc() override;
+
+    void SetViews(DocumentViews* views);
+    Prompt& GetPrompt() const { return m_prompt; }
+
+    // The curve.
+    const CNode* First() const { return m_first; }
+    const CNode* Last() const { return m_last; }
+    CNode* First() { return m_first; }
+    CNode* Current() const { return m_current; }
+    // The editor's hit tests choose the node that the tools aim at.
+    void SetCurrent(CNode* node) { m_current = node; }
+    int NodeCount() const { return m_count; }
+    bool IsClosed() const { return m_closed != 0; }
+    CurveRef Curve() const { return {m_first, m_last, m_count, m_closed != 0}; }
+
+    // Node operations.
+    void AddNode(CPoint point);
+    void InsertNode(CPoint point);
+    void MoveCurrentNode(CPoint point);
+    int SelectInRect(CRect rect);
+    void SelectCurrentNode(bool keepOthers);
+    void DeselectAll();
+    void SelectAll();
+    void SelectNextNode();
+    void DeleteSelectedNodes();
+    // Opens a closed curve and closes an open one of three nodes or more.
+    void ToggleOpenClose();
+    // For edits made directly on the nodes: checkpoint and modified flag.
+    void CommitEdit();
+    static void ClampPoint(CPoint& point);
+
+    void RedrawEditor() { m_views->RedrawEditor(); }
+    void RedrawPreview() { m_views->RedrawPreview(); }
+    void UpdateAllViews() { m_views->UpdateAllViews(); }
+
+    // The document file.
+    void Serialize(CArchive& archive) override;
+    void DeleteContents() override;
+    // Serialize into a fresh byte block in the current file version.
+    std::vector<unsigned char> SaveToBytes();
+    // Reads a whole file's bytes as Open does, the messages included.
+    void LoadFromBytes(std::span<const unsigned char> bytes);
+
+    // Lifecycle, as File New, Open and Save run them; each reports its own failures through
+    // the prompt and returns whether it succeeded.
+    bool OnNewDocument();
+    bool OnOpenDocument(const std::string& path);
+    bool OnSaveDocument(const std::string& path);
+
+    // The file version of the document last read: "1.2", or "1.0" for an old file.
+    std::string_view LoadedVersion() const { return m_loadedVersion; }
+
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    const std::string& PathName() const { return m_pathName; }
+    // The file name of the path, "Untitled" for a document never saved or opened.
+    std::string Title() const;
+
+    // Settings, read by the editor, the preview and the exports and edited by the settings
+    // sheet; none of them is an undo step.
+    float ExtrusionHeight = 0.5f;
+    std::int32_t flipNormals = 0;
+    std::int32_t Sections = 24;
+    std::int32_t EditorSteps = 10;
+    std::uint32_t latheList = 0;
+    std::uint32_t prismList = 0;
+    std::uint32_t prismCapList = 0;
+    std::int32_t conicSweep = 0;
+    std::int32_t open = 0;
+    std::int32_t sturm = 0;
+    std::string objectName = "untitled";
+    std::int32_t PropMapping = 0;
+    std::int32_t ProportionalFactor = 1;
+    std::int32_t primitive = 0; // 0 lathe, 1 prism, 2 sor
+    float sweepHeight = 1.0f;
+    std::int32_t PreviewSteps = 5;
+
+    static constexpr const char* kMagic = "VORLANV1.2";
+    static constexpr const char* kMagicV10 = "VORLANV1.0";
+
+protected:
+    std::size_t SnapshotSizeHint() const override;
+    void OnUndoRedo() override { UpdateAllViews(); }
+    void BeforeRestore() override { m_views->DiscardGroupRecord(); }
+
+private:
+    void Commit();
+    CNode* AppendNode(CPoint point, std::int32_t mark);
+    void Unlink(CNode* node);
+    void ReadNodes(CArchive& archive, bool withMarks);
+    void RestoreInvariants();
+    void ReadProfile();
+    void WriteProfile();
+
+    Profile& m_profile;
+    Prompt& m_prompt;
+    DocumentViews* m_views;
+
+    std::int32_t m_count = 0;
+    std::int32_t m_closed = 0;
+    CNode* m_last = nullptr;
+    CNode* m_current = nullptr;
+    CNode* m_first = nullptr;
+
+    bool m_modified = false;
+    std::string m_pathName;
+    std::string_view m_loadedVersion = "1.2";
+};

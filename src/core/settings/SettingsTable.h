@@ -1,0 +1,54 @@
+// Every adjustable setting in one place: its profile key, its default for a fresh profile and
+// the range the settings pages accept. Profile loading, the pages' validation and the
+// command-line options all read these entries.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct IntSetting {
+    std::string_view section;
+    std::string_view key;
+    int fallback;
+    int min;
+    int max;
+
+    int Clamp(int value) const { return value < min ? min : (value > max ? max : value); }
+    bool Accepts(int value) const { return value >= min && value <= max; }
+};
+
+struct RealSetting {
+    double min;
+    double max;
+    bool Accepts(double value) const { return value >= min && value <= max; }
+};
+
+namespace settings {
+
+inline constexpr std::string_view kSection = "Settings";
+
+// Document settings kept in the profile.
+inline constexpr IntSetting PropMapping{kSection, "PropMapping", 1, 0, 1};
+inline constexpr IntSetting ProportionalFactor{kSection, "ProportionalFactor", 1, 1, 500};
+inline constexpr IntSetting EditorSteps{kSection, "EditorSteps", 10, 1, 20};
+inline constexpr IntSetting PreviewSteps{kSection, "PreviewSteps", 5, 1, 40};
+inline constexpr IntSetting Sections{kSection, "Sections", 24, 3, 200};
+// Stored in hundred-thousandths; see CVorlanEditorDoc for the conversions.
+inline constexpr std::string_view kExtrusionHeightKey = "ExtrusionHeight";
+inline constexpr int kExtrusionHeightFallback = 50000;
+
+// Ranges of the real-valued settings.
+inline constexpr RealSetting ExtrusionHeight{0.001, 20.0};
+inline constexpr RealSetting SweepHeight{0.001, 5000.0};
+
+} // namespace settings
+
+// The settings pages' messages for a value outside its range.
+std::string IntegerRangeMessage(int min, int max);
+std::string NumberRangeMessage(double min, double max);
+inline std::string RangeMessage(const IntSetting& setting) {
+    return IntegerRangeMessage(setting.min, setting.max);
+}
+inline std::string RangeMessage(const RealSetting& setting) {
+    return NumberRangeMessage(setting.min, setting.max);
+}
