@@ -2,21 +2,34 @@
 // version.
 #include "Commands.h"
 #include "StderrPrompt.h"
-
 #include "doc/VorlanEditorDoc.h"
 #include "platform/MemoryProfile.h"
 
 #include <iostream>
 
+namespace {
+
+// A document as Open leaves it, over a fresh profile, reporting to stderr.
+struct OpenedDocument {
+    MemoryProfile profile;
+    StderrPrompt prompt;
+    CVorlanEditorDoc doc{profile, prompt};
+    bool opened;
+
+    explicit OpenedDocument(const std::string& path)
+        : opened(doc.OnNewDocument() && doc.OnOpenDocument(path)) {}
+};
+
+} // namespace
+
 int RunInfo(const Arguments& args) {
     if (args.size() != 1)
         return UsageError("info takes one document");
-    MemoryProfile profile;
-    StderrPrompt prompt;
-    CVorlanEditorDoc doc(profile, prompt);
-    doc.OnNewDocument();
-    if (!doc.OnOpenDocument(args[0]))
+    OpenedDocument opened(args[0]);
+    if (!opened.opened)
         return kExitFailed;
+    const CVorlanEditorDoc& doc = opened.doc;
+    const StderrPrompt& prompt = opened.prompt;
     // A file that is not a document opens as an empty one with a message; it has nothing
     // to show.
     if (prompt.Count() > 0 && doc.NodeCount() == 0)
@@ -32,11 +45,8 @@ int RunInfo(const Arguments& args) {
 int RunConvert(const Arguments& args) {
     if (args.size() != 2)
         return UsageError("convert takes an input and an output document");
-    MemoryProfile profile;
-    StderrPrompt prompt;
-    CVorlanEditorDoc doc(profile, prompt);
-    doc.OnNewDocument();
-    if (!doc.OnOpenDocument(args[0]) || prompt.Count() > 0)
+    OpenedDocument opened(args[0]);
+    if (!opened.opened || opened.prompt.Count() > 0)
         return kExitFailed;
-    return doc.OnSaveDocument(args[1]) ? kExitOk : kExitFailed;
+    return opened.doc.OnSaveDocument(args[1]) ? kExitOk : kExitFailed;
 }

@@ -7,8 +7,8 @@ int CurveWindows::PieceCount(const CurveRef& curve) {
 }
 
 CurveWindows::CurveWindows(const CurveRef& curve, Direction direction)
-    : m_start(direction == Direction::Forward ? curve.first : curve.last),
-      m_closed(curve.closed), m_forward(direction == Direction::Forward) {
+    : m_start(direction == Direction::Forward ? curve.first : curve.last), m_closed(curve.closed),
+      m_forward(direction == Direction::Forward) {
     if (PieceCount(curve) == 0 || m_start == nullptr)
         return;
     m_refs.p0 = m_start;

@@ -70,7 +70,9 @@ std::uint32_t CArchive::ReadUnsigned(std::size_t size) {
     return value;
 }
 
-std::int32_t CArchive::ReadInt32() { return static_cast<std::int32_t>(ReadUnsigned(4)); }
+std::int32_t CArchive::ReadInt32() {
+    return static_cast<std::int32_t>(ReadUnsigned(4));
+}
 
 std::optional<std::string> CArchive::ReadString() {
     std::uint32_t length = ReadUnsigned(1);

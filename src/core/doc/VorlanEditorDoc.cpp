@@ -34,7 +34,7 @@ float ExtrusionHeightFromProfile(int stored) {
 
 int ExtrusionHeightToProfile(float height) {
     const double scaled = static_cast<double>(height) * 100000.0;
-    if (!(scaled > 0.0))
+    if (!(scaled >= 1.0)) // truncates to 0 or less, or is not a number
         return 100000;
     if (scaled >= static_cast<double>(std::numeric_limits<int>::max()))
         return std::numeric_limits<int>::max();
@@ -44,8 +44,7 @@ int ExtrusionHeightToProfile(float height) {
 } // namespace
 
 CVorlanEditorDoc::CVorlanEditorDoc(Profile& profile, Prompt& prompt)
-    : CUndoBuffer(kUndoLevels, kGrowth), m_profile(profile), m_prompt(prompt),
-      m_views(&NoViews()) {
+    : CUndoBuffer(kUndoLevels, kGrowth), m_profile(profile), m_prompt(prompt), m_views(&NoViews()) {
     ReadProfile();
 }
 
@@ -83,7 +82,9 @@ void CVorlanEditorDoc::WriteProfile() {
                        ExtrusionHeightToProfile(ExtrusionHeight));
 }
 
-void CVorlanEditorDoc::SetViews(DocumentViews* views) { m_views = views ? views : &NoViews(); }
+void CVorlanEditorDoc::SetViews(DocumentViews* views) {
+    m_views = views ? views : &NoViews();
+}
 
 void CVorlanEditorDoc::Commit() {
     TakeCheckpoint();
@@ -354,8 +355,8 @@ bool CVorlanEditorDoc::OnOpenDocument(const std::string& path) {
         return false;
     }
     try {
-        LoadFromBytes(std::span(reinterpret_cast<const unsigned char*>(contents->data()),
-                                contents->size()));
+        LoadFromBytes(
+            std::span(reinterpret_cast<const unsigned char*>(contents->data()), contents->size()));
     } catch (const std::bad_alloc&) {
         DeleteContents();
         m_modified = false;

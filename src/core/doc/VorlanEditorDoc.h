@@ -31,6 +31,7 @@ public:
     const CNode* First() const { return m_first; }
     const CNode* Last() const { return m_last; }
     CNode* First() { return m_first; }
+    CNode* Last() { return m_last; }
     CNode* Current() const { return m_current; }
     // The editor's hit tests choose the node that the tools aim at.
     void SetCurrent(CNode* node) { m_current = node; }

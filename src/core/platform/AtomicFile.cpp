@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string SystemReason(int error) { return std::strerror(error); }
+std::string SystemReason(int error) {
+    return std::strerror(error);
+}
 
 // New files get the permissions an ordinary creat() would give them; an existing file keeps
 // its own.

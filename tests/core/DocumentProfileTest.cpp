@@ -1,0 +1,77 @@
+// The document's six profile values: defaults, conversions, and range clamping.
+#include "ScriptedPrompt.h"
+#include "doc/VorlanEditorDoc.h"
+#include "platform/MemoryProfile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DocumentProfile, AFreshProfileGivesTheDefaultsAndIsWrittenBack) {
+    MemoryProfile profile;
+    ScriptedPrompt prompt;
+    {
+        CVorlanEditorDoc doc(profile, prompt);
+        EXPECT_EQ(doc.PropMapping, 1);
+        EXPECT_EQ(doc.ProportionalFactor, 1);
+        EXPECT_EQ(doc.EditorSteps, 10);
+        EXPECT_EQ(doc.PreviewSteps, 5);
+        EXPECT_EQ(doc.Sections, 24);
+        EXPECT_FLOAT_EQ(doc.ExtrusionHeight, 0.5f);
+        EXPECT_EQ(doc.objectName, "untitled");
+        EXPECT_EQ(doc.primitive, 0);
+        EXPECT_FLOAT_EQ(doc.sweepHeight, 1.0f);
+        doc.Sections = 12;
+    }
+    EXPECT_EQ(profile.Stored("Settings", "PropMapping"), "1");
+    EXPECT_EQ(profile.Stored("Settings", "Sections"), "12");
+    EXPECT_EQ(profile.Stored("Settings", "ExtrusionHeight"), "50000");
+}
+
+TEST(DocumentProfile, ExtrusionHeightConversions) {
+    struct Case {
+        int stored;
+        float read;
+    };
+    for (const Case c : {Case{50000, 0.5f}, Case{0, 1.0f}, Case{-7, 1.0f}, Case{100, 0.001f},
+                         Case{2000000, 20.0f}}) {
+        MemoryProfile profile;
+        ScriptedPrompt prompt;
+        profile.WriteInt("Settings", "ExtrusionHeight", c.stored);
+        CVorlanEditorDoc doc(profile, prompt);
+        EXPECT_FLOAT_EQ(doc.ExtrusionHeight, c.read) << c.stored;
+    }
+    struct WriteCase {
+        float height;
+        const char* stored;
+    };
+    for (const WriteCase c :
+         {WriteCase{0.7f, "69999"}, WriteCase{0.5f, "50000"}, WriteCase{0.0f, "100000"},
+          WriteCase{-1.0f, "100000"}, WriteCase{0.000001f, "100000"}}) {
+        MemoryProfile profile;
+        ScriptedPrompt prompt;
+        {
+            CVorlanEditorDoc doc(profile, prompt);
+            doc.ExtrusionHeight = c.height;
+        }
+        EXPECT_EQ(profile.Stored("Settings", "ExtrusionHeight"), c.stored) << c.height;
+    }
+}
+
+TEST(DocumentProfile, ValuesOutsideTheAcceptedRangesAreBroughtIntoRange) {
+    MemoryProfile profile;
+    ScriptedPrompt prompt;
+    profile.WriteInt("Settings", "EditorSteps", 0);
+    profile.WriteInt("Settings", "PreviewSteps", 1000);
+    profile.WriteInt("Settings", "Sections", -3);
+    profile.WriteInt("Settings", "ProportionalFactor", 7);
+    profile.WriteInt("Settings", "PropMapping", 0);
+    CVorlanEditorDoc doc(profile, prompt);
+    EXPECT_EQ(doc.EditorSteps, 1);
+    EXPECT_EQ(doc.PreviewSteps, 40);
+    EXPECT_EQ(doc.Sections, 3);
+    EXPECT_EQ(doc.ProportionalFactor, 7) << "values in range are read as they are";
+    EXPECT_EQ(doc.PropMapping, 0);
+}
+
+} // namespace

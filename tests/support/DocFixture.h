@@ -1,0 +1,64 @@
+// A document over an in-memory profile and a scripted prompt, with helpers to lay out a
+// curve and read it back in chain order.
+#pragma once
+
+#include "ScriptedPrompt.h"
+#include "doc/VorlanEditorDoc.h"
+#include "platform/MemoryProfile.h"
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+struct NodeState {
+    int x;
+    int y;
+    int selected;
+    friend bool operator==(const NodeState&, const NodeState&) = default;
+};
+
+inline std::vector<NodeState> Nodes(const CVorlanEditorDoc& doc) {
+    std::vector<NodeState> nodes;
+    for (const CNode* node = doc.First(); node != nullptr; node = node->next)
+        nodes.push_back({node->x, node->y, node->selected});
+    return nodes;
+}
+
+inline CNode* NodeAt(CVorlanEditorDoc& doc, int index) {
+    CNode* node = doc.First();
+    while (node != nullptr && index-- > 0)
+        node = node->next;
+    return node;
+}
+
+struct DocFixture {
+    MemoryProfile profile;
+    ScriptedPrompt prompt;
+    std::unique_ptr<CVorlanEditorDoc> doc = NewDoc();
+
+    std::unique_ptr<CVorlanEditorDoc> NewDoc() {
+        auto made = std::make_unique<CVorlanEditorDoc>(profile, prompt);
+        made->OnNewDocument();
+        return made;
+    }
+
+    // Appends the points (each an undo step) and closes the curve when asked.
+    void Lay(std::initializer_list<CPoint> points, bool closed = false) {
+        for (const CPoint& point : points)
+            doc->AddNode(point);
+        if (closed)
+            doc->ToggleOpenClose();
+    }
+
+    void Select(std::initializer_list<int> indexes) {
+        for (int index : indexes)
+            NodeAt(*doc, index)->selected = 1;
+    }
+};
+
+inline std::vector<unsigned char> Bytes(std::initializer_list<int> values) {
+    std::vector<unsigned char> bytes;
+    for (int value : values)
+        bytes.push_back(static_cast<unsigned char>(value));
+    return bytes;
+}
