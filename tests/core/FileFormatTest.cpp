@@ -19,6 +19,7 @@ std::vector<unsigned char> Header(const char* magic, int closed, int count) {
     archive.WriteString(magic);
     archive.WriteInt32(closed);
     archive.WriteInt32(count);
+    archive.Close();
     return bytes;
 }
 
@@ -27,6 +28,7 @@ std::vector<unsigned char> WithInts(std::vector<unsigned char> bytes,
     CArchive archive(bytes);
     for (int value : values)
         archive.WriteInt32(value);
+    archive.Close();
     return bytes;
 }
 
@@ -221,6 +223,7 @@ TEST(Archive, StringsInEachLengthForm) {
         std::vector<unsigned char> bytes;
         CArchive store(bytes);
         store.WriteString(text);
+        store.Close();
         const size_t prefix = length < 255 ? 1 : length < 65534 ? 3 : 7;
         EXPECT_EQ(bytes.size(), prefix + length) << length;
         CArchive load{std::span<const unsigned char>(bytes)};

@@ -17,22 +17,31 @@ CArchive::CArchive(std::vector<unsigned char>& buffer, std::size_t growth)
 
 CArchive::CArchive(std::span<const unsigned char> bytes) : m_load(bytes) {}
 
-void CArchive::Append(const unsigned char* data, std::size_t size) {
-    assert(IsStoring() && "writing to a loading archive");
-    std::vector<unsigned char>& out = *m_store;
-    if (out.size() + size > out.capacity()) {
-        const std::size_t needed = out.size() + size;
-        out.reserve((needed + m_growth - 1) / m_growth * m_growth);
-    }
-    out.insert(out.end(), data, data + size);
+CArchive::~CArchive() {
+    if (IsStoring())
+        Close();
 }
 
-void CArchive::WriteInt32(std::int32_t value) {
-    const auto bits = static_cast<std::uint32_t>(value);
-    const unsigned char bytes[4] = {
-        static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
-        static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
-    Append(bytes, 4);
+void CArchive::Close() {
+    assert(IsStoring() && "only a storing archive has anything to flush");
+    std::vector<unsigned char>& out = *m_store;
+    const std::size_t needed = out.size() + m_fill;
+    if (needed > out.capacity())
+        out.reserve((needed + m_growth - 1) / m_growth * m_growth);
+    out.insert(out.end(), m_buffer, m_buffer + m_fill);
+    m_fill = 0;
+}
+
+void CArchive::Append(const unsigned char* data, std::size_t size) {
+    assert(IsStoring() && "writing to a loading archive");
+    if (m_fill + size > kBufferSize)
+        Close();
+    if (size > kBufferSize) {
+        m_store->insert(m_store->end(), data, data + size);
+        return;
+    }
+    std::memcpy(m_buffer + m_fill, data, size);
+    m_fill += size;
 }
 
 void CArchive::WriteString(std::string_view text) {

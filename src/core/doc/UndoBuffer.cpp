@@ -20,6 +20,7 @@ void CUndoBuffer::TakeCheckpoint() {
     snapshot.reserve((hint + m_growth - 1) / m_growth * m_growth);
     CArchive archive(snapshot, m_growth);
     Serialize(archive);
+    archive.Close();
     PushUndo(std::move(snapshot));
     m_redo.clear();
 }

@@ -323,6 +323,7 @@ std::vector<unsigned char> CVorlanEditorDoc::SaveToBytes() {
     bytes.reserve(SnapshotSizeHint());
     CArchive archive(bytes, kGrowth);
     Serialize(archive);
+    archive.Close();
     return bytes;
 }
 
