@@ -33,6 +33,13 @@ inline constexpr IntSetting ProportionalFactor{kSection, "ProportionalFactor", 1
 inline constexpr IntSetting EditorSteps{kSection, "EditorSteps", 10, 1, 20};
 inline constexpr IntSetting PreviewSteps{kSection, "PreviewSteps", 5, 1, 40};
 inline constexpr IntSetting Sections{kSection, "Sections", 24, 3, 200};
+// Editor view settings kept in the profile. Colours are 0x00BBGGRR values.
+inline constexpr IntSetting BGcolor{kSection, "BGcolor", 0xFFFFFF, 0, 0xFFFFFF};
+inline constexpr IntSetting PENcolor{kSection, "PENcolor", 0x000000, 0, 0xFFFFFF};
+inline constexpr IntSetting GRIDcolor{kSection, "GRIDcolor", 0x777777, 0, 0xFFFFFF};
+inline constexpr IntSetting DrawPolygon{kSection, "DrawPolygon", 1, 0, 1};
+inline constexpr IntSetting PenSize{kSection, "PenSize", 2, 1, 10};
+inline constexpr IntSetting GridSize{kSection, "GridSize", 10, 3, 500};
 // Stored in hundred-thousandths; see CVorlanEditorDoc for the conversions.
 inline constexpr std::string_view kExtrusionHeightKey = "ExtrusionHeight";
 inline constexpr int kExtrusionHeightFallback = 50000;

@@ -1,0 +1,23 @@
+// The editor view's six profile values: its colours, pen and grid size and the polygon
+// switch. Read when the view is built and written back when it goes.
+#pragma once
+
+#include <cstdint>
+
+class Profile;
+
+struct EditorSettings {
+    std::uint32_t backgroundColor;
+    std::uint32_t penColor;
+    std::uint32_t gridColor;
+    int drawPolygon;
+    int penSize;
+    int gridSize;
+
+    // A value outside the range the settings page accepts (a hand-edited profile) is
+    // brought into it: a grid size below 1 could be neither drawn nor snapped to.
+    static EditorSettings Read(const Profile& profile);
+    void Write(Profile& profile) const;
+
+    int MarkerRadius() const { return penSize + 2; }
+};

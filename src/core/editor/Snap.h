@@ -1,0 +1,9 @@
+// The editor's grid snap: while the grid is on, every mouse point is moved to a grid point.
+#pragma once
+
+#include "doc/Node.h"
+
+// One coordinate: to the nearest multiple of `grid`, an exact half going down; a negative
+// coordinate moves toward zero. `grid` must be at least 1.
+int SnapCoordinate(int value, int grid);
+CPoint SnapPoint(CPoint point, int grid);

@@ -1,0 +1,23 @@
+#include "frame/StatusPanes.h"
+
+#include <algorithm>
+
+std::string StepsPaneText(int editorSteps) {
+    return "Steps: " + std::to_string(editorSteps);
+}
+
+std::string NodesPaneText(int nodeCount) {
+    return "Nodes: " + std::to_string(nodeCount);
+}
+
+// In 64 bits: the node count of a file is not bounded.
+std::string PolygonsPaneText(int solid, int previewSteps, int nodeCount, int sections) {
+    const long long pieces = static_cast<long long>(previewSteps) * (nodeCount - 3LL);
+    switch (static_cast<PreviewSolid>(solid)) {
+    case PreviewSolid::Lathe:
+        return "Polygons: " + std::to_string(std::max(0LL, pieces * (sections - 1LL)));
+    case PreviewSolid::Prism:
+        return "Polygons: ~" + std::to_string(std::max(0LL, 3 * pieces));
+    }
+    return "";
+}

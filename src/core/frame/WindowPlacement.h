@@ -1,0 +1,26 @@
+// Where the main window was: its normal (restored) rectangle and whether it was minimized or
+// maximized, kept in the profile section "WindowPos" between runs.
+#pragma once
+
+#include "doc/Node.h"
+
+#include <string>
+#include <string_view>
+
+class Profile;
+
+struct WindowPlacement {
+    CRect normal{10, 10, 610, 410};
+    bool iconized = false;
+    // Maximized, or minimized from the maximized state (restoring maximizes it again).
+    bool maximized = false;
+
+    static WindowPlacement Read(const Profile& profile);
+    void Write(Profile& profile) const;
+};
+
+// "%04d %04d %04d %04d" of left, top, right and bottom.
+std::string FormatPlacementRect(const CRect& rect);
+// Four numbers read at the offsets 0, 5, 10 and 15, whatever the width they were printed
+// with; a number that is missing reads as 0.
+CRect ParsePlacementRect(std::string_view text);

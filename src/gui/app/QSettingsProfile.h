@@ -1,0 +1,22 @@
+// The user's profile in QSettings (~/.config/Kestrali/VorlanEditor.conf), one group per
+// section.
+#pragma once
+
+#include "platform/Profile.h"
+
+#include <QSettings>
+
+class QSettingsProfile : public Profile {
+public:
+    QSettingsProfile();
+
+    int GetInt(std::string_view section, std::string_view key, int fallback) const override;
+    void WriteInt(std::string_view section, std::string_view key, int value) override;
+    std::string GetString(std::string_view section, std::string_view key,
+                          std::string_view fallback) const override;
+    void WriteString(std::string_view section, std::string_view key,
+                     std::string_view value) override;
+
+private:
+    mutable QSettings m_settings;
+};

@@ -1,0 +1,89 @@
+#include "editor/PainterCanvas.h"
+
+#include "editor/EditorPicture.h"
+
+#include <QPainter>
+
+namespace {
+
+const QColor kSelectedFill(200, 50, 50);
+const QColor kLastFill(50, 220, 50);
+
+} // namespace
+
+QColor ColorFromReference(std::uint32_t reference) {
+    return QColor(static_cast<int>(reference & 0xFF), static_cast<int>((reference >> 8) & 0xFF),
+                  static_cast<int>((reference >> 16) & 0xFF));
+}
+
+CPainterCanvas::CPainterCanvas(QPainter& painter, const EditorSettings& settings)
+    : m_painter(painter), m_gridPen(ColorFromReference(settings.gridColor), 1),
+      m_dottedPen(ColorFromReference(settings.gridColor), 1),
+      m_curvePen(ColorFromReference(settings.penColor), settings.penSize, Qt::SolidLine,
+                 Qt::RoundCap, Qt::RoundJoin),
+      m_nodeFill(ColorFromReference(settings.gridColor)),
+      m_background(ColorFromReference(settings.backgroundColor)), m_fill(m_nodeFill) {
+    // Three pixels on, three off, the gaps painted in the background colour.
+    m_dottedPen.setDashPattern({3, 3});
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setBackground(m_background);
+    m_painter.setBackgroundMode(Qt::OpaqueMode);
+}
+
+void CPainterCanvas::SelectPen(EditorPen pen) {
+    switch (pen) {
+    case EditorPen::Grid:
+        m_painter.setPen(m_gridPen);
+        break;
+    case EditorPen::Dotted:
+        m_painter.setPen(m_dottedPen);
+        break;
+    case EditorPen::Curve:
+        m_painter.setPen(m_curvePen);
+        break;
+    }
+}
+
+void CPainterCanvas::SelectFill(EditorFill fill) {
+    switch (fill) {
+    case EditorFill::Node:
+        m_fill = m_nodeFill;
+        break;
+    case EditorFill::Selected:
+        m_fill = QBrush(kSelectedFill);
+        break;
+    case EditorFill::Last:
+        m_fill = QBrush(kLastFill);
+        break;
+    }
+}
+
+void CPainterCanvas::MoveTo(CPoint point) {
+    m_position = QPoint(point.x, point.y);
+}
+
+void CPainterCanvas::LineTo(CPoint point) {
+    const QPoint to(point.x, point.y);
+    if (to != m_position)
+        m_painter.drawLine(m_position, to);
+    m_position = to;
+}
+
+// A stroked Qt rectangle covers one pixel more than its size, so the square is one smaller
+// to leave out the right and bottom edges.
+void CPainterCanvas::Marker(CPoint centre, int radius) {
+    const QPen pen = m_painter.pen();
+    m_painter.setPen(QPen(Qt::black, 1));
+    m_painter.setBrush(m_fill);
+    m_painter.drawEllipse(
+        QRect(centre.x - radius, centre.y - radius, 2 * radius - 1, 2 * radius - 1));
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.setPen(pen);
+}
+
+void CPainterCanvas::Background() {
+    m_painter.setPen(QPen(Qt::black, 1));
+    m_painter.setBrush(m_background);
+    m_painter.drawRect(QRect(0, 0, kDrawingAreaSize - 1, kDrawingAreaSize - 1));
+    m_painter.setBrush(Qt::NoBrush);
+}

@@ -1,0 +1,41 @@
+// The editor's picture painted with a QPainter: pens and fills made from the view's colours,
+// and the drawing calls of a device context, without antialiasing so one-pixel lines stay
+// exact.
+#pragma once
+
+#include "editor/EditorCanvas.h"
+#include "editor/EditorSettings.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QPen>
+#include <QPoint>
+
+class QPainter;
+
+// A colour reference 0x00BBGGRR as a QColor.
+QColor ColorFromReference(std::uint32_t reference);
+
+class CPainterCanvas : public EditorCanvas {
+public:
+    CPainterCanvas(QPainter& painter, const EditorSettings& settings);
+
+    void SelectPen(EditorPen pen) override;
+    void SelectFill(EditorFill fill) override;
+    void MoveTo(CPoint point) override;
+    void LineTo(CPoint point) override;
+    void Marker(CPoint centre, int radius) override;
+
+    // The drawing area, outlined with the 1-pixel black pen and filled with the background.
+    void Background();
+
+private:
+    QPainter& m_painter;
+    QPen m_gridPen;
+    QPen m_dottedPen;
+    QPen m_curvePen;
+    QBrush m_nodeFill;
+    QColor m_background;
+    QBrush m_fill;
+    QPoint m_position;
+};

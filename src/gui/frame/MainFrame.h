@@ -1,0 +1,134 @@
+// The main window: menus, the two toolbars, the status bar with its indicator panes, and the
+// splitter with the editor on the left and the 3D preview on the right. It is the document's
+// view hook and refreshes every command's state after each change.
+#pragma once
+
+#include "doc/DocumentViews.h"
+#include "frame/PersistentFrame.h"
+
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class CProportionalSplitter;
+class CVorlanEditorDoc;
+class CVorlanEditorView;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+class CMainFrame : public CPersistentFrame, public DocumentViews {
+    Q_OBJECT
+public:
+    enum class Command {
+        FileNew,
+        FileOpen,
+        FileSave,
+        FileSaveAs,
+        ExportPov,
+        ExportVrml,
+        AppExit,
+        EditUndo,
+        EditRedo,
+        EditCut,
+        EditCopy,
+        EditPaste,
+        SelectAll,
+        SelectNone,
+        ViewEditToolbar,
+        ViewPreviewToolbar,
+        ViewStatusBar,
+        WindowSplit,
+        Settings,
+        ToolAdd,
+        ToolInsert,
+        ToolSelect,
+        ToolTranslate,
+        ToolRotate,
+        ToolScale,
+        XMirror,
+        YMirror,
+        OpenClose,
+        ForceRedraw,
+        ToggleGrid,
+        FlipNormals,
+        GridPlane,
+        SmoothShading,
+        Lathe,
+        Prism,
+        KeyboardHelp,
+        AppAbout,
+        NextPane,
+        PreviousPane,
+    };
+
+    CMainFrame(Profile& profile, CVorlanEditorDoc& document);
+    ~CMainFrame() override;
+
+    QAction* Action(Command command) const { return m_actions.at(command); }
+    CVorlanEditorView* Editor() const { return m_editor; }
+    QWidget* PreviewPane() const { return m_preview; }
+    CProportionalSplitter* Splitter() const { return m_splitter; }
+    QToolBar* EditBar() const { return m_editBar; }
+    QToolBar* PreviewBar() const { return m_previewBar; }
+    // The texts of the message pane and of the three indicator panes, left to right.
+    QStringList StatusTexts() const;
+    QMenu* FileMenu() const { return m_fileMenu; }
+
+    void SetRecentFiles(const std::vector<std::string>& paths);
+    void SetDocumentName(const QString& name);
+    // Called when New or Open has given the document new contents.
+    void OnInitialUpdate();
+    // Sets every command's enabled and ticked state and the indicator panes.
+    void RefreshCommands();
+    // Asked when the window is about to close; false keeps it open.
+    void SetCloseQuery(std::function<bool()> query) { m_closeQuery = std::move(query); }
+
+    // The document's view hooks.
+    void RedrawEditor() override;
+    void RedrawPreview() override;
+    void UpdateAllViews() override;
+    void DiscardGroupRecord() override;
+    void BuildGroupRecordFromAll(int groupCount) override;
+    void ResetPreviewSolid() override { m_previewSolid = 0; }
+
+signals:
+    void recentFileChosen(int index);
+    void filesDropped(const QStringList& paths);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolbars();
+    void CreateStatusBar();
+    void CreateClient();
+    // The right pane; the OpenGL preview takes the place of this placeholder.
+    QWidget* CreatePreviewPane();
+    void ConnectCommands();
+    void ShowContextMenu(const QPoint& globalPosition);
+    void ActivatePane(int step);
+
+    CVorlanEditorDoc& m_document;
+    std::map<Command, QAction*> m_actions;
+    CProportionalSplitter* m_splitter = nullptr;
+    CVorlanEditorView* m_editor = nullptr;
+    QWidget* m_preview = nullptr;
+    QToolBar* m_editBar = nullptr;
+    QToolBar* m_previewBar = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_recentPlaceholder = nullptr;
+    std::vector<QAction*> m_recentActions;
+    QLabel* m_message = nullptr;
+    QLabel* m_polygonsPane = nullptr;
+    QLabel* m_nodesPane = nullptr;
+    QLabel* m_stepsPane = nullptr;
+    std::function<bool()> m_closeQuery;
+    int m_previewSolid = 0;
+};

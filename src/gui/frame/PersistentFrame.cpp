@@ -1,0 +1,65 @@
+#include "frame/PersistentFrame.h"
+
+#include "frame/WindowPlacement.h"
+
+#include <QEvent>
+
+CPersistentFrame::CPersistentFrame(Profile& profile, QWidget* parent)
+    : QMainWindow(parent), m_profile(profile) {}
+
+// The stored rectangle holds the frame's position (as move() takes it) and the window's
+// size (as resize() takes it), so that it reads back the way it was written.
+void CPersistentFrame::ActivateFrame() {
+    if (!m_firstActivation) {
+        show();
+        return;
+    }
+    m_firstActivation = false;
+    const WindowPlacement placement = WindowPlacement::Read(m_profile);
+    const CRect& r = placement.normal;
+    move(r.left, r.top);
+    resize(r.right - r.left, r.bottom - r.top);
+    m_maximizedBeforeMinimized = placement.maximized;
+    if (placement.iconized) {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setWindowState(placement.maximized ? Qt::WindowMinimized | Qt::WindowMaximized
+                                           : Qt::WindowMinimized);
+        show();
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+    } else if (placement.maximized) {
+        showMaximized();
+    } else {
+        show();
+    }
+}
+
+QRect CPersistentFrame::NormalFrameRect() const {
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        const QPoint frameOffset = geometry().topLeft() - pos();
+        const QRect normal = normalGeometry();
+        return {normal.topLeft() - frameOffset, normal.size()};
+    }
+    return {pos(), size()};
+}
+
+void CPersistentFrame::StorePlacement() {
+    if (m_firstActivation)
+        return; // never shown: there is nothing to remember
+    WindowPlacement placement;
+    const QRect rect = NormalFrameRect();
+    placement.normal = {rect.left(), rect.top(), rect.left() + rect.width(),
+                        rect.top() + rect.height()};
+    if (isMinimized()) {
+        placement.iconized = true;
+        placement.maximized = m_maximizedBeforeMinimized;
+    } else {
+        placement.maximized = isMaximized();
+    }
+    placement.Write(m_profile);
+}
+
+void CPersistentFrame::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && !isMinimized())
+        m_maximizedBeforeMinimized = isMaximized();
+    QMainWindow::changeEvent(event);
+}

@@ -1,0 +1,27 @@
+// A splitter that keeps its panes' share of its size when it is resized, rather than their
+// sizes in pixels: after the user drags the bar, the panes keep the proportion it left.
+#pragma once
+
+#include <QSplitter>
+
+class CProportionalSplitter : public QSplitter {
+    Q_OBJECT
+public:
+    explicit CProportionalSplitter(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+    // Shares of row 0 and column 0 in percent; the splitter is one row, so only the one
+    // along its orientation is used.
+    void SetProportions(int rowShare, int columnShare);
+    int Share() const { return m_share; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int Extent(const QSize& size) const;
+    void ApplyShare(int extent);
+
+    int m_rowShare = 50;
+    int m_columnShare = 50;
+    int m_share = 50;
+};

@@ -1,0 +1,106 @@
+// The main frame's arithmetic: splitter shares, the stored window placement and the texts of
+// the status panes.
+#include "frame/SplitterShare.h"
+#include "frame/StatusPanes.h"
+#include "frame/WindowPlacement.h"
+#include "platform/MemoryProfile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SplitterShare, KeepsTheShareThatTheLastLayoutLeft) {
+    EXPECT_EQ(PaneShare(600, 393), 60);
+    EXPECT_EQ(PaneSizes(60, 1400, 7, kMinimumPaneWidth), (std::pair{835, 557}));
+    EXPECT_EQ(PaneShare(699, 300), 69) << "truncated, not rounded";
+    EXPECT_EQ(PaneShare(0, 500), 0);
+    EXPECT_EQ(PaneSizes(70, 1000, 6, kMinimumPaneWidth), (std::pair{695, 298}));
+    EXPECT_EQ(PaneSizes(1, 100, 6, kMinimumPaneWidth), (std::pair{20, 93}))
+        << "each pane keeps its minimum width";
+}
+
+struct RectCase {
+    CRect rect;
+    const char* text;
+};
+
+TEST(WindowPlacement, RectIsPrintedWithFourDigitsAndReadAtFixedOffsets) {
+    const RectCase cases[] = {
+        {{10, 10, 610, 410}, "0010 0010 0610 0410"},
+        {{-8, -8, 1288, 1032}, "-008 -008 1288 1032"},
+        {{0, 0, 9999, 9999}, "0000 0000 9999 9999"},
+    };
+    for (const RectCase& c : cases) {
+        EXPECT_EQ(FormatPlacementRect(c.rect), c.text);
+        const CRect back = ParsePlacementRect(c.text);
+        EXPECT_EQ(back.left, c.rect.left);
+        EXPECT_EQ(back.top, c.rect.top);
+        EXPECT_EQ(back.right, c.rect.right);
+        EXPECT_EQ(back.bottom, c.rect.bottom);
+    }
+    // A number wider than four characters shifts the others, which are still read at 5, 10
+    // and 15.
+    const std::string wide = FormatPlacementRect({-1000, 20, 300, 400});
+    EXPECT_EQ(wide, "-1000 0020 0300 0400");
+    const CRect shifted = ParsePlacementRect(wide);
+    EXPECT_EQ(shifted.left, -1000);
+    EXPECT_EQ(shifted.top, 20);
+    EXPECT_EQ(shifted.right, 300);
+    EXPECT_EQ(shifted.bottom, 400);
+    const CRect cut = ParsePlacementRect("0010 0020");
+    EXPECT_EQ(cut.right, 0);
+    EXPECT_EQ(cut.bottom, 0);
+    EXPECT_EQ(ParsePlacementRect("99999999999999999999").left, 2147483647);
+}
+
+TEST(WindowPlacement, AbsentOrUnusableValuesGiveTheDefaultNormalWindow) {
+    MemoryProfile profile;
+    WindowPlacement p = WindowPlacement::Read(profile);
+    EXPECT_EQ(FormatPlacementRect(p.normal), "0010 0010 0610 0410");
+    EXPECT_FALSE(p.iconized);
+    EXPECT_FALSE(p.maximized);
+    profile.WriteString("WindowPos", "Rect", "0500 0500 0100 0100");
+    p = WindowPlacement::Read(profile);
+    EXPECT_EQ(FormatPlacementRect(p.normal), "0010 0010 0610 0410");
+}
+
+TEST(WindowPlacement, RoundTripsThroughTheProfile) {
+    MemoryProfile profile;
+    WindowPlacement p;
+    p.normal = {-8, 30, 1200, 900};
+    p.iconized = true;
+    p.maximized = true;
+    p.Write(profile);
+    EXPECT_EQ(profile.Stored("WindowPos", "Rect"), "-008 0030 1200 0900");
+    EXPECT_EQ(profile.Stored("WindowPos", "iconized"), "1");
+    EXPECT_EQ(profile.Stored("WindowPos", "maximized"), "1");
+    const WindowPlacement back = WindowPlacement::Read(profile);
+    EXPECT_EQ(FormatPlacementRect(back.normal), "-008 0030 1200 0900");
+    EXPECT_TRUE(back.iconized);
+    EXPECT_TRUE(back.maximized);
+}
+
+struct PolygonCase {
+    int solid;
+    int steps;
+    int nodes;
+    int sections;
+    const char* text;
+};
+
+TEST(StatusPanes, TextsOfTheIndicatorPanes) {
+    EXPECT_EQ(StepsPaneText(10), "Steps: 10");
+    EXPECT_EQ(NodesPaneText(0), "Nodes: 0");
+    const PolygonCase cases[] = {
+        {0, 5, 4, 24, "Polygons: 115"},
+        {1, 5, 4, 24, "Polygons: ~15"},
+        {0, 5, 3, 24, "Polygons: 0"},
+        {1, 5, 0, 24, "Polygons: ~0"},
+        {2, 5, 9, 24, ""},
+        {0, 40, 100000000, 200, "Polygons: 795999976120"},
+    };
+    for (const PolygonCase& c : cases)
+        EXPECT_EQ(PolygonsPaneText(c.solid, c.steps, c.nodes, c.sections), c.text);
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+// Documents as the user meets them: the save question before New, Open, a recent file, a
+// drop and Exit; Save and Save As; the recent-file list; undo across Open.
+#include "GuiSession.h"
+
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Command = CMainFrame::Command;
+
+class Documents : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearProfile();
+        ASSERT_TRUE(session.Start());
+    }
+    void Modify() {
+        session.Doc().AddNode({40, 50});
+        ASSERT_TRUE(session.Doc().IsModified());
+    }
+    static QByteArray Contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QTemporaryDir dir;
+    GuiSession session;
+};
+
+TEST_F(Documents, TheSaveQuestionComesBeforeNewAndItsAnswersAreObeyed) {
+    Modify();
+    session.prompt.answers = {PromptAnswer::Cancel};
+    session.Frame()->Action(Command::FileNew)->trigger();
+    ASSERT_EQ(session.prompt.shown.size(), 1u);
+    EXPECT_EQ(session.prompt.shown[0].text, "Save changes to Untitled?");
+    EXPECT_EQ(session.prompt.shown[0].buttons, PromptButtons::YesNoCancel);
+    EXPECT_EQ(session.Doc().NodeCount(), 1) << "Cancel keeps the document";
+
+    // Yes on an untitled document asks for a name; cancelling that keeps it too.
+    session.prompt.answers = {PromptAnswer::Yes};
+    session.dialogs.names = {""};
+    session.Frame()->Action(Command::FileNew)->trigger();
+    EXPECT_EQ(session.Doc().NodeCount(), 1);
+    EXPECT_EQ(session.dialogs.suggestions.back(), "Untitled.vor");
+
+    const QString saved = dir.filePath("first.vor");
+    session.prompt.answers = {PromptAnswer::Yes};
+    session.dialogs.names = {saved};
+    session.Frame()->Action(Command::FileNew)->trigger();
+    EXPECT_EQ(Contents(saved).size(), 19 + 12) << "saved before the new document";
+    EXPECT_EQ(session.Doc().NodeCount(), 0);
+    EXPECT_EQ(session.Title(), "Untitled - VorlanEditor");
+
+    Modify();
+    session.prompt.answers = {PromptAnswer::No};
+    session.Frame()->Action(Command::FileNew)->trigger();
+    EXPECT_EQ(session.Doc().NodeCount(), 0);
+    EXPECT_FALSE(session.Doc().IsModified());
+}
+
+TEST_F(Documents, SaveAsNamesTheDocumentAndSaveWritesItAgainInPlace) {
+    Modify();
+    const QString path = dir.filePath("bowl.vor");
+    session.dialogs.names = {path};
+    session.Frame()->Action(Command::FileSaveAs)->trigger();
+    EXPECT_EQ(session.Title(), "bowl.vor - VorlanEditor");
+    EXPECT_FALSE(session.Doc().IsModified());
+    EXPECT_EQ(session.app->RecentFiles().Entries().front(), path.toStdString());
+    session.Doc().AddNode({70, 80});
+    session.Frame()->Action(Command::FileSave)->trigger();
+    EXPECT_TRUE(session.dialogs.names.empty());
+    const QByteArray bytes = Contents(path);
+    ASSERT_EQ(bytes.size(), 19 + 2 * 12);
+    EXPECT_EQ(bytes.left(11), QByteArray("\x0aVORLANV1.2"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"bowl.vor"})
+        << "no temporary file is left beside it";
+}
+
+TEST_F(Documents, ASaveThatFailsKeepsTheDocumentModifiedAndTheOperationWaiting) {
+    Modify();
+    session.prompt.answers = {PromptAnswer::Yes};
+    session.dialogs.names = {dir.filePath("no-such-folder/x.vor")};
+    session.Frame()->close();
+    EXPECT_TRUE(session.Frame()->isVisible()) << "the failed save keeps the window open";
+    EXPECT_TRUE(session.Doc().IsModified());
+    ASSERT_EQ(session.prompt.shown.size(), 2u);
+    EXPECT_NE(session.prompt.shown[1].text.find("Cannot save"), std::string::npos);
+}
+
+TEST_F(Documents, ExitAsksFirstAndCancelKeepsTheWindow) {
+    Modify();
+    session.prompt.answers = {PromptAnswer::Cancel};
+    session.Frame()->Action(Command::AppExit)->trigger();
+    EXPECT_TRUE(session.Frame()->isVisible());
+    session.prompt.answers = {PromptAnswer::No};
+    session.Frame()->Action(Command::AppExit)->trigger();
+    EXPECT_FALSE(session.Frame()->isVisible());
+    EXPECT_EQ(session.prompt.Texts(),
+              (std::vector<std::string>{"Save changes to Untitled?", "Save changes to Untitled?"}));
+}
+
+TEST_F(Documents, ASeventhFilePushesTheOldestOutOfTheRecentFiles) {
+    QStringList paths;
+    for (int i = 1; i <= 7; ++i)
+        paths << WriteDocument(dir, QString("f%1.vor").arg(i), {{i, i}});
+    for (const QString& path : paths.mid(0, 6)) {
+        session.dialogs.names = {path};
+        session.Frame()->Action(Command::FileOpen)->trigger();
+    }
+    ASSERT_EQ(session.app->RecentFiles().Entries().size(), 6u);
+    EXPECT_EQ(session.app->RecentFiles().Entries().back(), paths[0].toStdString());
+    EXPECT_TRUE(session.app->OpenDocumentFile(paths[6]));
+    const auto& entries = session.app->RecentFiles().Entries();
+    ASSERT_EQ(entries.size(), 6u);
+    EXPECT_EQ(entries.front(), paths[6].toStdString());
+    EXPECT_EQ(entries.back(), paths[1].toStdString()) << "the first file is gone";
+    EXPECT_TRUE(session.prompt.shown.empty());
+
+    // The list outlives the run, and a recent entry opens its file.
+    session.Close();
+    GuiSession next;
+    ASSERT_TRUE(next.Start());
+    ASSERT_EQ(next.app->RecentFiles().Entries().size(), 6u);
+    emit next.Frame()->recentFileChosen(5);
+    EXPECT_EQ(next.Title(), "f2.vor - VorlanEditor");
+    EXPECT_EQ(next.app->RecentFiles().Entries().front(), paths[1].toStdString());
+}
+
+TEST_F(Documents, ARecentFileThatHasGoneIsDroppedFromTheList) {
+    const QString path = WriteDocument(dir, "gone.vor", {{1, 2}});
+    ASSERT_TRUE(session.app->OpenDocumentFile(path));
+    QFile::remove(path);
+    session.Doc().OnNewDocument();
+    emit session.Frame()->recentFileChosen(0);
+    EXPECT_EQ(session.prompt.shown.size(), 1u);
+    EXPECT_TRUE(session.app->RecentFiles().Entries().empty());
+}
+
+TEST_F(Documents, DroppedFilesAreOpenedInTurnAfterTheSaveQuestion) {
+    const QString a = WriteDocument(dir, "a.vor", {{1, 1}});
+    const QString b = WriteDocument(dir, "b.vor", {{1, 1}, {2, 2}});
+    const QString c = WriteDocument(dir, "c.vor", {{1, 1}, {2, 2}, {3, 3}});
+    Modify();
+    session.prompt.answers = {PromptAnswer::No};
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b), QUrl::fromLocalFile(c)});
+    // As the window system delivers them: the drag enters the window, then the drop.
+    QWindow* window = session.Frame()->windowHandle();
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    ASSERT_TRUE(enter.isAccepted()) << "the window takes local files";
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    EXPECT_EQ(session.prompt.Texts(), std::vector<std::string>{"Save changes to Untitled?"});
+    EXPECT_EQ(session.Title(), "c.vor - VorlanEditor");
+    EXPECT_EQ(session.Doc().NodeCount(), 3);
+}
+
+TEST_F(Documents, UndoAfterOpenBringsBackThePreviousCurveWithoutModifying) {
+    session.Doc().AddNode({10, 10});
+    session.Doc().AddNode({20, 20});
+    EXPECT_TRUE(session.Enabled(Command::EditUndo));
+    EXPECT_FALSE(session.Enabled(Command::EditRedo));
+    session.prompt.answers = {PromptAnswer::No};
+    ASSERT_TRUE(session.app->OpenDocumentFile(WriteDocument(dir, "one.vor", {{5, 5}})));
+    EXPECT_EQ(session.Doc().NodeCount(), 1);
+    session.Frame()->Action(Command::EditUndo)->trigger();
+    EXPECT_EQ(session.Doc().NodeCount(), 2);
+    EXPECT_FALSE(session.Doc().IsModified());
+    EXPECT_TRUE(session.Enabled(Command::EditRedo));
+    EXPECT_EQ(session.Frame()->StatusTexts()[2], "Nodes: 2");
+    session.Frame()->Action(Command::EditRedo)->trigger();
+    EXPECT_EQ(session.Doc().NodeCount(), 1);
+    EXPECT_FALSE(session.Enabled(Command::EditRedo));
+}
+
+} // namespace

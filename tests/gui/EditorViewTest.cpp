@@ -1,0 +1,162 @@
+// The editor pane: the pixels of its picture on small documents, its scrolling keys and its
+// profile values.
+#include "GuiSession.h"
+#include "editor/VorlanEditorView.h"
+
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kGrid = qRgb(0x77, 0x77, 0x77);
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kRed = qRgb(200, 50, 50);
+const QRgb kGreen = qRgb(50, 220, 50);
+
+class EditorView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearProfile();
+        ASSERT_TRUE(session.Start());
+        session.Frame()->resize(900, 700);
+        GuiSession::Settle();
+    }
+    CVorlanEditorView* View() const { return session.Frame()->Editor(); }
+    void Build(std::initializer_list<CPoint> points, bool close = false) {
+        session.Doc().OnNewDocument();
+        for (CPoint p : points)
+            session.Doc().AddNode(p);
+        if (close)
+            session.Doc().ToggleOpenClose();
+    }
+    QImage Picture() const {
+        GuiSession::Settle();
+        return View()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    static QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000; }
+
+    GuiSession session;
+};
+
+TEST_F(EditorView, EmptyCurveShowsTheOutlinedBackgroundAndTheGridWhenItIsOn) {
+    QImage picture = Picture();
+    EXPECT_EQ(At(picture, 0, 50), kBlack) << "the area's outline";
+    EXPECT_EQ(At(picture, 50, 0), kBlack);
+    for (QPoint p : {QPoint(10, 10), QPoint(100, 200), QPoint(255, 37)})
+        EXPECT_EQ(At(picture, p.x(), p.y()), kWhite);
+    session.Frame()->Action(CMainFrame::Command::ToggleGrid)->trigger();
+    picture = Picture();
+    EXPECT_EQ(At(picture, 10, 37), kGrid);
+    EXPECT_EQ(At(picture, 37, 20), kGrid);
+    EXPECT_EQ(At(picture, 15, 15), kWhite);
+    EXPECT_EQ(At(picture, 0, 50), kGrid) << "the grid line at 0 covers the outline";
+}
+
+TEST_F(EditorView, OneNodeIsAGreenMarkerWithABlackOutline) {
+    Build({{100, 100}});
+    const QImage picture = Picture();
+    EXPECT_EQ(At(picture, 100, 100), kGreen);
+    EXPECT_EQ(At(picture, 96, 100), kBlack) << "radius pen size + 2 = 4";
+    EXPECT_EQ(At(picture, 94, 100), kWhite);
+    session.Doc().SelectAll();
+    EXPECT_EQ(At(Picture(), 100, 100), kRed) << "a selected last node is red, not green";
+}
+
+TEST_F(EditorView, ControlPolygonLinesAreDottedInTheGridColourOverTheBackground) {
+    Build({{100, 100}, {300, 100}});
+    const QImage picture = Picture();
+    int grid = 0;
+    int white = 0;
+    for (int x = 110; x < 290; ++x) {
+        const QRgb c = At(picture, x, 100);
+        grid += c == kGrid;
+        white += c == kWhite;
+    }
+    EXPECT_EQ(grid + white, 180) << "nothing but the two colours";
+    EXPECT_GT(grid, 60);
+    EXPECT_GT(white, 60);
+    EXPECT_EQ(At(picture, 100, 100), kGrid) << "the first node's marker";
+    EXPECT_EQ(At(picture, 300, 100), kGreen);
+}
+
+TEST_F(EditorView, CurveIsDrawnWithThePenBetweenTheInnerNodes) {
+    Build({{100, 200}, {200, 200}, {300, 200}, {400, 200}});
+    const QImage picture = Picture();
+    for (int x = 210; x < 290; x += 10)
+        EXPECT_EQ(At(picture, x, 200), kBlack) << x;
+    EXPECT_NE(At(picture, 150, 200), kBlack) << "N1-N2 is only dotted";
+    EXPECT_EQ(At(picture, 250, 210), kWhite);
+    EXPECT_EQ(At(picture, 200, 197), kGrid) << "N2's marker, beside the curve";
+}
+
+TEST_F(EditorView, ClosedCurveHasNoGreenMarkerAndRunsThroughEveryNode) {
+    Build({{100, 100}, {300, 100}, {200, 300}}, true);
+    const QImage picture = Picture();
+    int black = 0;
+    for (int x = 130; x < 270; ++x)
+        black += At(picture, x, 100) == kBlack || At(picture, x, 99) == kBlack ||
+                 At(picture, x, 101) == kBlack || At(picture, x, 98) == kBlack ||
+                 At(picture, x, 102) == kBlack;
+    EXPECT_EQ(black, 0) << "the curve bulges away from the straight edge";
+    int greens = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            greens += At(picture, x, y) == kGreen;
+    EXPECT_EQ(greens, 0);
+}
+
+TEST_F(EditorView, ScrollingKeysMoveByPagesLinesAndToTheEnds) {
+    CVorlanEditorView* view = View();
+    view->setFocus();
+    QScrollBar* h = view->horizontalScrollBar();
+    QScrollBar* v = view->verticalScrollBar();
+    ASSERT_GT(v->maximum(), 250);
+    ASSERT_GT(h->maximum(), 100);
+    QTest::keyClick(view, Qt::Key_PageDown);
+    EXPECT_EQ(v->value(), 250);
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(h->value(), 100);
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(v->value(), 350);
+    QTest::keyClick(view, Qt::Key_End);
+    EXPECT_EQ(v->value(), v->maximum());
+    EXPECT_EQ(h->value(), h->maximum());
+    EXPECT_EQ(h->maximum(), 1000 - view->viewport()->width());
+    QTest::keyClick(view, Qt::Key_PageUp);
+    EXPECT_EQ(v->value(), v->maximum() - 250);
+    QTest::keyClick(view, Qt::Key_Home);
+    EXPECT_EQ(v->value(), 0);
+    EXPECT_EQ(h->value(), 0);
+    // The picture follows the scroll position: the node at (300, 300) moves with it.
+    Build({{300, 300}});
+    QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(At(Picture(), 200, 200), kGreen);
+}
+
+TEST_F(EditorView, ProfileValuesAreBroughtIntoRangeAndWrittenBackOnExit) {
+    session.Close();
+    {
+        QSettings settings("Kestrali", "VorlanEditor");
+        settings.setValue("Settings/GridSize", 0);
+        settings.setValue("Settings/PenSize", 40);
+        settings.setValue("Settings/BGcolor", 0x00FF0000); // blue
+    }
+    GuiSession next;
+    ASSERT_TRUE(next.Start());
+    EXPECT_EQ(next.Frame()->Editor()->Settings().gridSize, 3);
+    EXPECT_EQ(next.Frame()->Editor()->Settings().penSize, 10);
+    const QImage picture =
+        next.Frame()->Editor()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(picture.pixel(50, 50) | 0xFF000000, qRgb(0, 0, 255));
+    next.Close();
+    QSettings settings("Kestrali", "VorlanEditor");
+    EXPECT_EQ(settings.value("Settings/GridSize").toInt(), 3);
+    EXPECT_EQ(settings.value("Settings/PenSize").toInt(), 10);
+    EXPECT_EQ(settings.value("Settings/GRIDcolor").toInt(), 0x777777);
+    EXPECT_EQ(settings.value("Settings/DrawPolygon").toInt(), 1);
+}
+
+} // namespace

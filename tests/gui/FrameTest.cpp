@@ -1,0 +1,191 @@
+// The main frame: menus, toolbars and their states, the stored window placement and the
+// splitter's share.
+#include "GuiSession.h"
+#include "editor/VorlanEditorView.h"
+#include "frame/ProportionalSplitter.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Command = CMainFrame::Command;
+
+QStringList Texts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (QAction* action : actions)
+        if (action->isVisible())
+            texts << (action->isSeparator() ? "-" : action->text());
+    return texts;
+}
+
+class Frame : public ::testing::Test {
+protected:
+    void SetUp() override { ClearProfile(); }
+    QString Stored(const QString& key) {
+        QSettings settings("Kestrali", "VorlanEditor");
+        return settings.value("WindowPos/" + key).toString();
+    }
+    GuiSession session;
+};
+
+TEST_F(Frame, MenusHoldEveryItemInOrder) {
+    ASSERT_TRUE(session.Start());
+    const QList<QAction*> pops = session.Frame()->menuBar()->actions();
+    ASSERT_EQ(Texts(pops), (QStringList{"&File", "&Edit", "&View", "&Tools", "&Help"}));
+    const QStringList expected[] = {
+        {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-", "Recent File",
+         "-", "&Export", "-", "E&xit"},
+        {"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
+         "-", "Select All\tA", "Select None\tN"},
+        {"Edit &Toolbar", "&Preview Toolbar", "&Status Bar", "S&plit", "-", "Se&ttings..."},
+        {"Add\tD", "Insert\tI", "Select\tC", "Translate\tT", "Rotate\tR", "Scale\tS", "X Mirror\tX",
+         "Y Mirror\tY", "Open/Close Spline", "-", "Force Re&draw"},
+        {"&Keyboard Help...", "&About VorlanEditor..."},
+    };
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Texts(pops[i]->menu()->actions()), expected[i]) << i;
+    QMenu* exportMenu = pops[0]->menu()->actions()[7]->menu();
+    ASSERT_NE(exportMenu, nullptr);
+    EXPECT_EQ(Texts(exportMenu->actions()), (QStringList{"&POV ...", "&VRML ..."}));
+    EXPECT_FALSE(pops[0]->menu()->actions()[5]->isEnabled()) << "the grayed placeholder";
+}
+
+struct KeyCase {
+    Command command;
+    QList<QKeySequence> keys;
+};
+
+TEST_F(Frame, AcceleratorsAndStatesOfTheCommands) {
+    ASSERT_TRUE(session.Start());
+    const KeyCase cases[] = {
+        {Command::ToolSelect, {QKeySequence("C")}},
+        {Command::ToolAdd, {QKeySequence("D")}},
+        {Command::SelectNone, {QKeySequence("N")}},
+        {Command::EditUndo, {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}},
+        {Command::EditCopy, {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Insert")}},
+        {Command::EditPaste, {QKeySequence("Ctrl+V"), QKeySequence("Shift+Insert")}},
+        {Command::NextPane, {QKeySequence("F6")}},
+        {Command::PreviousPane, {QKeySequence("Shift+F6")}},
+    };
+    for (const KeyCase& c : cases)
+        EXPECT_EQ(session.Frame()->Action(c.command)->shortcuts(), c.keys);
+    // Cut and Paste have no handler; Open/Close needs three nodes.
+    EXPECT_FALSE(session.Enabled(Command::EditCut));
+    EXPECT_FALSE(session.Enabled(Command::EditPaste));
+    EXPECT_FALSE(session.Enabled(Command::OpenClose));
+    for (CPoint p : {CPoint{10, 10}, CPoint{50, 50}, CPoint{90, 10}})
+        session.Doc().AddNode(p);
+    EXPECT_TRUE(session.Enabled(Command::OpenClose));
+    session.Frame()->Action(Command::OpenClose)->trigger();
+    EXPECT_TRUE(session.Doc().IsClosed());
+    EXPECT_TRUE(session.Frame()->Action(Command::ToolAdd)->isChecked()) << "Add is the tool";
+    EXPECT_FALSE(session.Frame()->Action(Command::ToggleGrid)->isChecked());
+    session.Frame()->Action(Command::ToggleGrid)->trigger();
+    GuiSession::Settle();
+    EXPECT_TRUE(session.Frame()->Action(Command::ToggleGrid)->isChecked());
+    EXPECT_EQ(session.Frame()->Action(Command::ToolAdd)->statusTip(), "Switch to creation mode");
+    EXPECT_EQ(session.Frame()->Action(Command::ToolAdd)->toolTip(), "Create");
+}
+
+TEST_F(Frame, ToolbarsHoldTheirButtonsInOrderInOneRow) {
+    ASSERT_TRUE(session.Start());
+    CMainFrame* frame = session.Frame();
+    QStringList edit;
+    for (QAction* a : frame->EditBar()->actions())
+        edit << (a->isSeparator() ? "-" : a->toolTip());
+    EXPECT_EQ(edit, (QStringList{"New", "Open", "-", "Copy", "-", "Undo", "Redo", "-",
+                                 "Toggle Grid", "-", "Select", "Create", "Insert", "Translate",
+                                 "Rotate", "Scale", "X Mirror", "Y Mirror", "Open/Close"}));
+    QStringList preview;
+    for (QAction* a : frame->PreviewBar()->actions())
+        preview << a->toolTip();
+    EXPECT_EQ(preview, (QStringList{"Flip Normals", "Toggle Grid Plane", "Toggle Smooth Shading",
+                                    "Lathe", "Prism"}));
+    for (QAction* a : frame->PreviewBar()->actions())
+        EXPECT_FALSE(a->isEnabled()) << a->toolTip().toStdString() << " waits for the preview";
+    EXPECT_EQ(frame->EditBar()->objectName(), "EditBar");
+    EXPECT_EQ(frame->toolBarArea(frame->PreviewBar()), Qt::TopToolBarArea);
+    EXPECT_FALSE(frame->toolBarBreak(frame->PreviewBar()));
+    EXPECT_EQ(frame->PreviewBar()->y(), frame->EditBar()->y());
+    EXPECT_GT(frame->PreviewBar()->x(), frame->EditBar()->x());
+    EXPECT_EQ(frame->EditBar()->allowedAreas(), Qt::TopToolBarArea | Qt::BottomToolBarArea);
+
+    // Hiding and showing the preview bar puts it back; the item is ticked while it shows.
+    const QPoint where = frame->PreviewBar()->pos();
+    frame->Action(Command::ViewPreviewToolbar)->trigger();
+    GuiSession::Settle();
+    EXPECT_FALSE(frame->PreviewBar()->isVisible());
+    EXPECT_FALSE(frame->Action(Command::ViewPreviewToolbar)->isChecked());
+    EXPECT_TRUE(frame->EditBar()->isVisible()) << "only the preview bar";
+    frame->Action(Command::ViewPreviewToolbar)->trigger();
+    GuiSession::Settle();
+    EXPECT_TRUE(frame->Action(Command::ViewPreviewToolbar)->isChecked());
+    EXPECT_EQ(frame->PreviewBar()->pos(), where);
+    frame->Action(Command::ViewEditToolbar)->trigger();
+    GuiSession::Settle();
+    EXPECT_FALSE(frame->EditBar()->isVisible());
+    EXPECT_TRUE(frame->PreviewBar()->isVisible());
+}
+
+TEST_F(Frame, FirstRunPlacementIsStoredWithFourDigitNumbers) {
+    ASSERT_TRUE(session.Start());
+    session.Close();
+    EXPECT_EQ(Stored("Rect"), "0010 0010 0610 0410");
+    EXPECT_EQ(Stored("iconized"), "0");
+    EXPECT_EQ(Stored("maximized"), "0");
+}
+
+TEST_F(Frame, StoredRectangleComesBackAndIsWrittenAgainUnchanged) {
+    {
+        QSettings settings("Kestrali", "VorlanEditor");
+        settings.setValue("WindowPos/Rect", "0120 0040 0920 0640");
+    }
+    ASSERT_TRUE(session.Start());
+    EXPECT_EQ(session.Frame()->pos(), QPoint(120, 40));
+    EXPECT_EQ(session.Frame()->size(), QSize(800, 600));
+    session.Close();
+    EXPECT_EQ(Stored("Rect"), "0120 0040 0920 0640");
+}
+
+TEST_F(Frame, MaximizedAtExitStartsMaximizedKeepingTheNormalRectangle) {
+    ASSERT_TRUE(session.Start());
+    session.Frame()->showMaximized();
+    GuiSession::Settle();
+    session.Close();
+    EXPECT_EQ(Stored("maximized"), "1");
+    EXPECT_EQ(Stored("Rect"), "0010 0010 0610 0410");
+    GuiSession next;
+    ASSERT_TRUE(next.Start());
+    EXPECT_TRUE(next.Frame()->isMaximized());
+    next.Close();
+    EXPECT_EQ(Stored("Rect"), "0010 0010 0610 0410");
+    EXPECT_EQ(Stored("maximized"), "1");
+}
+
+TEST_F(Frame, SplitterStartsAtSeventyPercentAndKeepsTheShareOnResize) {
+    ASSERT_TRUE(session.Start());
+    CMainFrame* frame = session.Frame();
+    CProportionalSplitter* splitter = frame->Splitter();
+    const int bar = splitter->handleWidth();
+    const int room = splitter->width() - bar;
+    EXPECT_EQ(splitter->sizes()[0], room * 70 / 100);
+
+    frame->resize(1000 + frame->width() - splitter->width(), 500);
+    GuiSession::Settle();
+    ASSERT_EQ(splitter->width(), 1000);
+    // The user drags the bar to leave the editor 600 pixels.
+    splitter->setSizes({600, 1000 - bar - 600});
+    GuiSession::Settle();
+    frame->resize(1400 + frame->width() - splitter->width(), 500);
+    GuiSession::Settle();
+    ASSERT_EQ(splitter->width(), 1400);
+    const int share = 600 * 100 / (1000 - bar);
+    EXPECT_EQ(splitter->Share(), share);
+    EXPECT_EQ(splitter->sizes()[0], share * (1400 - bar) / 100);
+}
+
+} // namespace

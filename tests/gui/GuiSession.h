@@ -1,0 +1,100 @@
+// One run of the program inside a test: a profile in the temporary configuration folder,
+// scripted messages and file names, the application and its window.
+#pragma once
+
+#include "ScriptedPrompt.h"
+#include "app/FileDialogs.h"
+#include "app/QSettingsProfile.h"
+#include "app/VorlanEditorApp.h"
+#include "doc/VorlanEditorDoc.h"
+#include "frame/MainFrame.h"
+#include "platform/MemoryProfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <deque>
+#include <fstream>
+#include <memory>
+
+class ScriptedDialogs : public FileDialogs {
+public:
+    std::optional<QString> OpenDocumentName(QWidget*) override { return Next(); }
+    std::optional<QString> SaveDocumentName(QWidget*, const QString& suggested) override {
+        suggestions.push_back(suggested);
+        return Next();
+    }
+    std::deque<QString> names; // an empty name cancels the dialog
+    std::vector<QString> suggestions;
+
+private:
+    std::optional<QString> Next() {
+        if (names.empty())
+            return std::nullopt;
+        const QString name = names.front();
+        names.pop_front();
+        return name.isEmpty() ? std::nullopt : std::optional(name);
+    }
+};
+
+// Wipes the profile: every test starts as a new user.
+inline void ClearProfile() {
+    QSettings settings("Kestrali", "VorlanEditor");
+    settings.clear();
+    settings.sync();
+}
+
+class GuiSession {
+public:
+    GuiSession() : app(std::make_unique<CVorlanEditorApp>(profile, prompt, dialogs)) {}
+
+    bool Start(const QStringList& arguments = {}) {
+        const bool started = app->InitInstance(arguments);
+        Settle();
+        return started;
+    }
+    // Closes the window as the user would and ends the run, which writes the profile.
+    void Close() {
+        if (Frame() != nullptr)
+            Frame()->close();
+        Settle();
+        app.reset();
+    }
+    static void Settle() {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    CMainFrame* Frame() const { return app ? app->Frame() : nullptr; }
+    CVorlanEditorDoc& Doc() const { return app->Document(); }
+    QString Title() const { return Frame()->windowTitle(); }
+    bool Enabled(CMainFrame::Command command) const {
+        Frame()->RefreshCommands();
+        return Frame()->Action(command)->isEnabled();
+    }
+
+    QSettingsProfile profile;
+    ScriptedPrompt prompt;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<CVorlanEditorApp> app;
+};
+
+// A document file with these nodes in `dir`; returns its path.
+inline QString WriteDocument(const QTemporaryDir& dir, const QString& name,
+                             std::initializer_list<CPoint> points, bool closed = false) {
+    MemoryProfile scratchProfile;
+    ScriptedPrompt scratchPrompt;
+    CVorlanEditorDoc doc(scratchProfile, scratchPrompt);
+    doc.OnNewDocument();
+    for (CPoint p : points)
+        doc.AddNode(p);
+    if (closed)
+        doc.ToggleOpenClose();
+    const QString path = dir.filePath(name);
+    const std::vector<unsigned char> bytes = doc.SaveToBytes();
+    std::ofstream(path.toStdString(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    return path;
+}

@@ -1,0 +1,22 @@
+// Runs the window tests with a QApplication, the profile and the desktop files in a fresh
+// temporary folder.
+#include <QApplication>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+
+int main(int argc, char** argv) {
+    char folder[] = "/tmp/vorlan-gui-tests-XXXXXX";
+    if (mkdtemp(folder) == nullptr)
+        return 2;
+    const std::string root = folder;
+    setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", root.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    const int result = RUN_ALL_TESTS();
+    std::system(("rm -rf '" + root + "'").c_str());
+    return result;
+}
