@@ -1,5 +1,13 @@
+#include "ScriptedPrompt.h"
 #include "doc/VorlanEditorDoc.h"
 #include "platform/MemoryProfile.h"
-#include "ScriptedPrompt.h"
+
 #include <gtest/gtest.h>
-TEST(Smoke, Builds) { MemoryProfile p; ScriptedPrompt q; CVorlanEditorDoc d(p, q); d.OnNewDocument(); d.AddNode({1,2}); EXPECT_EQ(d.NodeCount(), 1); }
+TEST(Smoke, Builds) {
+    MemoryProfile p;
+    ScriptedPrompt q;
+    CVorlanEditorDoc d(p, q);
+    d.OnNewDocument();
+    d.AddNode({1, 2});
+    EXPECT_EQ(d.NodeCount(), 1);
+}

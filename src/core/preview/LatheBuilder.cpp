@@ -44,17 +44,10 @@ struct LatheFrame {
 };
 
 LatheFrame MeasureInteriorNodes(const CVorlanEditorDoc& doc) {
-    std::int64_t largestX = 0;
-    std::int64_t largestY = 0;
-    std::int64_t smallestY = std::numeric_limits<std::int32_t>::max();
-    for (const CNode* node = doc.First()->next; node != doc.Last(); node = node->next) {
-        largestX = std::max<std::int64_t>(largestX, node->x);
-        largestY = std::max<std::int64_t>(largestY, node->y);
-        smallestY = std::min<std::int64_t>(smallestY, node->y);
-    }
-    const std::int64_t height = largestY - smallestY;
-    return {static_cast<double>(largestY + smallestY) / 2.0,
-            ScaleOrOne(largestX > height ? largestX : height)};
+    const NodeBounds bounds = MeasureNodes(doc.First()->next, doc.Last());
+    const std::int64_t height = bounds.largestY - bounds.smallestY;
+    return {static_cast<double>(bounds.largestY + bounds.smallestY) / 2.0,
+            ScaleOrOne(bounds.largestX > height ? bounds.largestX : height)};
 }
 
 Direction LatheDirection(const CVorlanEditorDoc& doc) {

@@ -29,20 +29,11 @@ struct PrismFrame {
 };
 
 PrismFrame MeasureAllNodes(const CVorlanEditorDoc& doc) {
-    std::int64_t largestX = 0;
-    std::int64_t largestY = 0;
-    std::int64_t smallestX = std::numeric_limits<std::int32_t>::max();
-    std::int64_t smallestY = std::numeric_limits<std::int32_t>::max();
-    for (const CNode* node = doc.First(); node != nullptr; node = node->next) {
-        largestX = std::max<std::int64_t>(largestX, node->x);
-        largestY = std::max<std::int64_t>(largestY, node->y);
-        smallestX = std::min<std::int64_t>(smallestX, node->x);
-        smallestY = std::min<std::int64_t>(smallestY, node->y);
-    }
-    const std::int64_t xRange = largestX - smallestX;
-    const std::int64_t yRange = largestY - smallestY;
-    return {static_cast<double>(smallestX) + static_cast<double>(xRange) / 2.0,
-            static_cast<double>(smallestY) + static_cast<double>(yRange) / 2.0,
+    const NodeBounds bounds = MeasureNodes(doc.First(), nullptr);
+    const std::int64_t xRange = bounds.largestX - bounds.smallestX;
+    const std::int64_t yRange = bounds.largestY - bounds.smallestY;
+    return {static_cast<double>(bounds.smallestX) + static_cast<double>(xRange) / 2.0,
+            static_cast<double>(bounds.smallestY) + static_cast<double>(yRange) / 2.0,
             ScaleOrOne(xRange > yRange ? xRange : yRange)};
 }
 
