@@ -21,13 +21,13 @@ struct GridPoint {
     float z;
 };
 
-// rows samples per meridian, columns meridians, stored row by row.
+// rows samples per meridian, columns meridians, stored meridian by meridian: sampling, the
+// normals and the strips all walk along the meridians.
 class Grid {
 public:
     Grid(GridPoint* cells, std::size_t rows, std::size_t columns)
         : m_cells(cells), m_rows(rows), m_columns(columns) {}
-    GridPoint& At(std::size_t row, std::size_t column) { return m_cells[row * m_columns + column]; }
-    GridPoint* Row(std::size_t row) { return m_cells + row * m_columns; }
+    GridPoint& At(std::size_t row, std::size_t column) { return m_cells[column * m_rows + row]; }
     std::size_t Rows() const { return m_rows; }
     std::size_t Columns() const { return m_columns; }
 
@@ -106,7 +106,8 @@ void ComputeNormals(Grid& points, Grid& normals) {
 }
 
 void CopyRow(Grid& grid, std::size_t from, std::size_t to) {
-    std::copy_n(grid.Row(from), grid.Columns(), grid.Row(to));
+    for (std::size_t j = 0; j < grid.Columns(); ++j)
+        grid.At(to, j) = grid.At(from, j);
 }
 
 // Undefined normals of the rows before the last take the nearest defined normal above them on
