@@ -7,7 +7,6 @@
 #include "preview/PreviewLists.h"
 #include "preview/PreviewMemory.h"
 
-#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdint>

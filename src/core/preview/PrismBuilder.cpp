@@ -8,12 +8,10 @@
 #include "preview/PreviewMemory.h"
 
 #include <GL/glu.h>
-#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <span>
 
