@@ -1,0 +1,53 @@
+// A document with a curve set up for the mesh builders' tests, a recording sink, and helpers
+// that take the recorded call stream apart.
+#pragma once
+
+#include "ScriptedPrompt.h"
+#include "doc/VorlanEditorDoc.h"
+#include "platform/MemoryProfile.h"
+#include "preview/RecordingSink.h"
+
+#include <array>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
+
+struct MeshFixture {
+    MeshFixture(const std::vector<CPoint>& nodes, bool closed) {
+        doc.OnNewDocument();
+        for (const CPoint& node : nodes)
+            doc.AddNode(node);
+        if (closed)
+            doc.ToggleOpenClose();
+    }
+
+    MemoryProfile profile;
+    ScriptedPrompt prompt;
+    CVorlanEditorDoc doc{profile, prompt};
+    RecordingSink sink;
+};
+
+inline int CountCalls(const std::vector<GlCall>& calls, GlFunction function) {
+    int count = 0;
+    for (const GlCall& call : calls)
+        count += call.function == function ? 1 : 0;
+    return count;
+}
+
+inline bool AllFinite(const std::vector<GlCall>& calls) {
+    for (const GlCall& call : calls)
+        for (const double value : call.v)
+            if (!std::isfinite(value))
+                return false;
+    return true;
+}
+
+inline double Dot(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+inline void ExpectNear(const std::array<double, 3>& actual, const std::array<double, 3>& expected,
+                       double tolerance) {
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(actual[k], expected[k], tolerance) << "component " << k;
+}
