@@ -2,7 +2,6 @@
 // version.
 #include "Commands.h"
 #include "StderrPrompt.h"
-
 #include "doc/VorlanEditorDoc.h"
 #include "platform/MemoryProfile.h"
 

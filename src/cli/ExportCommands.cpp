@@ -2,7 +2,6 @@
 // users and scripts, with the settings of a fresh profile unless options say otherwise.
 #include "Commands.h"
 #include "StderrPrompt.h"
-
 #include "doc/VorlanEditorDoc.h"
 #include "export/Identifiers.h"
 #include "export/PovWriter.h"
@@ -110,8 +109,7 @@ public:
         if (text == nullptr || Failed())
             return;
         std::uint32_t rgb = 0;
-        const auto [end, ec] =
-            std::from_chars(text->data(), text->data() + text->size(), rgb, 16);
+        const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), rgb, 16);
         if (text->size() != 6 || ec != std::errc() || end != text->data() + text->size()) {
             m_usage = std::string(name) + " takes a colour as RRGGBB in hexadecimal";
             return;

@@ -36,11 +36,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"info", RunInfo},
-    {"convert", RunConvert},
-    {"pov", RunPov},
-    {"copy", RunCopy},
-    {"vrml", RunVrml},
+    {"info", RunInfo}, {"convert", RunConvert}, {"pov", RunPov},
+    {"copy", RunCopy}, {"vrml", RunVrml},
 };
 
 } // namespace

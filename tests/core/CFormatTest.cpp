@@ -1,13 +1,13 @@
 // "%f" and "%d" in exported text match the C library in the C locale, also when the process
 // runs under a locale with a decimal comma.
-#include "CommaLocale.h"
 #include "platform/CFormat.h"
 
-#include <gtest/gtest.h>
+#include "CommaLocale.h"
 
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <vector>

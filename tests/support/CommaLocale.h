@@ -44,7 +44,8 @@ private:
     // localedef needs no privileges when it writes to a folder of its own, which LOCPATH
     // then names; each test process makes its own, so parallel runs never share one.
     bool Generate() {
-        std::string dir = (std::filesystem::temp_directory_path() / "vorlan-locale-XXXXXX").string();
+        std::string dir =
+            (std::filesystem::temp_directory_path() / "vorlan-locale-XXXXXX").string();
         if (::mkdtemp(dir.data()) == nullptr)
             return false;
         m_dir = dir;

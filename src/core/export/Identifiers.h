@@ -25,4 +25,6 @@ std::optional<std::string> PovIdentifierProblem(std::string_view name);
 // UTF-8 and " # ' , . [ \ ] { } become "_"; a leading digit, "+" or "-" gets a "_" in front;
 // a reserved word a "_" behind; an empty name becomes "untitled".
 std::string VrmlName(std::string_view name);
-inline std::string VrmlNameForFile(std::string_view path) { return VrmlName(FileStem(path)); }
+inline std::string VrmlNameForFile(std::string_view path) {
+    return VrmlName(FileStem(path));
+}

@@ -114,8 +114,7 @@ void MeasureSamples(const CVorlanEditorDoc& doc, CurveMeasure& measure) {
 class Mapping {
 public:
     Mapping(const CVorlanEditorDoc& doc, const CurveMeasure& measure)
-        : m_normalize(doc.PropMapping == 0), m_extent(measure.extent),
-          m_baseLine(measure.baseLine),
+        : m_normalize(doc.PropMapping == 0), m_extent(measure.extent), m_baseLine(measure.baseLine),
           m_factor(static_cast<float>(doc.ProportionalFactor * 0.001)) {
         assert((!m_normalize || m_extent > 0) && "Normalize needs a curve of some extent");
     }
@@ -185,10 +184,10 @@ std::optional<CurveMeasure> ValidatePovExport(const CVorlanEditorDoc& doc, PovRo
     const CurveMeasure measure = MeasureCurve(doc);
     const std::vector<const CNode*> nodes = Nodes(doc);
     if (route == PovRoute::File && primitive == kSor) {
-        const char* refusal = doc.IsClosed()          ? kSorNeedsOpen
-                              : doc.PropMapping != 0  ? kSorNeedsNormalize
-                              : !IsSorOrder(nodes)    ? kBadSorOrder
-                                                      : nullptr;
+        const char* refusal = doc.IsClosed()         ? kSorNeedsOpen
+                              : doc.PropMapping != 0 ? kSorNeedsNormalize
+                              : !IsSorOrder(nodes)   ? kBadSorOrder
+                                                     : nullptr;
         if (refusal != nullptr) {
             prompt.Warn(refusal);
             return std::nullopt;

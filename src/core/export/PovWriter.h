@@ -14,9 +14,9 @@ enum PovPrimitive : std::int32_t { kLathe = 0, kPrism = 1, kSor = 2 };
 
 // The curve as the editor draws it, sampled with EditorSteps.
 struct CurveMeasure {
-    bool orderFault = false; // a node lies lower in the window than the node before it
-    bool axisFault = false;  // a sampled point has x < 0 or y < 0
-    float extent = 0;        // the larger side of the sampled curve's bounding box
+    bool orderFault = false;   // a node lies lower in the window than the node before it
+    bool axisFault = false;    // a sampled point has x < 0 or y < 0
+    float extent = 0;          // the larger side of the sampled curve's bounding box
     std::int64_t baseLine = 0; // the sampled curve's largest y, rounded
 };
 

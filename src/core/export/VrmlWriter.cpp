@@ -121,8 +121,8 @@ VrmlText BuildVrmlText(const CVorlanEditorDoc& doc, const std::string& defName,
     return result;
 }
 
-bool WriteVrmlFile(const CVorlanEditorDoc& doc, const std::string& path,
-                   const std::string& defName, const VrmlOptions& options) {
+bool WriteVrmlFile(const CVorlanEditorDoc& doc, const std::string& path, const std::string& defName,
+                   const VrmlOptions& options) {
     if (doc.NodeCount() == 0)
         return false;
     Prompt& prompt = doc.GetPrompt();

@@ -9,7 +9,7 @@
 class CVorlanEditorDoc;
 
 struct VrmlText {
-    std::string text; // with bare line feeds
+    std::string text;       // with bare line feeds
     bool axisFault = false; // a cross-section point has x < 0 or y < 0 in editor coordinates
 };
 
@@ -21,5 +21,5 @@ VrmlText BuildVrmlText(const CVorlanEditorDoc& doc, const std::string& defName,
 // part of the profile lies left of the axis. The DEF name is made a valid VRML name. A
 // document without nodes writes nothing and says nothing; one of fewer than four nodes has
 // no cross-section and is refused. False when nothing was written.
-bool WriteVrmlFile(const CVorlanEditorDoc& doc, const std::string& path,
-                   const std::string& defName, const VrmlOptions& options);
+bool WriteVrmlFile(const CVorlanEditorDoc& doc, const std::string& path, const std::string& defName,
+                   const VrmlOptions& options);

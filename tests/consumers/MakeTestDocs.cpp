@@ -1,0 +1,62 @@
+// Writes the small documents the consumer and command-line tests export:
+//   make_test_docs DIR
+#include "doc/VorlanEditorDoc.h"
+#include "platform/MemoryProfile.h"
+#include "platform/Prompt.h"
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class StderrOnly : public Prompt {
+public:
+    PromptAnswer Show(std::string_view text, PromptIcon, PromptButtons) override {
+        std::cerr << text << '\n';
+        return PromptAnswer::Ok;
+    }
+};
+
+bool Write(const std::string& path, const std::vector<CPoint>& points, bool closed = false) {
+    MemoryProfile profile;
+    StderrOnly prompt;
+    CVorlanEditorDoc doc(profile, prompt);
+    doc.OnNewDocument();
+    for (const CPoint& point : points)
+        doc.AddNode(point);
+    if (closed)
+        doc.ToggleOpenClose();
+    return doc.OnSaveDocument(path);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: make_test_docs DIR\n";
+        return 2;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(argv[1], error);
+    const std::string dir = std::string(argv[1]) + "/";
+    // A vase profile from its foot up to its rim: the heights rise, as a sor needs.
+    const bool ok = Write(dir + "sor.vor", {{0, 900},
+                                            {170, 880},
+                                            {160, 840},
+                                            {230, 760},
+                                            {280, 620},
+                                            {260, 480},
+                                            {190, 330},
+                                            {150, 200},
+                                            {180, 120},
+                                            {200, 80}}) &&
+                    Write(dir + "tiny.vor", {{3, 3}, {5, 4}, {7, 8}, {4, 9}}) &&
+                    Write(dir + "three.vor", {{100, 600}, {300, 400}, {200, 100}}) &&
+                    Write(dir + "triangle.vor", {{100, 600}, {300, 400}, {200, 100}}, true) &&
+                    Write(dir + "empty.vor", {}) &&
+                    Write(dir + "bulge.vor", {{100, 0}, {0, 100}, {0, 200}, {100, 300}}) &&
+                    Write(dir + "point.vor", {{50, 50}, {50, 50}, {50, 50}, {50, 50}});
+    return ok ? 0 : 1;
+}
