@@ -76,31 +76,11 @@ public:
     explicit SettingReader(const CommandLine& line) : m_line(line) {}
 
     void Integer(std::string_view name, const IntSetting& setting, std::int32_t& target) {
-        const std::string* text = m_line.Value(name);
-        if (text == nullptr || Failed())
-            return;
-        int value = 0;
-        const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-        if (ec != std::errc() || end != text->data() + text->size())
-            m_usage = std::string(name) + ": Please enter an integer.";
-        else if (!setting.Accepts(value))
-            m_refusal = RangeMessage(setting);
-        else
-            target = value;
+        Read<int>(name, setting, target, "Please enter an integer.");
     }
 
     void Number(std::string_view name, const RealSetting& setting, float& target) {
-        const std::string* text = m_line.Value(name);
-        if (text == nullptr || Failed())
-            return;
-        double value = 0;
-        const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-        if (ec != std::errc() || end != text->data() + text->size())
-            m_usage = std::string(name) + ": Please enter a number.";
-        else if (!setting.Accepts(value))
-            m_refusal = RangeMessage(setting);
-        else
-            target = static_cast<float>(value);
+        Read<double>(name, setting, target, "Please enter a number.");
     }
 
     // RRGGBB in hexadecimal, kept as a colour reference 0x00BBGGRR.
@@ -133,6 +113,22 @@ public:
     }
 
 private:
+    template <class Parsed, class Setting, class Target>
+    void Read(std::string_view name, const Setting& setting, Target& target,
+              const char* notANumber) {
+        const std::string* text = m_line.Value(name);
+        if (text == nullptr || Failed())
+            return;
+        Parsed value{};
+        const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+        if (ec != std::errc() || end != text->data() + text->size())
+            m_usage = std::string(name) + ": " + notANumber;
+        else if (!setting.Accepts(value))
+            m_refusal = RangeMessage(setting);
+        else
+            target = static_cast<Target>(value);
+    }
+
     const CommandLine& m_line;
     std::string m_usage;
     std::string m_refusal;

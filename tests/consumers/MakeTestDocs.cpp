@@ -1,8 +1,6 @@
 // Writes the small documents the consumer and command-line tests export:
 //   make_test_docs DIR
-#include "doc/VorlanEditorDoc.h"
-#include "platform/MemoryProfile.h"
-#include "platform/Prompt.h"
+#include "DocumentFixture.h"
 
 #include <filesystem>
 #include <iostream>
@@ -11,24 +9,10 @@
 
 namespace {
 
-class StderrOnly : public Prompt {
-public:
-    PromptAnswer Show(std::string_view text, PromptIcon, PromptButtons) override {
-        std::cerr << text << '\n';
-        return PromptAnswer::Ok;
-    }
-};
-
 bool Write(const std::string& path, const std::vector<CPoint>& points, bool closed = false) {
-    MemoryProfile profile;
-    StderrOnly prompt;
-    CVorlanEditorDoc doc(profile, prompt);
-    doc.OnNewDocument();
-    for (const CPoint& point : points)
-        doc.AddNode(point);
-    if (closed)
-        doc.ToggleOpenClose();
-    return doc.OnSaveDocument(path);
+    DocumentFixture fixture;
+    fixture.SetCurve(points, closed);
+    return fixture.doc.OnSaveDocument(path);
 }
 
 } // namespace
