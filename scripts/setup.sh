@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev libglu1-mesa-dev
   xvfb xauth
-  povray view3dscene
+  povray view3dscene locales
 )
 
 missing_packages() {

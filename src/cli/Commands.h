@@ -14,6 +14,9 @@ constexpr int kExitUsage = 2;
 int RunInfo(const Arguments& args);
 int RunConvert(const Arguments& args);
 int RunGlCalls(const Arguments& args);
+int RunPov(const Arguments& args);
+int RunCopy(const Arguments& args);
+int RunVrml(const Arguments& args);
 
 // Prints "vorlan: <problem>" and a hint to stderr and returns kExitUsage.
 int UsageError(const std::string& problem);

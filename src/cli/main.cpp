@@ -14,6 +14,22 @@ Commands:
   gl-calls IN.vor [--prism] [--sections N] [--steps N] [--height H] [--flip-normals]
                              print the OpenGL calls that build the lathe (or the prism),
                              one per line; the settings default to a fresh document's
+  pov IN.vor OUT [OPTIONS]   export a POV-Ray lathe, prism or sor (CR LF line ends)
+      --primitive lathe|prism|sor   the object (lathe)
+      --name NAME                   the identifier after #declare (OUT's file name)
+      --normalize                   lowest point at 0, larger side 1
+      --proportional FACTOR         1000 units become FACTOR (the default, with 1)
+      --conic-sweep --open --sturm  the object's switches (prism; open and sturm also sor)
+      --sweep-height H              the prism's upper height (1.0)
+      --steps N                     samples per spline piece when measuring (10)
+      --yes                         answer Yes to the question about the rotation axis
+  copy IN.vor [--prism] [--yes]
+                             print the clipboard text of a lathe (or a prism)
+  vrml IN.vor OUT.wrl [OPTIONS]
+                             export a VRML 2.0 solid of revolution (CR LF line ends)
+      --sections N (16) --steps N (6) --shininess F (0.3) --transparency F (0)
+      --smoothing-angle DEG (30) --hole-radius R (0) --flip-normals
+      --pigment RRGGBB (3250d2) --emissive RRGGBB (000000) --specular RRGGBB (ffffff)
   --help                     show this text
 )";
 
@@ -23,9 +39,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"info", RunInfo},
-    {"convert", RunConvert},
-    {"gl-calls", RunGlCalls},
+    {"info", RunInfo}, {"convert", RunConvert}, {"gl-calls", RunGlCalls},
+    {"pov", RunPov},   {"copy", RunCopy},       {"vrml", RunVrml},
 };
 
 } // namespace

@@ -23,3 +23,7 @@ std::string IntegerRangeMessage(int min, int max) {
 std::string NumberRangeMessage(double min, double max) {
     return "Please enter a number between " + ShortNumber(min) + " and " + ShortNumber(max) + ".";
 }
+
+std::string TooLongMessage(std::size_t maxLength) {
+    return "Please enter no more than " + std::to_string(maxLength) + " characters.";
+}

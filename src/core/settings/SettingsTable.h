@@ -3,6 +3,7 @@
 // command-line options all read these entries.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -48,11 +49,27 @@ inline constexpr int kExtrusionHeightFallback = 50000;
 inline constexpr RealSetting ExtrusionHeight{0.001, 20.0};
 inline constexpr RealSetting SweepHeight{0.001, 5000.0};
 
+// The "Object Name" box of the POV page takes no more characters than this, and POV-Ray reads
+// no longer identifier.
+inline constexpr std::size_t kObjectNameMaxLength = 255;
+
+// The VRML export dialog's values: presets, not profile settings, so without section or key.
+namespace vrml {
+inline constexpr IntSetting Sections{{}, {}, 16, 3, 500};
+inline constexpr IntSetting Steps{{}, {}, 6, 1, 50};
+inline constexpr IntSetting SmoothingAngle{{}, {}, 30, 0, 90};
+inline constexpr IntSetting HoleRadius{{}, {}, 0, 0, 1000};
+inline constexpr RealSetting Shininess{0.0, 1.0};
+inline constexpr RealSetting Transparency{0.0, 1.0};
+} // namespace vrml
+
 } // namespace settings
 
 // The settings pages' messages for a value outside its range.
 std::string IntegerRangeMessage(int min, int max);
 std::string NumberRangeMessage(double min, double max);
+// For a text longer than its box takes.
+std::string TooLongMessage(std::size_t maxLength);
 inline std::string RangeMessage(const IntSetting& setting) {
     return IntegerRangeMessage(setting.min, setting.max);
 }

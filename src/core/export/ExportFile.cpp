@@ -1,0 +1,23 @@
+#include "export/ExportFile.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/Prompt.h"
+
+std::string WithCrLf(std::string_view text) {
+    std::string result;
+    result.reserve(text.size() + text.size() / 16);
+    for (const char c : text) {
+        if (c == '\n')
+            result += '\r';
+        result += c;
+    }
+    return result;
+}
+
+bool WriteExportFile(const std::string& path, std::string_view text, Prompt& prompt) {
+    const auto failure = WriteFileAtomically(path, WithCrLf(text));
+    if (!failure)
+        return true;
+    prompt.Warn("   Cannot write the file\n" + path + "\n" + *failure + ".");
+    return false;
+}

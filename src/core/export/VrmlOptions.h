@@ -1,0 +1,32 @@
+// What the VRML export dialog holds: the material's colours and the geometry's densities,
+// preset for every export and checked against the ranges the dialog accepts.
+#pragma once
+
+#include "settings/SettingsTable.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class CVorlanEditorDoc;
+
+struct VrmlOptions {
+    // Colour references, 0x00BBGGRR.
+    std::uint32_t emissiveColour = 0x000000;
+    std::uint32_t specularColour = 0xFFFFFF;
+    std::uint32_t pigmentColour = 0xD25032;
+    std::int32_t sections = settings::vrml::Sections.fallback;
+    std::int32_t steps = settings::vrml::Steps.fallback;
+    float shininess = 0.3f;
+    float transparency = 0.0f;
+    std::int32_t smoothingAngle = settings::vrml::SmoothingAngle.fallback; // degrees
+    bool flipNormals = false;
+    std::int32_t holeRadius = settings::vrml::HoleRadius.fallback; // editor units
+
+    // The presets of a new export: the defaults above, flip normals from the document.
+    static VrmlOptions Presets(const CVorlanEditorDoc& doc);
+};
+
+// The dialog's range message for the first value, in the dialog's order, that it would not
+// accept; nothing when every value is accepted.
+std::optional<std::string> VrmlOptionsProblem(const VrmlOptions& options);

@@ -1,0 +1,46 @@
+// Writes the small documents the consumer and command-line tests export:
+//   make_test_docs DIR
+#include "DocumentFixture.h"
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool Write(const std::string& path, const std::vector<CPoint>& points, bool closed = false) {
+    DocumentFixture fixture;
+    fixture.SetCurve(points, closed);
+    return fixture.doc.OnSaveDocument(path);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: make_test_docs DIR\n";
+        return 2;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(argv[1], error);
+    const std::string dir = std::string(argv[1]) + "/";
+    // A vase profile from its foot up to its rim: the heights rise, as a sor needs.
+    const bool ok = Write(dir + "sor.vor", {{0, 900},
+                                            {170, 880},
+                                            {160, 840},
+                                            {230, 760},
+                                            {280, 620},
+                                            {260, 480},
+                                            {190, 330},
+                                            {150, 200},
+                                            {180, 120},
+                                            {200, 80}}) &&
+                    Write(dir + "tiny.vor", {{3, 3}, {5, 4}, {7, 8}, {4, 9}}) &&
+                    Write(dir + "three.vor", {{100, 600}, {300, 400}, {200, 100}}) &&
+                    Write(dir + "triangle.vor", {{100, 600}, {300, 400}, {200, 100}}, true) &&
+                    Write(dir + "empty.vor", {}) &&
+                    Write(dir + "bulge.vor", {{100, 0}, {0, 100}, {0, 200}, {100, 300}}) &&
+                    Write(dir + "point.vor", {{50, 50}, {50, 50}, {50, 50}, {50, 50}});
+    return ok ? 0 : 1;
+}
