@@ -13,6 +13,7 @@ constexpr int kExitUsage = 2;
 
 int RunInfo(const Arguments& args);
 int RunConvert(const Arguments& args);
+int RunGlCalls(const Arguments& args);
 
 // Prints "vorlan: <problem>" and a hint to stderr and returns kExitUsage.
 int UsageError(const std::string& problem);

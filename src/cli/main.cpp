@@ -11,6 +11,9 @@ constexpr std::string_view kUsage = R"(usage: vorlan COMMAND [ARGUMENTS]
 Commands:
   info FILE.vor              print the version, the closed state and every node
   convert IN.vor OUT.vor     read either document version and write version 1.2
+  gl-calls IN.vor [--prism] [--sections N] [--steps N] [--height H] [--flip-normals]
+                             print the OpenGL calls that build the lathe (or the prism),
+                             one per line; the settings default to a fresh document's
   --help                     show this text
 )";
 
@@ -22,6 +25,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"info", RunInfo},
     {"convert", RunConvert},
+    {"gl-calls", RunGlCalls},
 };
 
 } // namespace

@@ -51,6 +51,7 @@ CVorlanEditorDoc::CVorlanEditorDoc(Profile& profile, Prompt& prompt)
 CVorlanEditorDoc::~CVorlanEditorDoc() {
     WriteProfile();
     DeleteContents();
+    FreeTessAllocations();
 }
 
 // Values from the profile that the settings pages would refuse (a hand-edited profile, say)

@@ -7,6 +7,7 @@
 #include "curve/CurveRef.h"
 #include "doc/DocumentViews.h"
 #include "doc/UndoBuffer.h"
+#include "preview/TessAllocations.h"
 
 #include <cstdint>
 #include <span>
@@ -91,6 +92,9 @@ public:
     std::uint32_t latheList = 0;
     std::uint32_t prismList = 0;
     std::uint32_t prismCapList = 0;
+    // The prism cap's crossing vertices, kept from one prism build to the next.
+    TessAllocations tessAllocations;
+    void FreeTessAllocations() { tessAllocations.Free(); }
     std::int32_t conicSweep = 0;
     std::int32_t open = 0;
     std::int32_t sturm = 0;

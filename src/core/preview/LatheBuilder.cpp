@@ -1,0 +1,202 @@
+// The lathe solid: the curve's samples turned about the axis x = 0 into a grid of meridians,
+// a normal for every grid point from its neighbours, and one quad strip per meridian pair.
+#include "curve/SampleCurve.h"
+#include "doc/VorlanEditorDoc.h"
+#include "preview/BuilderGeometry.h"
+#include "preview/GlSink.h"
+#include "preview/PreviewLists.h"
+#include "preview/PreviewMemory.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+struct GridPoint {
+    float x;
+    float y;
+    float z;
+};
+
+// rows samples per meridian, columns meridians, stored row by row.
+class Grid {
+public:
+    Grid(GridPoint* cells, std::size_t rows, std::size_t columns)
+        : m_cells(cells), m_rows(rows), m_columns(columns) {}
+    GridPoint& At(std::size_t row, std::size_t column) { return m_cells[row * m_columns + column]; }
+    GridPoint* Row(std::size_t row) { return m_cells + row * m_columns; }
+    std::size_t Rows() const { return m_rows; }
+    std::size_t Columns() const { return m_columns; }
+
+private:
+    GridPoint* m_cells;
+    std::size_t m_rows;
+    std::size_t m_columns;
+};
+
+// Mid-height and scale from the nodes strictly between the first and the last one.
+struct LatheFrame {
+    double midHeight;
+    double scale;
+};
+
+LatheFrame MeasureInteriorNodes(const CVorlanEditorDoc& doc) {
+    std::int64_t largestX = 0;
+    std::int64_t largestY = 0;
+    std::int64_t smallestY = std::numeric_limits<std::int32_t>::max();
+    for (const CNode* node = doc.First()->next; node != doc.Last(); node = node->next) {
+        largestX = std::max<std::int64_t>(largestX, node->x);
+        largestY = std::max<std::int64_t>(largestY, node->y);
+        smallestY = std::min<std::int64_t>(smallestY, node->y);
+    }
+    const std::int64_t height = largestY - smallestY;
+    return {static_cast<double>(largestY + smallestY) / 2.0,
+            ScaleOrOne(largestX > height ? largestX : height)};
+}
+
+Direction LatheDirection(const CVorlanEditorDoc& doc) {
+    const bool turnsPositive = FirstTurnCross(*doc.First()) > 0;
+    return turnsPositive != (doc.flipNormals != 0) ? Direction::Reverse : Direction::Forward;
+}
+
+void TurnSamples(const CVorlanEditorDoc& doc, Direction direction, const LatheFrame& frame,
+                 Grid& points) {
+    // This constant, not a closer 2π: the last meridian stops just short of the first.
+    const double angleStep = 6.283185307 / static_cast<double>(points.Columns());
+    for (std::size_t j = 0; j < points.Columns(); ++j) {
+        const double angle = static_cast<double>(j) * angleStep;
+        const double c = std::cos(angle);
+        const double s = std::sin(angle);
+        std::size_t i = 0;
+        SampleCurve<float>(doc.Curve(), doc.PreviewSteps, direction, SampleMode::EndInclusive,
+                           [&](float r, float y) {
+                               points.At(i++, j) = {
+                                   static_cast<float>(c * r / frame.scale),
+                                   static_cast<float>(s * r / frame.scale),
+                                   static_cast<float>((y - frame.midHeight) / frame.scale)};
+                           });
+        assert(i == points.Rows() && "the lathe grid has one row per sample");
+    }
+}
+
+constexpr float kUndefined = std::numeric_limits<float>::quiet_NaN();
+
+bool IsDefined(const GridPoint& normal) {
+    return !std::isnan(normal.x);
+}
+
+// The unit normal of the ring vector crossed with the meridian vector; undefined where either
+// has no length (a sample on the axis, two equal samples).
+GridPoint UnitCross(const GridPoint& at, const GridPoint& ringNext, const GridPoint& meridianNext) {
+    const double rx = ringNext.x - at.x, ry = ringNext.y - at.y, rz = ringNext.z - at.z;
+    const double mx = meridianNext.x - at.x, my = meridianNext.y - at.y, mz = meridianNext.z - at.z;
+    const double nx = ry * mz - rz * my, ny = rz * mx - rx * mz, nz = rx * my - ry * mx;
+    const double length = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (!(length > 0.0) || !std::isfinite(length))
+        return {kUndefined, kUndefined, kUndefined};
+    return {static_cast<float>(nx / length), static_cast<float>(ny / length),
+            static_cast<float>(nz / length)};
+}
+
+void ComputeNormals(Grid& points, Grid& normals) {
+    const std::size_t rows = points.Rows();
+    const std::size_t columns = points.Columns();
+    for (std::size_t i = 0; i < rows; ++i) {
+        const std::size_t nextRow = (i + 1) % rows;
+        for (std::size_t j = 0; j < columns; ++j)
+            normals.At(i, j) =
+                UnitCross(points.At(i, j), points.At(i, (j + 1) % columns), points.At(nextRow, j));
+    }
+}
+
+void CopyRow(Grid& grid, std::size_t from, std::size_t to) {
+    std::copy_n(grid.Row(from), grid.Columns(), grid.Row(to));
+}
+
+// Undefined normals of the rows before the last take the nearest defined normal above them on
+// their meridian, or below them at the start; a meridian without any gets a zero normal.
+void FillUndefinedNormals(Grid& normals) {
+    const std::size_t rows = normals.Rows() - 1;
+    for (std::size_t j = 0; j < normals.Columns(); ++j) {
+        std::size_t first = 0;
+        while (first < rows && !IsDefined(normals.At(first, j)))
+            ++first;
+        GridPoint previous = first < rows ? normals.At(first, j) : GridPoint{0.0f, 0.0f, 0.0f};
+        for (std::size_t i = 0; i < rows; ++i) {
+            if (IsDefined(normals.At(i, j)))
+                previous = normals.At(i, j);
+            else
+                normals.At(i, j) = previous;
+        }
+    }
+}
+
+void RepairEndRows(Grid& normals, bool closed) {
+    const GridPoint& start = normals.At(0, 0);
+    if (!(start.x < 0 || start.x > 0 || start.y < 0 || start.y > 0 || start.z < 0 || start.z > 0))
+        CopyRow(normals, 1, 0);
+    FillUndefinedNormals(normals);
+    const std::size_t last = normals.Rows() - 1;
+    CopyRow(normals, closed ? 0 : last - 1, last);
+}
+
+// The grid's y runs along the axis; the list turns it into the third coordinate, negated, and
+// negates the first two normal components to match.
+void EmitStrip(GlSink& sink, Grid& points, Grid& normals, std::size_t j, std::size_t jNext) {
+    sink.Begin(GL_QUAD_STRIP);
+    for (std::size_t i = 0; i < points.Rows(); ++i) {
+        for (const std::size_t column : {j, jNext}) {
+            const GridPoint& n = normals.At(i, column);
+            const GridPoint& p = points.At(i, column);
+            sink.Normal3f(-n.x, -n.y, n.z);
+            sink.Vertex3f(p.x, p.y, -p.z);
+        }
+    }
+    sink.End();
+}
+
+void CompileLatheList(CVorlanEditorDoc& doc, GlSink& sink, Grid& points, Grid& normals) {
+    if (doc.latheList == 0)
+        doc.latheList = sink.GenLists(1);
+    sink.NewList(doc.latheList, GL_COMPILE);
+    const std::size_t columns = points.Columns();
+    for (std::size_t j = 0; j < columns; ++j)
+        EmitStrip(sink, points, normals, j, (j + 1) % columns);
+    sink.EndList();
+}
+
+} // namespace
+
+bool BuildLatheList(CVorlanEditorDoc& doc, GlSink& sink, PreviewMemoryLimit limit) {
+    if (doc.NodeCount() < 3)
+        return false;
+    const CurveRef curve = doc.Curve();
+    // An open curve of three nodes has no piece to turn.
+    const auto pieces = static_cast<std::size_t>(CurveWindows::PieceCount(curve));
+    if (pieces == 0)
+        return false;
+    assert(doc.PreviewSteps >= 1 && doc.Sections >= 1 &&
+           "the preview needs at least one step and one section; the settings table bounds them");
+    const std::size_t rows = pieces * static_cast<std::size_t>(doc.PreviewSteps) + 1;
+    const auto columns = static_cast<std::size_t>(doc.Sections);
+
+    PreviewMemory memory(limit);
+    const auto pointCells = memory.Allocate<GridPoint>(rows, columns);
+    if (!pointCells)
+        return ReportInsufficientMemory(doc.GetPrompt());
+    Grid points(pointCells.get(), rows, columns);
+    TurnSamples(doc, LatheDirection(doc), MeasureInteriorNodes(doc), points);
+
+    const auto normalCells = memory.Allocate<GridPoint>(rows, columns);
+    if (!normalCells)
+        return ReportInsufficientMemory(doc.GetPrompt());
+    Grid normals(normalCells.get(), rows, columns);
+    ComputeNormals(points, normals);
+    RepairEndRows(normals, curve.closed);
+
+    CompileLatheList(doc, sink, points, normals);
+    return true;
+}

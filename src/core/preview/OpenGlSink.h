@@ -1,0 +1,23 @@
+// The GlSink of the preview pane: every call goes straight to the current OpenGL context.
+#pragma once
+
+#include "preview/GlSink.h"
+
+class OpenGlSink : public GlSink {
+public:
+    GLuint GenLists(GLsizei range) override;
+    void NewList(GLuint list, GLenum mode) override;
+    void EndList() override;
+    void CallList(GLuint list) override;
+    void Begin(GLenum mode) override;
+    void End() override;
+    void Normal3f(GLfloat x, GLfloat y, GLfloat z) override;
+    void Vertex3f(GLfloat x, GLfloat y, GLfloat z) override;
+    void Normal3d(GLdouble x, GLdouble y, GLdouble z) override;
+    void Vertex3d(GLdouble x, GLdouble y, GLdouble z) override;
+    void Vertex3dv(const GLdouble* v) override;
+    void FrontFace(GLenum mode) override;
+    void PushMatrix() override;
+    void PopMatrix() override;
+    void Translated(GLdouble x, GLdouble y, GLdouble z) override;
+};
