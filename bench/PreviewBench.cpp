@@ -2,10 +2,10 @@
 // repaint (both solids rebuilt, then drawn), as a ratio to drawing the same lists without a
 // rebuild; and frames per second while the left button turns the solid, as a ratio to frames
 // of an empty pane. Needs an X display: xvfb-run -a build/bin/preview_bench
+#include "BenchCurves.h"
 #include "BenchRatios.h"
 #include "GLView.h"
 #include "ScriptedPrompt.h"
-#include "doc/Archive.h"
 #include "doc/VorlanEditorDoc.h"
 #include "platform/MemoryProfile.h"
 
@@ -62,20 +62,12 @@ struct Pane {
     }
 
     void LoadStar(int count) {
-        std::vector<unsigned char> bytes;
-        CArchive archive(bytes);
-        archive.WriteString(CVorlanEditorDoc::kMagic);
-        archive.WriteInt32(1);
-        archive.WriteInt32(count);
-        for (int i = 0; i < count; ++i) {
+        LoadClosedCurve(doc, count, [count](int i) {
             const double angle = 2.0 * M_PI * i / count;
             const double radius = i % 2 == 0 ? 400.0 : 300.0;
-            archive.WriteInt32(static_cast<int>(500 + radius * std::cos(angle)));
-            archive.WriteInt32(static_cast<int>(500 + radius * std::sin(angle)));
-            archive.WriteInt32(0);
-        }
-        archive.Close();
-        doc.LoadFromBytes(bytes);
+            return BenchNode{static_cast<int>(500 + radius * std::cos(angle)),
+                             static_cast<int>(500 + radius * std::sin(angle)), 0};
+        });
     }
 
     // A repaint as the screen gets it: the update request is handled, the canvas paints and
