@@ -1,6 +1,8 @@
 // Writes pictures of the preview pane for a person to look at: the vase as lathe and the
-// star as prism, flat and smooth, with the grid plane, seen from the start and turned.
+// star as prism, flat and smooth, with the grid plane, seen from the start and turned; and
+// the pane's two cursors.
 // Usage: preview_shots OUTPUT_FOLDER (under an X display).
+#include "PreviewCursors.h"
 #include "PreviewHarness.h"
 
 #include <QApplication>
@@ -55,5 +57,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    const std::pair<const char*, QCursor> cursors[] = {{"cursor-rotation", RotationCursor()},
+                                                       {"cursor-distance", DistanceCursor()}};
+    for (const auto& [name, cursor] : cursors)
+        if (!cursor.pixmap().save(out.filePath(QString(name) + ".png")))
+            return 1;
     return 0;
 }

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QtMath>
+#include <cmath>
 
 namespace {
 
@@ -37,24 +39,27 @@ QPainterPath ArrowHead(QPointF tip, QPointF back, double halfWidth) {
 } // namespace
 
 QCursor RotationCursor() {
-    // Two thick arcs round the hot spot, each ending in an arrow head, turning the same way.
+    // Two thick arcs round the hot spot, each ending in an arrow head, turning the same way
+    // (counter-clockwise on the screen).
+    constexpr double kSpan = 120.0;
+    constexpr double kMidRadius = 7.0;
     const QPointF centre(11, 18);
-    const QRectF outer(centre.x() - 9, centre.y() - 9, 18, 18);
-    const QRectF inner(centre.x() - 5, centre.y() - 5, 10, 10);
+    const auto circle = [&](double radius) {
+        return QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    };
     QPainterPath shape;
-    for (const double start : {20.0, 200.0}) {
+    for (const double start : {40.0, 220.0}) {
         QPainterPath band;
-        band.arcMoveTo(outer, start);
-        band.arcTo(outer, start, 130);
-        band.arcTo(inner, start + 130, -130);
+        band.arcMoveTo(circle(9), start);
+        band.arcTo(circle(9), start, kSpan);
+        band.arcTo(circle(5), start + kSpan, -kSpan);
         band.closeSubpath();
         shape = shape.united(band);
-        QPainterPath mid;
-        mid.arcMoveTo(QRectF(centre.x() - 7, centre.y() - 7, 14, 14), start + 130);
-        const QPointF base = mid.currentPosition();
-        mid.arcMoveTo(QRectF(centre.x() - 7, centre.y() - 7, 14, 14), start + 160);
-        const QPointF tip = mid.currentPosition();
-        shape = shape.united(ArrowHead(tip, base, 5.0));
+        // The head sits on the arc's end and points along its tangent.
+        const double end = qDegreesToRadians(start + kSpan);
+        const QPointF base = centre + kMidRadius * QPointF(std::cos(end), -std::sin(end));
+        const QPointF tangent(-std::sin(end), -std::cos(end));
+        shape = shape.united(ArrowHead(base + 5.0 * tangent, base, 4.5));
     }
     return OutlinedCursor(shape, 11, 18);
 }
