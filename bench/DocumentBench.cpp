@@ -1,4 +1,5 @@
 // Sampling throughput and the cost of one undo checkpoint, for small to very large curves.
+#include "BenchCurves.h"
 #include "BenchRatios.h"
 #include "DocFixture.h"
 #include "curve/SampleCurve.h"
@@ -14,18 +15,9 @@ constexpr int kSteps = 10;
 // A closed zig-zag curve of `count` nodes, built without a checkpoint per node.
 std::unique_ptr<DocFixture> MakeCurve(int count) {
     auto fixture = std::make_unique<DocFixture>();
-    std::vector<unsigned char> bytes;
-    CArchive archive(bytes);
-    archive.WriteString(CVorlanEditorDoc::kMagic);
-    archive.WriteInt32(1);
-    archive.WriteInt32(count);
-    for (int i = 0; i < count; ++i) {
-        archive.WriteInt32(i % 1000);
-        archive.WriteInt32((i * 7919) % 1000);
-        archive.WriteInt32(i % 2);
-    }
-    archive.Close();
-    fixture->doc->LoadFromBytes(bytes);
+    LoadClosedCurve(*fixture->doc, count, [](int i) {
+        return BenchNode{i % 1000, (i * 7919) % 1000, i % 2};
+    });
     return fixture;
 }
 

@@ -9,7 +9,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev libglu1-mesa-dev
-  xvfb xauth
+  xvfb xauth libgl1-mesa-dri
   povray view3dscene locales
 )
 

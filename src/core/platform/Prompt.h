@@ -5,7 +5,8 @@
 
 #include <string_view>
 
-enum class PromptIcon { Exclamation, Question, Information };
+// None: a plain box with no icon.
+enum class PromptIcon { Exclamation, Question, Information, None };
 enum class PromptButtons { Ok, YesNo, YesNoCancel };
 // NotShown: the message could not be put on the screen; callers that must be acknowledged
 // ask again.

@@ -45,6 +45,17 @@ inline constexpr IntSetting GridSize{kSection, "GridSize", 10, 3, 500};
 inline constexpr std::string_view kExtrusionHeightKey = "ExtrusionHeight";
 inline constexpr int kExtrusionHeightFallback = 50000;
 
+// The preview's colours, colour references 0x00BBGGRR (red in the lowest byte).
+inline constexpr int kColorMax = 0xFFFFFF;
+inline constexpr IntSetting PreviewBGcolor{kSection, "PreviewBGcolor", 0x000000, 0, kColorMax};
+inline constexpr IntSetting PreviewGRIDcolor{kSection, "PreviewGRIDcolor", 0x777777, 0, kColorMax};
+inline constexpr IntSetting PreviewOBJECTcolor{kSection, "PreviewOBJECTcolor", 0xF3BF0C, 0,
+                                               kColorMax};
+inline constexpr IntSetting PreviewFRONTLIGHTcolor{kSection, "PreviewFRONTLIGHTcolor", 0xFFFFFF, 0,
+                                                   kColorMax};
+inline constexpr IntSetting PreviewBACKLIGHTcolor{kSection, "PreviewBACKLIGHTcolor", 0x888888, 0,
+                                                  kColorMax};
+
 // Ranges of the real-valued settings.
 inline constexpr RealSetting ExtrusionHeight{0.001, 20.0};
 inline constexpr RealSetting SweepHeight{0.001, 5000.0};

@@ -1,0 +1,24 @@
+// The preview's settings that the settings sheet edits: five colours kept in the profile,
+// the two light positions and the back-face culling switch (neither of them stored).
+#pragma once
+
+#include <cstdint>
+
+class Profile;
+
+struct PreviewSettings {
+    std::uint32_t background = 0;
+    std::uint32_t grid = 0;
+    std::uint32_t object = 0;
+    std::uint32_t frontLight = 0;
+    std::uint32_t backLight = 0;
+    // Indexes into the light position table (see PreviewLighting.h); -1 when none is chosen.
+    int frontLightPosition = 2;
+    int backLightPosition = 5;
+    // Decided anew by every rebuild of the solids; the sheet's choice lasts until then.
+    int culling = 0;
+
+    // The five colours, read and written in the same key order.
+    void LoadColors(const Profile& profile);
+    void SaveColors(Profile& profile) const;
+};

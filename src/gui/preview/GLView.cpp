@@ -1,0 +1,373 @@
+#include "GLView.h"
+
+#include "PreviewCanvas.h"
+#include "PreviewCursors.h"
+#include "doc/VorlanEditorDoc.h"
+#include "platform/Prompt.h"
+#include "preview/NullGlSink.h"
+#include "preview/OpenGlSink.h"
+#include "preview/PreviewGrid.h"
+#include "preview/PreviewLighting.h"
+#include "preview/PreviewLists.h"
+
+#include <GL/glu.h>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QSurfaceFormat>
+#include <QVBoxLayout>
+
+namespace {
+
+// One paint at a time, also across views: a paint started from inside another one (a
+// message handled while buffers swap) draws nothing.
+bool g_painting = false;
+
+QSurfaceFormat PreviewFormat() {
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    format.setRedBufferSize(8);
+    format.setGreenBufferSize(8);
+    format.setBlueBufferSize(8);
+    format.setAlphaBufferSize(0);
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(0);
+    return format;
+}
+
+DragButton DragButtonOf(const QMouseEvent& event) {
+    constexpr Qt::KeyboardModifiers kModifiers =
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (event.modifiers() & kModifiers)
+        return DragButton::Other;
+    if (event.buttons() == Qt::LeftButton)
+        return DragButton::Left;
+    if (event.buttons() == Qt::RightButton)
+        return DragButton::Right;
+    return DragButton::Other;
+}
+
+PreviewKey PreviewKeyOf(int key) {
+    switch (key) {
+    case Qt::Key_Home:
+        return PreviewKey::Home;
+    case Qt::Key_Left:
+        return PreviewKey::Left;
+    case Qt::Key_Right:
+        return PreviewKey::Right;
+    case Qt::Key_Up:
+        return PreviewKey::Up;
+    case Qt::Key_Down:
+        return PreviewKey::Down;
+    default:
+        return PreviewKey::Other;
+    }
+}
+
+bool IsDragButton(Qt::MouseButton button) {
+    return button == Qt::LeftButton || button == Qt::RightButton;
+}
+
+void ClearColor(std::uint32_t color) {
+    const GlVector4 c = ColorToGl(color);
+    glClearColor(c[0], c[1], c[2], c[3]);
+}
+
+} // namespace
+
+CGLView::CGLView(CVorlanEditorDoc& doc, Profile& profile, Prompt& prompt, QWidget* parent)
+    : QWidget(parent), m_doc(doc), m_profile(profile), m_prompt(prompt) {
+    m_settings.LoadColors(m_profile);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(RotationCursor());
+    // Without a canvas the pane is an empty plain widget, and the window shows as usual.
+    if (!OpenGlWorks())
+        return;
+    m_canvas = new CPreviewCanvas(*this);
+    m_canvas->setFormat(PreviewFormat());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_canvas);
+}
+
+CGLView::~CGLView() {
+    ReleaseGl();
+    QObject::disconnect(m_contextLoss);
+    m_settings.SaveColors(m_profile);
+}
+
+// Qt gives no reason when a widget's context fails, and a window holding an OpenGL widget
+// cannot be shown at all where OpenGL is missing, so the pane tries a context of its own
+// first. One that cannot be created for the format means no pixel format fits; one that
+// cannot be made current means no surface can take it.
+bool CGLView::OpenGlWorks() {
+    QOpenGLContext probe;
+    probe.setFormat(PreviewFormat());
+    const char* failure = nullptr;
+    if (!probe.create()) {
+        failure = "ChoosePixelFormat failed";
+    } else {
+        QOffscreenSurface surface;
+        surface.setFormat(probe.format());
+        surface.create();
+        if (!surface.isValid() || !probe.makeCurrent(&surface))
+            failure = "SetPixelFormat failed (no OpenGL compatible video mode)";
+        else
+            probe.doneCurrent();
+    }
+    if (failure != nullptr)
+        m_prompt.Show(failure, PromptIcon::None, PromptButtons::Ok);
+    return failure == nullptr;
+}
+
+QOpenGLWidget* CGLView::Canvas() const {
+    return m_canvas;
+}
+
+QImage CGLView::GrabFramebuffer() {
+    if (m_canvas == nullptr)
+        return {};
+    return m_canvas->grabFramebuffer();
+}
+
+template <typename Work> void CGLView::WithContext(Work work) {
+    if (!m_glReady)
+        return;
+    m_canvas->makeCurrent();
+    work();
+    m_canvas->doneCurrent();
+}
+
+void CGLView::InitializeGl() {
+    QOpenGLContext* context = m_canvas->context();
+    m_glReady = context != nullptr && context->isValid();
+    if (!m_glReady)
+        return;
+    // Reparenting gives the canvas a new context: the lists die with the old one and are
+    // built again here.
+    QObject::disconnect(m_contextLoss);
+    m_contextLoss =
+        connect(context, &QOpenGLContext::aboutToBeDestroyed, this, [this] { ReleaseGl(); });
+    const int w = m_canvas->width();
+    const int h = m_canvas->height();
+    m_aspect = h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 1.0f;
+    SetProjection();
+    SetupLights();
+    SetupMaterial();
+    OpenGlSink sink;
+    BuildGridList(sink, m_gridList);
+    glEnable(GL_DEPTH_TEST);
+    glShadeModel(m_switches.smoothShading == 1 ? GL_SMOOTH : GL_FLAT);
+    glClearDepth(1.0);
+    ClearColor(m_settings.background);
+    RebuildSolids();
+}
+
+void CGLView::ReleaseGl() {
+    if (!m_glReady)
+        return;
+    m_canvas->makeCurrent();
+    for (unsigned* list : {&m_doc.latheList, &m_doc.prismList, &m_doc.prismCapList, &m_gridList}) {
+        if (*list != 0)
+            glDeleteLists(*list, 1);
+        *list = 0;
+    }
+    m_canvas->doneCurrent();
+    m_glReady = false;
+}
+
+void CGLView::ResizeGl(int width, int height) {
+    const qreal ratio = m_canvas->devicePixelRatio();
+    glViewport(0, 0, static_cast<GLsizei>(width * ratio), static_cast<GLsizei>(height * ratio));
+    if (height > 0) {
+        m_aspect = static_cast<float>(width) / static_cast<float>(height);
+        SetProjection();
+    }
+}
+
+void CGLView::OnDraw() {
+    if (g_painting)
+        return;
+    g_painting = true;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (m_doc.latheList != 0 || m_doc.prismList != 0) {
+        glPushMatrix();
+        glRotatef(m_camera.Tilt(), 1.0f, 0.0f, 0.0f);
+        glRotatef(m_camera.Turn(), 0.0f, 1.0f, 0.0f);
+        if (m_switches.gridPlane == 1) {
+            glDisable(GL_LIGHTING);
+            const GlVector4 grid = ColorToGl(m_settings.grid);
+            glColor3f(grid[0], grid[1], grid[2]);
+            glCallList(m_gridList);
+            glEnable(GL_LIGHTING);
+        }
+        if (m_switches.solidChoice == 0)
+            glCallList(m_doc.latheList);
+        else if (m_switches.solidChoice == 1)
+            glCallList(m_doc.prismList);
+        glPopMatrix();
+    }
+    glFinish();
+    g_painting = false;
+}
+
+void CGLView::SetProjection() {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    // The near plane is the single-precision 0.1 as the projection has always had it.
+    gluPerspective(40.0, m_aspect, static_cast<double>(0.1f), 200.0);
+    glTranslatef(0.0f, 0.0f, -m_camera.Distance());
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void CGLView::SetupLights() {
+    const GlVector4 front = FrontLightPosition(m_settings.frontLightPosition);
+    const GlVector4 back = BackLightPosition(m_settings.backLightPosition);
+    glLightfv(GL_LIGHT0, GL_POSITION, front.data());
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, ColorToGl(m_settings.frontLight).data());
+    glLightfv(GL_LIGHT1, GL_POSITION, back.data());
+    glLightfv(GL_LIGHT1, GL_DIFFUSE, ColorToGl(m_settings.backLight).data());
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, kAmbientLight.data());
+    glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, 1.0f);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_LIGHT1);
+    glEnable(GL_LIGHTING);
+}
+
+void CGLView::SetupMaterial() {
+    const MaterialValues m = MaterialFor(m_settings.object, m_settings.frontLight);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, m.ambient.data());
+    glMateriali(GL_FRONT_AND_BACK, GL_SHININESS, MaterialValues::kShininess);
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, m.frontDiffuse.data());
+    glMaterialfv(GL_FRONT, GL_SPECULAR, m.frontSpecular.data());
+    glMaterialfv(GL_BACK, GL_DIFFUSE, m.backDiffuse.data());
+    glMaterialfv(GL_BACK, GL_SPECULAR, m.backSpecular.data());
+}
+
+void CGLView::SendKeyboardLights() {
+    glLightfv(GL_LIGHT0, GL_POSITION, m_light.FrontPosition().data());
+    glLightfv(GL_LIGHT1, GL_POSITION, m_light.BackPosition().data());
+}
+
+void CGLView::RebuildSolids() {
+    OpenGlSink sink;
+    m_settings.culling = RebuildPreviewLists(m_doc, sink) ? 1 : 0;
+    if (m_settings.culling == 1)
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
+}
+
+void CGLView::OnUpdate() {
+    if (m_glReady) {
+        WithContext([this] { RebuildSolids(); });
+    } else {
+        // Without a context nothing is drawn, but the culling decision and the builders'
+        // reports stay as they are with one.
+        NullGlSink sink;
+        m_settings.culling = RebuildPreviewLists(m_doc, sink) ? 1 : 0;
+    }
+    Redraw();
+}
+
+void CGLView::SetSolidChoice(int choice) {
+    m_switches.solidChoice = choice;
+    Redraw();
+}
+
+void CGLView::ToggleGridPlane() {
+    m_switches.gridPlane = 1 - m_switches.gridPlane;
+    Redraw();
+}
+
+void CGLView::ToggleSmoothShading() {
+    m_switches.smoothShading = 1 - m_switches.smoothShading;
+    WithContext([this] { glShadeModel(m_switches.smoothShading == 1 ? GL_SMOOTH : GL_FLAT); });
+    Redraw();
+}
+
+void CGLView::ApplyColors() {
+    WithContext([this] {
+        ClearColor(m_settings.background);
+        SetupLights();
+        SetupMaterial();
+    });
+    Redraw();
+}
+
+CommandState CGLView::StateOf(PreviewCommand command) const {
+    return PreviewCommandState(command, m_switches, m_doc.IsClosed());
+}
+
+void CGLView::Run(PreviewCommand command) {
+    if (!StateOf(command).enabled)
+        return;
+    switch (command) {
+    case PreviewCommand::FlipNormals:
+        m_doc.flipNormals = 1 - m_doc.flipNormals;
+        m_doc.UpdateAllViews();
+        break;
+    case PreviewCommand::GridPlane:
+        ToggleGridPlane();
+        break;
+    case PreviewCommand::SmoothShading:
+        ToggleSmoothShading();
+        break;
+    case PreviewCommand::Lathe:
+        SetSolidChoice(0);
+        break;
+    case PreviewCommand::Prism:
+        SetSolidChoice(1);
+        break;
+    }
+}
+
+std::string CGLView::PolygonsText() const {
+    return PolygonsPaneText(m_doc, m_switches.solidChoice);
+}
+
+void CGLView::mousePressEvent(QMouseEvent* event) {
+    if (!IsDragButton(event->button()))
+        return;
+    const QPoint at = event->position().toPoint();
+    m_camera.Press(at.x(), at.y());
+    // The cursor stays as the press chose it for the whole drag.
+    setCursor(event->button() == Qt::RightButton ? DistanceCursor() : RotationCursor());
+}
+
+void CGLView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!IsDragButton(event->button()))
+        return;
+    if (m_camera.Release())
+        setCursor(RotationCursor());
+}
+
+void CGLView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const MoveEffect effect = m_camera.Move(at.x(), at.y(), DragButtonOf(*event));
+    if (effect == MoveEffect::None)
+        return;
+    if (effect == MoveEffect::Reproject)
+        WithContext([this] { SetProjection(); });
+    Redraw();
+}
+
+void CGLView::keyPressEvent(QKeyEvent* event) {
+    const PreviewKey key = PreviewKeyOf(event->key());
+    if (key == PreviewKey::Home)
+        m_camera.ResetTurnAndTilt();
+    m_light.Press(key);
+    // Every key sends the keyboard's direction, replacing the page's light positions until
+    // ApplyColors sets them again.
+    WithContext([this] { SendKeyboardLights(); });
+    Redraw();
+}
+
+void CGLView::Redraw() {
+    if (m_canvas != nullptr)
+        m_canvas->update();
+    update();
+}

@@ -1,0 +1,101 @@
+// The right-hand pane: the lathe or the prism of the document's curve, drawn with OpenGL
+// under two coloured lights, turned and tilted with the left mouse button, moved nearer or
+// farther with the right one, its lights swung with the arrow keys. The pane keeps its
+// settings and answers its commands also where OpenGL does not work; it then stays empty.
+#pragma once
+
+#include "preview/KeyboardLight.h"
+#include "preview/PreviewCamera.h"
+#include "preview/PreviewCommands.h"
+#include "preview/PreviewSettings.h"
+
+#include <QImage>
+#include <QMetaObject>
+#include <QWidget>
+#include <string>
+
+class CPreviewCanvas;
+class CVorlanEditorDoc;
+class QOpenGLWidget;
+class Profile;
+class Prompt;
+
+class CGLView : public QWidget {
+    Q_OBJECT
+
+public:
+    // Reads the five preview colours from the profile; the destructor writes them back.
+    // Where no OpenGL context can be had, tells the user and builds an empty pane.
+    CGLView(CVorlanEditorDoc& doc, Profile& profile, Prompt& prompt, QWidget* parent = nullptr);
+    ~CGLView() override;
+
+    // The document changed: rebuild both solids, decide back-face culling, repaint.
+    void OnUpdate();
+    // Repaint without rebuilding (the document's RedrawPreview).
+    void Redraw();
+
+    // 0 lathe, 1 prism; setting it repaints without rebuilding.
+    int SolidChoice() const { return m_switches.solidChoice; }
+    void SetSolidChoice(int choice);
+    int GridPlane() const { return m_switches.gridPlane; }
+    void ToggleGridPlane();
+    int SmoothShading() const { return m_switches.smoothShading; }
+    void ToggleSmoothShading();
+
+    // The colours, light positions and culling switch for the settings sheet. SetSettings
+    // only copies; ApplyColors then hands the colours and lights to OpenGL.
+    const PreviewSettings& Settings() const { return m_settings; }
+    void SetSettings(const PreviewSettings& settings) { m_settings = settings; }
+    void ApplyColors();
+
+    // The preview toolbar: each command's enabled and ticked state, and running it (a
+    // disabled command does nothing).
+    CommandState StateOf(PreviewCommand command) const;
+    void Run(PreviewCommand command);
+    // The "Polygons" status pane for the solid shown.
+    std::string PolygonsText() const;
+
+    // Whether the pane has a working OpenGL context (known once it has been shown).
+    bool HasOpenGl() const { return m_glReady; }
+    // The OpenGL surface, null without OpenGL; the pane's picture as OpenGL drew it.
+    QOpenGLWidget* Canvas() const;
+    QImage GrabFramebuffer();
+    const PreviewCamera& Camera() const { return m_camera; }
+    const KeyboardLight& Light() const { return m_light; }
+    bool Culling() const { return m_settings.culling != 0; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend class CPreviewCanvas;
+    void InitializeGl();
+    void ResizeGl(int width, int height);
+    // GL work outside initializeGL, resizeGL and paintGL; does nothing without a context.
+    template <typename Work> void WithContext(Work work);
+    void OnDraw();
+    void SetProjection();
+    void SetupLights();
+    void SetupMaterial();
+    void SendKeyboardLights();
+    void RebuildSolids();
+    bool OpenGlWorks();
+    void ReleaseGl();
+
+    CVorlanEditorDoc& m_doc;
+    Profile& m_profile;
+    Prompt& m_prompt;
+
+    PreviewSettings m_settings;
+    PreviewSwitches m_switches;
+    PreviewCamera m_camera;
+    KeyboardLight m_light;
+    float m_aspect = 1.0f;
+    unsigned m_gridList = 0;
+    CPreviewCanvas* m_canvas = nullptr;
+    bool m_glReady = false;
+    QMetaObject::Connection m_contextLoss;
+};
