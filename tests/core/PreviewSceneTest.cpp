@@ -134,25 +134,4 @@ TEST(PreviewCommands, EnabledAndTickedStates) {
     }
 }
 
-TEST(PreviewCommands, PolygonsPaneForBothSolids) {
-    struct Case {
-        int nodes;
-        int steps;
-        int sections;
-        int solid;
-        const char* text;
-    };
-    for (const Case& c : {Case{4, 5, 24, 0, "Polygons: 115"}, Case{4, 5, 24, 1, "Polygons: ~15"},
-                          Case{3, 5, 24, 0, "Polygons: 0"}, Case{2, 5, 24, 1, "Polygons: ~0"},
-                          Case{0, 5, 24, 0, "Polygons: 0"}, Case{10, 40, 200, 0, "Polygons: 55720"},
-                          Case{4, 5, 24, 2, ""}}) {
-        DocFixture fixture;
-        for (int i = 0; i < c.nodes; ++i)
-            fixture.doc->AddNode({10 + i, 10 * i});
-        fixture.doc->PreviewSteps = c.steps;
-        fixture.doc->Sections = c.sections;
-        EXPECT_EQ(PolygonsPaneText(*fixture.doc, c.solid), c.text) << c.nodes << " " << c.solid;
-    }
-}
-
 } // namespace

@@ -105,8 +105,6 @@ TEST_F(Frame, ToolbarsHoldTheirButtonsInOrderInOneRow) {
         preview << a->toolTip();
     EXPECT_EQ(preview, (QStringList{"Flip Normals", "Toggle Grid Plane", "Toggle Smooth Shading",
                                     "Lathe", "Prism"}));
-    for (QAction* a : frame->PreviewBar()->actions())
-        EXPECT_FALSE(a->isEnabled()) << a->toolTip().toStdString() << " waits for the preview";
     EXPECT_EQ(frame->EditBar()->objectName(), "EditBar");
     EXPECT_EQ(frame->toolBarArea(frame->PreviewBar()), Qt::TopToolBarArea);
     EXPECT_FALSE(frame->toolBarBreak(frame->PreviewBar()));
@@ -129,6 +127,36 @@ TEST_F(Frame, ToolbarsHoldTheirButtonsInOrderInOneRow) {
     GuiSession::Settle();
     EXPECT_FALSE(frame->EditBar()->isVisible());
     EXPECT_TRUE(frame->PreviewBar()->isVisible());
+}
+
+// The preview bar's commands reach the 3D pane, and their states follow the pane and the curve.
+TEST_F(Frame, PreviewCommandsFollowTheCurveAndThePane) {
+    ASSERT_TRUE(session.Start({QString(VORLAN_EXAMPLES) + "/star.vor"}));
+    using Command = CMainFrame::Command;
+    CMainFrame* frame = session.Frame();
+    const auto checked = [&](Command command) {
+        frame->RefreshCommands();
+        return frame->Action(command)->isChecked();
+    };
+    EXPECT_TRUE(session.Enabled(Command::Prism)) << "the star is closed";
+    EXPECT_TRUE(checked(Command::Lathe));
+    EXPECT_EQ(frame->StatusTexts()[1], "Polygons: 805");
+    frame->Action(Command::Prism)->trigger();
+    EXPECT_TRUE(checked(Command::Prism));
+    EXPECT_FALSE(checked(Command::Lathe));
+    EXPECT_EQ(frame->StatusTexts()[1], "Polygons: ~105");
+    frame->Action(Command::GridPlane)->trigger();
+    EXPECT_TRUE(checked(Command::GridPlane));
+    frame->Action(Command::FlipNormals)->trigger();
+    EXPECT_EQ(session.Doc().flipNormals, 1);
+    EXPECT_FALSE(session.Doc().IsModified()) << "flipping normals is no change of the curve";
+
+    session.Doc().ToggleOpenClose();
+    EXPECT_FALSE(session.Enabled(Command::Prism)) << "an open curve has no prism";
+    EXPECT_TRUE(checked(Command::Prism)) << "the pane keeps showing the last prism";
+    frame->Action(Command::FileNew)->trigger();
+    session.Settle();
+    EXPECT_TRUE(checked(Command::Lathe)) << "New goes back to the lathe";
 }
 
 TEST_F(Frame, FirstRunPlacementIsStoredWithFourDigitNumbers) {

@@ -1,6 +1,7 @@
 // Start-up as a user meets it: without a file, with a document, with a file that cannot be
 // opened or is not a document; the desktop files written for the user.
 #include "GuiSession.h"
+#include "preview/GLView.h"
 
 #include <QFile>
 #include <QMenu>
@@ -31,7 +32,7 @@ TEST_F(StartUp, WithoutArgumentsShowsAnEmptyCleanUntitledDocument) {
                                                  "Nodes: 0", "Steps: 10"}));
     EXPECT_EQ(frame->pos(), QPoint(10, 10));
     EXPECT_EQ(frame->size(), QSize(600, 400));
-    EXPECT_EQ(frame->focusWidget(), frame->PreviewPane())
+    EXPECT_EQ(frame->focusWidget(), static_cast<QWidget*>(frame->PreviewPane()))
         << "the preview starts as the active pane";
     EXPECT_TRUE(session.prompt.shown.empty());
 }

@@ -16,6 +16,8 @@ PromptAnswer MessageBoxPrompt::Show(std::string_view text, PromptIcon icon, Prom
     case PromptIcon::Information:
         box.setIcon(QMessageBox::Information);
         break;
+    case PromptIcon::None:
+        break;
     }
     switch (buttons) {
     case PromptButtons::Ok:

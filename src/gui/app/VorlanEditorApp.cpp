@@ -28,7 +28,7 @@ bool CVorlanEditorApp::InitInstance(const QStringList& arguments) {
             file = argument;
             break;
         }
-    m_frame = std::make_unique<CMainFrame>(m_profile, *m_document);
+    m_frame = std::make_unique<CMainFrame>(m_profile, *m_document, m_prompt);
     m_document->SetViews(m_frame.get());
     ConnectFrame();
     m_frame->SetRecentFiles(m_recentFiles.Entries());

@@ -6,6 +6,7 @@
 #include "frame/ButtonPictures.h"
 #include "frame/ProportionalSplitter.h"
 #include "frame/StatusPanes.h"
+#include "preview/GLView.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -237,35 +238,35 @@ const std::vector<CommandInfo>& Commands() {
          "Flip the polygon normals\nFlip Normals",
          B::FlipNormals,
          false,
-         true},
+         false},
         {Command::GridPlane,
          "Grid Plane",
          {},
          "Show or hide the grid plane\nToggle Grid Plane",
          B::GridPlane,
          true,
-         true},
+         false},
         {Command::SmoothShading,
          "Smooth Shading",
          {},
          "Activates-Deactivates smooth shading\nToggle Smooth Shading",
          B::SmoothShading,
          true,
-         true},
+         false},
         {Command::Lathe,
          "Lathe",
          {},
          "Makes a Lathe preview (surface of revolution)\nLathe",
          B::Lathe,
          true,
-         true},
+         false},
         {Command::Prism,
          "Prism",
          {},
          "Makes a Prism preview (translational sweep)\nPrism",
          B::Prism,
          true,
-         true},
+         false},
         {Command::KeyboardHelp,
          "&Keyboard Help...",
          {},
@@ -315,7 +316,7 @@ QLabel* IndicatorPane(const char* placeholder, QWidget* parent) {
 
 } // namespace
 
-CMainFrame::CMainFrame(Profile& profile, CVorlanEditorDoc& document)
+CMainFrame::CMainFrame(Profile& profile, CVorlanEditorDoc& document, Prompt& prompt)
     : CPersistentFrame(profile), m_document(document) {
     setWindowIcon(ApplicationIcon());
     setAcceptDrops(true);
@@ -325,10 +326,12 @@ CMainFrame::CMainFrame(Profile& profile, CVorlanEditorDoc& document)
     CreateStatusBar();
     CreateClient();
     m_editor = new CVorlanEditorView(profile, document);
-    m_preview = CreatePreviewPane();
+    m_preview = new CGLView(document, profile, prompt);
+    m_preview->setMinimumWidth(20);
     m_splitter->addWidget(m_editor);
     m_splitter->addWidget(m_preview);
     ConnectCommands();
+    ConnectPreviewCommands();
     m_preview->setFocus();
 }
 
@@ -354,7 +357,6 @@ void CMainFrame::CreateActions() {
         addAction(action); // shortcuts work in the whole window, also from hidden toolbars
     }
     m_actions.at(Command::ToolAdd)->setChecked(true);
-    m_actions.at(Command::Lathe)->setChecked(true);
 }
 
 void CMainFrame::CreateMenus() {
@@ -436,17 +438,22 @@ void CMainFrame::CreateClient() {
     setCentralWidget(m_splitter);
 }
 
-QWidget* CMainFrame::CreatePreviewPane() {
-    auto* pane = new QLabel("3D preview");
-    pane->setAlignment(Qt::AlignCenter);
-    pane->setAutoFillBackground(true);
-    QPalette colours = pane->palette();
-    colours.setColor(QPalette::Window, QColor(0x30, 0x34, 0x3a));
-    colours.setColor(QPalette::WindowText, QColor(0x9a, 0xa3, 0xad));
-    pane->setPalette(colours);
-    pane->setFocusPolicy(Qt::StrongFocus);
-    pane->setMinimumWidth(20);
-    return pane;
+namespace {
+
+constexpr std::pair<CMainFrame::Command, PreviewCommand> kPreviewCommands[] = {
+    {CMainFrame::Command::FlipNormals, PreviewCommand::FlipNormals},
+    {CMainFrame::Command::GridPlane, PreviewCommand::GridPlane},
+    {CMainFrame::Command::SmoothShading, PreviewCommand::SmoothShading},
+    {CMainFrame::Command::Lathe, PreviewCommand::Lathe},
+    {CMainFrame::Command::Prism, PreviewCommand::Prism},
+};
+
+} // namespace
+
+void CMainFrame::ConnectPreviewCommands() {
+    for (const auto& [command, previewCommand] : kPreviewCommands)
+        connect(Action(command), &QAction::triggered, this,
+                [this, which = previewCommand] { m_preview->Run(which); });
 }
 
 void CMainFrame::ConnectCommands() {
@@ -497,15 +504,17 @@ void CMainFrame::RefreshCommands() {
     set(Command::XMirror, group);
     set(Command::YMirror, group);
     set(Command::ToggleGrid, true, m_editor->GridOn());
-    set(Command::Lathe, true, m_previewSolid == 0);
-    set(Command::Prism, m_document.IsClosed(), m_previewSolid == 1);
+    for (const auto& [command, previewCommand] : kPreviewCommands) {
+        const CommandState state = m_preview->StateOf(previewCommand);
+        set(command, state.enabled,
+            InfoOf(command).checkable ? std::optional(state.checked) : std::nullopt);
+    }
     set(Command::ViewEditToolbar, true, !m_editBar->isHidden());
     set(Command::ViewPreviewToolbar, true, !m_previewBar->isHidden());
     set(Command::ViewStatusBar, true, !statusBar()->isHidden());
     m_stepsPane->setText(QString::fromStdString(StepsPaneText(m_document.EditorSteps)));
     m_nodesPane->setText(QString::fromStdString(NodesPaneText(m_document.NodeCount())));
-    m_polygonsPane->setText(QString::fromStdString(PolygonsPaneText(
-        m_previewSolid, m_document.PreviewSteps, m_document.NodeCount(), m_document.Sections)));
+    m_polygonsPane->setText(QString::fromStdString(m_preview->PolygonsText()));
 }
 
 QStringList CMainFrame::StatusTexts() const {
@@ -549,13 +558,18 @@ void CMainFrame::RedrawEditor() {
 }
 
 void CMainFrame::RedrawPreview() {
-    m_preview->update();
+    m_preview->Redraw();
+    RefreshCommands();
 }
 
 void CMainFrame::UpdateAllViews() {
     m_editor->Redraw();
-    m_preview->update();
+    m_preview->OnUpdate();
     RefreshCommands();
+}
+
+void CMainFrame::ResetPreviewSolid() {
+    m_preview->SetSolidChoice(0);
 }
 
 void CMainFrame::DiscardGroupRecord() {

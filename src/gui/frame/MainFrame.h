@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+class CGLView;
 class CProportionalSplitter;
+class Prompt;
 class CVorlanEditorDoc;
 class CVorlanEditorView;
 class QLabel;
@@ -64,12 +66,13 @@ public:
         PreviousPane,
     };
 
-    CMainFrame(Profile& profile, CVorlanEditorDoc& document);
+    // The preview's messages (no OpenGL, no memory for a solid) go through `prompt`.
+    CMainFrame(Profile& profile, CVorlanEditorDoc& document, Prompt& prompt);
     ~CMainFrame() override;
 
     QAction* Action(Command command) const { return m_actions.at(command); }
     CVorlanEditorView* Editor() const { return m_editor; }
-    QWidget* PreviewPane() const { return m_preview; }
+    CGLView* PreviewPane() const { return m_preview; }
     CProportionalSplitter* Splitter() const { return m_splitter; }
     QToolBar* EditBar() const { return m_editBar; }
     QToolBar* PreviewBar() const { return m_previewBar; }
@@ -92,7 +95,7 @@ public:
     void UpdateAllViews() override;
     void DiscardGroupRecord() override;
     void BuildGroupRecordFromAll(int groupCount) override;
-    void ResetPreviewSolid() override { m_previewSolid = 0; }
+    void ResetPreviewSolid() override;
 
 signals:
     void recentFileChosen(int index);
@@ -109,8 +112,7 @@ private:
     void CreateToolbars();
     void CreateStatusBar();
     void CreateClient();
-    // The right pane; the OpenGL preview takes the place of this placeholder.
-    QWidget* CreatePreviewPane();
+    void ConnectPreviewCommands();
     void ConnectCommands();
     void ShowContextMenu(const QPoint& globalPosition);
     void ActivatePane(int step);
@@ -119,7 +121,7 @@ private:
     std::map<Command, QAction*> m_actions;
     CProportionalSplitter* m_splitter = nullptr;
     CVorlanEditorView* m_editor = nullptr;
-    QWidget* m_preview = nullptr;
+    CGLView* m_preview = nullptr;
     QToolBar* m_editBar = nullptr;
     QToolBar* m_previewBar = nullptr;
     QMenu* m_fileMenu = nullptr;
@@ -130,5 +132,4 @@ private:
     QLabel* m_nodesPane = nullptr;
     QLabel* m_stepsPane = nullptr;
     std::function<bool()> m_closeQuery;
-    int m_previewSolid = 0;
 };

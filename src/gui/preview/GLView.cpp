@@ -3,6 +3,7 @@
 #include "PreviewCanvas.h"
 #include "PreviewCursors.h"
 #include "doc/VorlanEditorDoc.h"
+#include "frame/StatusPanes.h"
 #include "platform/Prompt.h"
 #include "preview/NullGlSink.h"
 #include "preview/OpenGlSink.h"
@@ -326,7 +327,8 @@ void CGLView::Run(PreviewCommand command) {
 }
 
 std::string CGLView::PolygonsText() const {
-    return PolygonsPaneText(m_doc, m_switches.solidChoice);
+    return PolygonsPaneText(m_switches.solidChoice, m_doc.PreviewSteps, m_doc.NodeCount(),
+                            m_doc.Sections);
 }
 
 void CGLView::mousePressEvent(QMouseEvent* event) {
