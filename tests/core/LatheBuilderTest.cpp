@@ -2,6 +2,7 @@
 // the end rows, degenerate curves and the memory failure path.
 #include "MeshFixture.h"
 #include "preview/PreviewLists.h"
+#include "preview/PreviewMemory.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -345,6 +346,13 @@ TEST(LatheBuilder, ShowsTheMemoryMessageAgainUntilItIsSeen) {
     EXPECT_EQ(f.prompt.shown.size(), 3u);
     EXPECT_EQ(f.doc.latheList, 0u) << "a list never built stays unallocated";
     EXPECT_TRUE(f.sink.Calls().empty());
+}
+
+TEST(LatheBuilder, GivesUpOnAPromptThatCanShowNothing) {
+    MeshFixture f({{10, 0}, {100, 100}, {150, 300}, {20, 400}}, false);
+    f.prompt.answers.assign(100, PromptAnswer::NotShown);
+    EXPECT_FALSE(BuildLatheList(f.doc, f.sink, {0}));
+    EXPECT_EQ(f.prompt.shown.size(), static_cast<size_t>(kMemoryMessageAttempts));
 }
 
 TEST(LatheBuilder, RefusesAGridLargerThanMemory) {

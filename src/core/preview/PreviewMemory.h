@@ -30,6 +30,9 @@ private:
     std::size_t m_left;
 };
 
-// Shows "   Insufficient Memory for Preview!" until the box has been seen, and returns false
-// for the builder to hand on.
+// How often the memory message is offered to a prompt that cannot show it.
+inline constexpr int kMemoryMessageAttempts = 10;
+
+// Shows "   Insufficient Memory for Preview!" until the box has been seen (at most
+// kMemoryMessageAttempts times), and returns false for the builder to hand on.
 bool ReportInsufficientMemory(Prompt& prompt);
