@@ -19,7 +19,7 @@ class CArchive;
 class Profile;
 class Prompt;
 
-class CVorlanEditorDoc : public CUndoBuffer {
+class CVorlanEditorDoc final : public CUndoBuffer {
 public:
     // Reads the document's six profile values; the destructor writes them back.
     CVorlanEditorDoc(Profile& profile, Prompt& prompt);
