@@ -19,6 +19,13 @@ TEST(SplitterShare, KeepsTheShareThatTheLastLayoutLeft) {
         << "each pane keeps its minimum width";
 }
 
+TEST(SplitterShare, OnlyAMovedBarGivesANewShare) {
+    // The splitter laid out 695 and 298 from a share of 70, which they would give back as 69.
+    EXPECT_EQ(ShareBeforeResize(70, {695, 298}, 695, 298), 70);
+    EXPECT_EQ(ShareBeforeResize(70, {695, 298}, 600, 393), 60) << "the user moved the bar";
+    EXPECT_EQ(ShareBeforeResize(70, {-1, -1}, 699, 300), 69) << "nothing laid out yet";
+}
+
 struct RectCase {
     CRect rect;
     const char* text;

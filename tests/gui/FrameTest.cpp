@@ -214,6 +214,15 @@ TEST_F(Frame, SplitterStartsAtSeventyPercentAndKeepsTheShareOnResize) {
     const int share = 600 * 100 / (1000 - bar);
     EXPECT_EQ(splitter->Share(), share);
     EXPECT_EQ(splitter->sizes()[0], share * (1400 - bar) / 100);
+
+    // Dragging the window's edge resizes it many times over; the truncation of each layout
+    // must not wear the share down.
+    for (int width = 1400; width > 1300; width -= 5) {
+        frame->resize(width + frame->width() - splitter->width(), 500);
+        GuiSession::Settle();
+    }
+    EXPECT_EQ(splitter->Share(), share);
+    EXPECT_EQ(splitter->sizes()[0], share * (splitter->width() - bar) / 100);
 }
 
 } // namespace

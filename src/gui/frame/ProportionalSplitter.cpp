@@ -25,6 +25,8 @@ void CProportionalSplitter::ApplyShare(int extent) {
     const int minimum = orientation() == Qt::Horizontal ? kMinimumPaneWidth : 10;
     const int first = PaneSizes(m_share, extent, handleWidth(), minimum).first;
     setSizes({first, std::max(minimum, extent - handleWidth() - first)});
+    const QList<int> laidOut = sizes();
+    m_laidOut = {laidOut[0], laidOut[1]};
 }
 
 // Before the first layout the panes have no size yet, and the initial share applies.
@@ -35,7 +37,7 @@ void CProportionalSplitter::resizeEvent(QResizeEvent* event) {
     const bool laidOut = count() == 2 && before[0] > 0 && before[1] >= 0 &&
                          event->oldSize().isValid() && Extent(event->oldSize()) > 0;
     if (laidOut)
-        m_share = PaneShare(before[0], before[1]);
+        m_share = ShareBeforeResize(m_share, m_laidOut, before[0], before[1]);
     QSplitter::resizeEvent(event);
     if (count() == 2)
         ApplyShare(Extent(event->size()));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QSplitter>
+#include <utility>
 
 class CProportionalSplitter : public QSplitter {
     Q_OBJECT
@@ -24,4 +25,6 @@ private:
     int m_rowShare = 50;
     int m_columnShare = 50;
     int m_share = 50;
+    // The pane sizes of the last layout by the share, to tell them from a drag of the bar.
+    std::pair<int, int> m_laidOut{-1, -1};
 };
