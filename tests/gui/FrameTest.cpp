@@ -4,9 +4,11 @@
 #include "editor/VorlanEditorView.h"
 #include "frame/ProportionalSplitter.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -223,6 +225,31 @@ TEST_F(Frame, SplitterStartsAtSeventyPercentAndKeepsTheShareOnResize) {
     }
     EXPECT_EQ(splitter->Share(), share);
     EXPECT_EQ(splitter->sizes()[0], share * (splitter->width() - bar) / 100);
+}
+
+// View > Split moves the bar from the keyboard: the arrows move it, Enter keeps the move and
+// Escape puts the bar back.
+TEST_F(Frame, SplitMovesTheBarWithTheArrowKeys) {
+    ASSERT_TRUE(session.Start());
+    CMainFrame* frame = session.Frame();
+    CProportionalSplitter* splitter = frame->Splitter();
+    ASSERT_TRUE(session.Enabled(Command::WindowSplit));
+    const int start = splitter->sizes()[0];
+    QWidget* focused = QApplication::focusWidget();
+    frame->Action(Command::WindowSplit)->trigger();
+    QTest::keyClick(splitter, Qt::Key_Left);
+    QTest::keyClick(splitter, Qt::Key_Left);
+    EXPECT_EQ(splitter->sizes()[0], start - 2 * CProportionalSplitter::kKeyboardStep);
+    QTest::keyClick(splitter, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), focused) << "the pane that had the focus gets it back";
+    QTest::keyClick(splitter, Qt::Key_Right);
+    const int moved = splitter->sizes()[0];
+    EXPECT_EQ(moved, start - 2 * CProportionalSplitter::kKeyboardStep) << "tracking has ended";
+
+    frame->Action(Command::WindowSplit)->trigger();
+    QTest::keyClick(splitter, Qt::Key_Right);
+    QTest::keyClick(splitter, Qt::Key_Escape);
+    EXPECT_EQ(splitter->sizes()[0], moved);
 }
 
 } // namespace
