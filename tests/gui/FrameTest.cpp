@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -179,6 +180,18 @@ TEST_F(Frame, StoredRectangleComesBackAndIsWrittenAgainUnchanged) {
     EXPECT_EQ(session.Frame()->size(), QSize(800, 600));
     session.Close();
     EXPECT_EQ(Stored("Rect"), "0120 0040 0920 0640");
+}
+
+TEST_F(Frame, ARectangleOffTheScreenIsBroughtBackOntoIt) {
+    {
+        QSettings settings("Kestrali", "VorlanEditor");
+        settings.setValue("WindowPos/Rect", "5000 4000 5600 4400");
+    }
+    ASSERT_TRUE(session.Start());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(session.Frame()->frameGeometry()))
+        << "the window shows where the user can reach it";
+    EXPECT_EQ(session.Frame()->size(), QSize(600, 400));
 }
 
 TEST_F(Frame, MaximizedAtExitStartsMaximizedKeepingTheNormalRectangle) {
