@@ -19,6 +19,13 @@ TEST(SplitterShare, KeepsTheShareThatTheLastLayoutLeft) {
         << "each pane keeps its minimum width";
 }
 
+TEST(SplitterShare, OnlyAMovedBarGivesANewShare) {
+    // The splitter laid out 695 and 298 from a share of 70, which they would give back as 69.
+    EXPECT_EQ(ShareBeforeResize(70, {695, 298}, 695, 298), 70);
+    EXPECT_EQ(ShareBeforeResize(70, {695, 298}, 600, 393), 60) << "the user moved the bar";
+    EXPECT_EQ(ShareBeforeResize(70, {-1, -1}, 699, 300), 69) << "nothing laid out yet";
+}
+
 struct RectCase {
     CRect rect;
     const char* text;
@@ -51,6 +58,28 @@ TEST(WindowPlacement, RectIsPrintedWithFourDigitsAndReadAtFixedOffsets) {
     EXPECT_EQ(cut.right, 0);
     EXPECT_EQ(cut.bottom, 0);
     EXPECT_EQ(ParsePlacementRect("99999999999999999999").left, 2147483647);
+}
+
+struct ScreenCase {
+    CRect stored;
+    CRect placed;
+    const char* why;
+};
+
+TEST(WindowPlacement, AWindowOffEveryScreenIsBroughtOntoTheFirst) {
+    const std::vector<CRect> screens = {{0, 0, 1280, 900}, {1280, 0, 2560, 1024}};
+    const ScreenCase cases[] = {
+        {{10, 10, 610, 410}, {10, 10, 610, 410}, "on the first screen"},
+        {{2000, 100, 2600, 500}, {2000, 100, 2600, 500}, "partly on the second"},
+        {{-8, -8, 1288, 908}, {-8, -8, 1288, 908}, "a maximized window's border"},
+        {{3000, 200, 3600, 600}, {680, 200, 1280, 600}, "right of both screens"},
+        {{-900, -700, -300, -300}, {0, 0, 600, 400}, "above and left of them"},
+        {{100, 1500, 1700, 2600}, {0, 0, 1600, 1100}, "larger than the screen: its top left shows"},
+    };
+    for (const ScreenCase& c : cases) {
+        const CRect placed = KeepOnScreen(c.stored, screens);
+        EXPECT_EQ(FormatPlacementRect(placed), FormatPlacementRect(c.placed)) << c.why;
+    }
 }
 
 TEST(WindowPlacement, AbsentOrUnusableValuesGiveTheDefaultNormalWindow) {

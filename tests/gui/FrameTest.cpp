@@ -4,9 +4,12 @@
 #include "editor/VorlanEditorView.h"
 #include "frame/ProportionalSplitter.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -179,6 +182,18 @@ TEST_F(Frame, StoredRectangleComesBackAndIsWrittenAgainUnchanged) {
     EXPECT_EQ(Stored("Rect"), "0120 0040 0920 0640");
 }
 
+TEST_F(Frame, ARectangleOffTheScreenIsBroughtBackOntoIt) {
+    {
+        QSettings settings("Kestrali", "VorlanEditor");
+        settings.setValue("WindowPos/Rect", "5000 4000 5600 4400");
+    }
+    ASSERT_TRUE(session.Start());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(session.Frame()->frameGeometry()))
+        << "the window shows where the user can reach it";
+    EXPECT_EQ(session.Frame()->size(), QSize(600, 400));
+}
+
 TEST_F(Frame, MaximizedAtExitStartsMaximizedKeepingTheNormalRectangle) {
     ASSERT_TRUE(session.Start());
     session.Frame()->showMaximized();
@@ -214,6 +229,40 @@ TEST_F(Frame, SplitterStartsAtSeventyPercentAndKeepsTheShareOnResize) {
     const int share = 600 * 100 / (1000 - bar);
     EXPECT_EQ(splitter->Share(), share);
     EXPECT_EQ(splitter->sizes()[0], share * (1400 - bar) / 100);
+
+    // Dragging the window's edge resizes it many times over; the truncation of each layout
+    // must not wear the share down.
+    for (int width = 1400; width > 1300; width -= 5) {
+        frame->resize(width + frame->width() - splitter->width(), 500);
+        GuiSession::Settle();
+    }
+    EXPECT_EQ(splitter->Share(), share);
+    EXPECT_EQ(splitter->sizes()[0], share * (splitter->width() - bar) / 100);
+}
+
+// View > Split moves the bar from the keyboard: the arrows move it, Enter keeps the move and
+// Escape puts the bar back.
+TEST_F(Frame, SplitMovesTheBarWithTheArrowKeys) {
+    ASSERT_TRUE(session.Start());
+    CMainFrame* frame = session.Frame();
+    CProportionalSplitter* splitter = frame->Splitter();
+    ASSERT_TRUE(session.Enabled(Command::WindowSplit));
+    const int start = splitter->sizes()[0];
+    QWidget* focused = QApplication::focusWidget();
+    frame->Action(Command::WindowSplit)->trigger();
+    QTest::keyClick(splitter, Qt::Key_Left);
+    QTest::keyClick(splitter, Qt::Key_Left);
+    EXPECT_EQ(splitter->sizes()[0], start - 2 * CProportionalSplitter::kKeyboardStep);
+    QTest::keyClick(splitter, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), focused) << "the pane that had the focus gets it back";
+    QTest::keyClick(splitter, Qt::Key_Right);
+    const int moved = splitter->sizes()[0];
+    EXPECT_EQ(moved, start - 2 * CProportionalSplitter::kKeyboardStep) << "tracking has ended";
+
+    frame->Action(Command::WindowSplit)->trigger();
+    QTest::keyClick(splitter, Qt::Key_Right);
+    QTest::keyClick(splitter, Qt::Key_Escape);
+    EXPECT_EQ(splitter->sizes()[0], moved);
 }
 
 } // namespace

@@ -67,3 +67,22 @@ void WindowPlacement::Write(Profile& profile) const {
     profile.WriteInt(kSection, kIconized, iconized ? 1 : 0);
     profile.WriteInt(kSection, kMaximized, maximized ? 1 : 0);
 }
+
+CRect KeepOnScreen(const CRect& rect, const std::vector<CRect>& screens) {
+    const auto overlaps = [&rect](const CRect& screen) {
+        return rect.left < screen.right && screen.left < rect.right && rect.top < screen.bottom &&
+               screen.top < rect.bottom;
+    };
+    if (screens.empty() || std::any_of(screens.begin(), screens.end(), overlaps))
+        return rect;
+    const CRect& screen = screens.front();
+    const long long width = static_cast<long long>(rect.right) - rect.left;
+    const long long height = static_cast<long long>(rect.bottom) - rect.top;
+    const auto into = [](long long start, long long length, std::int32_t low, std::int32_t high) {
+        return static_cast<std::int32_t>(std::max<long long>(low, std::min(start, high - length)));
+    };
+    const std::int32_t left = into(rect.left, width, screen.left, screen.right);
+    const std::int32_t top = into(rect.top, height, screen.top, screen.bottom);
+    return {left, top, static_cast<std::int32_t>(left + width),
+            static_cast<std::int32_t>(top + height)};
+}

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Profile;
 
@@ -24,3 +25,8 @@ std::string FormatPlacementRect(const CRect& rect);
 // Four numbers read at the offsets 0, 5, 10 and 15, whatever the width they were printed
 // with; a number that is missing reads as 0.
 CRect ParsePlacementRect(std::string_view text);
+
+// The rectangle as it is, when any part of it lies on one of the screens' work areas; else
+// moved, keeping its size, as far into the first of them as it fits. A rectangle stored on a
+// monitor that has since gone would otherwise open the window where nobody can see it.
+CRect KeepOnScreen(const CRect& rect, const std::vector<CRect>& screens);

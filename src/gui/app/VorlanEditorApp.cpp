@@ -20,7 +20,6 @@ CVorlanEditorApp::~CVorlanEditorApp() {
 
 bool CVorlanEditorApp::InitInstance(const QStringList& arguments) {
     m_recentFiles.ReadList(m_profile);
-    m_document = std::make_unique<CVorlanEditorDoc>(m_profile, m_prompt);
     InstallDesktopFilesForUser();
     QString file;
     for (const QString& argument : arguments)
@@ -28,6 +27,7 @@ bool CVorlanEditorApp::InitInstance(const QStringList& arguments) {
             file = argument;
             break;
         }
+    m_document = std::make_unique<CVorlanEditorDoc>(m_profile, m_prompt);
     m_frame = std::make_unique<CMainFrame>(m_profile, *m_document, m_prompt);
     m_document->SetViews(m_frame.get());
     ConnectFrame();

@@ -153,7 +153,7 @@ const std::vector<CommandInfo>& Commands() {
          "Split the active window into panes\nSplit",
          {},
          false,
-         true},
+         false},
         {Command::Settings, "Se&ttings...", {}, "Modify the program settings.", {}, false, true},
         {Command::ToolAdd,
          "Add\tD",
@@ -472,6 +472,7 @@ void CMainFrame::ConnectCommands() {
     on(Command::ViewPreviewToolbar,
        [this] { m_previewBar->setVisible(!m_previewBar->isVisible()); });
     on(Command::ViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
+    on(Command::WindowSplit, [this] { m_splitter->TrackFromKeyboard(); });
     on(Command::NextPane, [this] { ActivatePane(1); });
     on(Command::PreviousPane, [this] { ActivatePane(-1); });
     // Every command may change what the others allow.

@@ -3,9 +3,29 @@
 #include "frame/WindowPlacement.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 CPersistentFrame::CPersistentFrame(Profile& profile, QWidget* parent)
     : QMainWindow(parent), m_profile(profile) {}
+
+namespace {
+
+// The work areas of the screens, the primary one first.
+std::vector<CRect> ScreenAreas() {
+    QList<QScreen*> all = QGuiApplication::screens();
+    if (QScreen* primary = QGuiApplication::primaryScreen(); all.removeOne(primary))
+        all.prepend(primary);
+    std::vector<CRect> areas;
+    for (const QScreen* screen : all) {
+        const QRect area = screen->availableGeometry();
+        areas.push_back(
+            {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
+    }
+    return areas;
+}
+
+} // namespace
 
 // The stored rectangle holds the frame's position (as move() takes it) and the window's
 // size (as resize() takes it), so that it reads back the way it was written.
@@ -16,7 +36,7 @@ void CPersistentFrame::ActivateFrame() {
     }
     m_firstActivation = false;
     const WindowPlacement placement = WindowPlacement::Read(m_profile);
-    const CRect& r = placement.normal;
+    const CRect r = KeepOnScreen(placement.normal, ScreenAreas());
     move(r.left, r.top);
     resize(r.right - r.left, r.bottom - r.top);
     m_maximizedBeforeMinimized = placement.maximized;
