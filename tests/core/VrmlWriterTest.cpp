@@ -129,7 +129,7 @@ TEST_F(VrmlWriter, FlipNormalsReversesTheCrossSection) {
     }
 }
 
-TEST_F(VrmlWriter, SpineAnglesOfThreeSections) {
+TEST_F(VrmlWriter, SpineAngles) {
     SetCurve(kFour);
     VrmlOptions options;
     options.sections = 3;
@@ -144,6 +144,11 @@ TEST_F(VrmlWriter, SpineAnglesOfThreeSections) {
         EXPECT_NEAR(p[1], r * std::sin(angles[i] * M_PI / 180), 2e-6) << i;
     }
     EXPECT_EQ(spine[3], "\t\t\t5.000000 0.0 0.000000]");
+    // The step is the turn 6.283185307 over the sections, held as a float only then: a float
+    // turn overshoots 2 pi and moves the quarter points off the axes.
+    options.sections = 36;
+    options.holeRadius = 1000;
+    EXPECT_EQ(Spine(Text(options))[27], "\t\t\t0.000000 0.0 -17.142857,");
 }
 
 TEST_F(VrmlWriter, OptionalMaterialFields) {

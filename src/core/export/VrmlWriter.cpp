@@ -96,7 +96,7 @@ VrmlText BuildVrmlText(const CVorlanEditorDoc& doc, const std::string& defName,
                            text += ",\n";
                        });
     text += "\n\t\t]\n\t\tspine [\n";
-    const float step = 6.283185307f / static_cast<float>(options.sections);
+    const auto step = static_cast<float>(6.283185307 / options.sections);
     const float radius = (static_cast<float>(options.holeRadius) + frame.cx) / frame.scale;
     for (int i = 0; i < options.sections; ++i)
         AppendSpinePoint(text, radius, static_cast<float>(i) * step, ",\n");
