@@ -78,8 +78,9 @@ struct PreviewHarness {
             QTest::keyClick(view->window()->windowHandle(), key);
     }
 
-    void Press(Qt::MouseButton button, QPoint at) {
-        Send(QEvent::MouseButtonPress, button, button, at);
+    // `held` is every button down after the press; by default only the pressed one.
+    void Press(Qt::MouseButton button, QPoint at, Qt::MouseButtons held = {}) {
+        Send(QEvent::MouseButtonPress, button, held == Qt::NoButton ? button : held, at);
     }
     void Release(Qt::MouseButton button, QPoint at) {
         Send(QEvent::MouseButtonRelease, button, Qt::NoButton, at);

@@ -4,7 +4,9 @@
 #include "preview/PreviewLighting.h"
 
 #include <GL/gl.h>
+#include <QLineEdit>
 #include <QOpenGLWidget>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -183,6 +185,56 @@ TEST(PreviewPane, UpStopsAtElevationEighteenWithTheFrontLightToTheSide) {
         return 0;
     });
     EXPECT_EQ((GlVector4{front[0], front[1], front[2], front[3]}), FrontLightPosition(2));
+}
+
+TEST(PreviewPane, AnyKeyThatReachesThePaneSendsTheKeyboardLight) {
+    // Tab and Shift+Tab too: the pane keeps them instead of passing the focus on to the
+    // window's other widgets.
+    for (const Qt::Key key : {Qt::Key_Q, Qt::Key_Tab, Qt::Key_Backtab}) {
+        PreviewHarness pane;
+        pane.window->addToolBar("Other")->addWidget(new QLineEdit);
+        pane.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(pane.window.get()));
+        pane.view->setFocus();
+        pane.Lay(kOpenProfile);
+        GLfloat front[4];
+        GLfloat back[4];
+        const auto readLights = [&] {
+            InContext(*pane.view, [&] {
+                glGetLightfv(GL_LIGHT0, GL_POSITION, front);
+                glGetLightfv(GL_LIGHT1, GL_POSITION, back);
+                return 0;
+            });
+        };
+        readLights();
+        ASSERT_EQ((GlVector4{front[0], front[1], front[2], front[3]}), FrontLightPosition(2));
+        pane.Key(key);
+        readLights();
+        EXPECT_EQ((GlVector4{front[0], front[1], front[2], front[3]}), (GlVector4{0, 0, 1, 0}))
+            << key;
+        EXPECT_EQ((GlVector4{back[0], back[1], back[2], back[3]}), (GlVector4{0, 0, -1, 0})) << key;
+        EXPECT_EQ(pane.view->window()->focusWidget(), pane.view) << key;
+    }
+}
+
+TEST(PreviewPane, TheCursorOfADragStaysWhenTheOtherButtonGoesDown) {
+    constexpr QPoint kDistanceHotSpot(15, 16);
+    constexpr QPoint kRotationHotSpot(11, 18);
+    struct Case {
+        Qt::MouseButton first;
+        QPoint hotSpot;
+    };
+    for (const Case c :
+         {Case{Qt::RightButton, kDistanceHotSpot}, Case{Qt::LeftButton, kRotationHotSpot}}) {
+        PreviewHarness pane;
+        const Qt::MouseButton second = c.first == Qt::LeftButton ? Qt::RightButton : Qt::LeftButton;
+        pane.Press(c.first, {100, 100});
+        EXPECT_EQ(pane.view->cursor().hotSpot(), c.hotSpot);
+        pane.Press(second, {110, 100}, c.first | second);
+        EXPECT_EQ(pane.view->cursor().hotSpot(), c.hotSpot) << c.first;
+        pane.Release(second, {110, 100});
+        EXPECT_EQ(pane.view->cursor().hotSpot(), kRotationHotSpot);
+    }
 }
 
 TEST(PreviewPane, RightDragUpStopsTheCameraAtTheNearestDistance) {

@@ -334,10 +334,12 @@ std::string CGLView::PolygonsText() const {
 void CGLView::mousePressEvent(QMouseEvent* event) {
     if (!IsDragButton(event->button()))
         return;
+    // The cursor stays as the drag's first press chose it, also when the other button
+    // goes down during the drag.
+    if (!m_camera.Captured())
+        setCursor(event->button() == Qt::RightButton ? DistanceCursor() : RotationCursor());
     const QPoint at = event->position().toPoint();
     m_camera.Press(at.x(), at.y());
-    // The cursor stays as the press chose it for the whole drag.
-    setCursor(event->button() == Qt::RightButton ? DistanceCursor() : RotationCursor());
 }
 
 void CGLView::mouseReleaseEvent(QMouseEvent* event) {
@@ -366,6 +368,12 @@ void CGLView::keyPressEvent(QKeyEvent* event) {
     // ApplyColors sets them again.
     WithContext([this] { SendKeyboardLights(); });
     Redraw();
+}
+
+// Tab and Shift+Tab are keys of the pane like any other (they send the keyboard light), not
+// a way out of it.
+bool CGLView::focusNextPrevChild(bool) {
+    return false;
 }
 
 void CGLView::Redraw() {
