@@ -1,6 +1,31 @@
 #include "app/MessageBoxPrompt.h"
 
 #include <QMessageBox>
+#include <QOpenGLContext>
+
+namespace {
+
+// The preview's builders report a memory failure from inside their OpenGL work: painting the
+// box may make another context current, and the builders' remaining calls must still reach
+// the preview's.
+class KeepCurrentGlContext {
+public:
+    KeepCurrentGlContext()
+        : m_context(QOpenGLContext::currentContext()),
+          m_surface(m_context != nullptr ? m_context->surface() : nullptr) {}
+    ~KeepCurrentGlContext() {
+        if (m_context != nullptr && QOpenGLContext::currentContext() != m_context)
+            m_context->makeCurrent(m_surface);
+    }
+    KeepCurrentGlContext(const KeepCurrentGlContext&) = delete;
+    KeepCurrentGlContext& operator=(const KeepCurrentGlContext&) = delete;
+
+private:
+    QOpenGLContext* m_context;
+    QSurface* m_surface;
+};
+
+} // namespace
 
 PromptAnswer MessageBoxPrompt::Show(std::string_view text, PromptIcon icon, PromptButtons buttons) {
     QMessageBox box(m_parent);
@@ -31,7 +56,11 @@ PromptAnswer MessageBoxPrompt::Show(std::string_view text, PromptIcon icon, Prom
         box.setDefaultButton(QMessageBox::Yes);
         break;
     }
-    switch (box.exec()) {
+    const int pressed = [&box] {
+        const KeepCurrentGlContext keep;
+        return box.exec();
+    }();
+    switch (pressed) {
     case QMessageBox::Ok:
         return PromptAnswer::Ok;
     case QMessageBox::Yes:
