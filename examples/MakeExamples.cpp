@@ -30,10 +30,12 @@ bool Write(const std::string& path, const std::vector<CPoint>& points, bool clos
     return doc.OnSaveDocument(path);
 }
 
-// A five-pointed star around (500, 500), outer radius 300, inner 120.
+// A five-pointed star around (500, 500), outer radius 300, inner 120. It starts at an inner
+// corner so that its first three nodes turn the way the whole outline does, and the solids
+// face outward without flipping their normals.
 std::vector<CPoint> Star() {
     std::vector<CPoint> points;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 1; i <= 10; ++i) {
         const double angle = -M_PI / 2 + i * M_PI / 5;
         const double radius = i % 2 == 0 ? 300 : 120;
         points.push_back({static_cast<int>(std::lround(500 + radius * std::cos(angle))),

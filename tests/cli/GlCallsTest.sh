@@ -35,7 +35,7 @@ refused() {
 }
 
 golden goblet-lathe.txt "$here/examples/goblet.vor" --steps 1 --sections 3
-golden star-prism.txt "$here/examples/star.vor" --prism --steps 2 --height 1 --flip-normals
+golden star-prism.txt "$here/examples/star.vor" --prism --steps 2 --height 1
 
 # The defaults are a fresh document's: 24 sections of 5 steps.
 strips=$("$vorlan" gl-calls "$here/examples/vase.vor" | grep -c '^glBegin GL_QUAD_STRIP$')
