@@ -1,7 +1,6 @@
 // `vorlan info` and `vorlan convert`: reading documents and writing them in the current
 // version.
-#include "Commands.h"
-#include "StderrPrompt.h"
+#include "CommandLine.h"
 #include "doc/VorlanEditorDoc.h"
 #include "platform/MemoryProfile.h"
 
@@ -16,8 +15,7 @@ struct OpenedDocument {
     CVorlanEditorDoc doc{profile, prompt};
     bool opened;
 
-    explicit OpenedDocument(const std::string& path)
-        : opened(doc.OnNewDocument() && doc.OnOpenDocument(path)) {}
+    explicit OpenedDocument(const std::string& path) : opened(OpenDocument(doc, path)) {}
 };
 
 } // namespace

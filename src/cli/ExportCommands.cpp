@@ -1,144 +1,21 @@
 // `vorlan pov`, `vorlan copy` and `vorlan vrml`: the exports without a display, for batch
 // users and scripts, with the settings of a fresh profile unless options say otherwise.
-#include "Commands.h"
-#include "StderrPrompt.h"
+#include "CommandLine.h"
 #include "doc/VorlanEditorDoc.h"
 #include "export/Identifiers.h"
 #include "export/PovWriter.h"
 #include "export/VrmlWriter.h"
 #include "platform/MemoryProfile.h"
-#include "settings/SettingsTable.h"
 
-#include <charconv>
 #include <iostream>
-#include <map>
 #include <optional>
-#include <set>
 #include <string_view>
 
 namespace {
 
-struct OptionSpec {
-    std::string_view name;
-    bool takesValue;
-};
-
-// A command line split into its positional arguments, its switches and its valued options.
-struct CommandLine {
-    std::vector<std::string> positional;
-    std::set<std::string, std::less<>> switches;
-    std::map<std::string, std::string, std::less<>> values;
-
-    bool Has(std::string_view name) const {
-        return switches.contains(name) || values.contains(name);
-    }
-    const std::string* Value(std::string_view name) const {
-        const auto found = values.find(name);
-        return found == values.end() ? nullptr : &found->second;
-    }
-};
-
-std::optional<CommandLine> ParseCommandLine(const Arguments& args,
-                                            std::initializer_list<OptionSpec> specs,
-                                            std::string& problem) {
-    CommandLine line;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
-            line.positional.push_back(arg);
-            continue;
-        }
-        const OptionSpec* spec = nullptr;
-        for (const OptionSpec& candidate : specs)
-            if (candidate.name == arg)
-                spec = &candidate;
-        if (spec == nullptr) {
-            problem = "unknown option '" + arg + "'";
-            return std::nullopt;
-        }
-        if (!spec->takesValue) {
-            line.switches.insert(arg);
-            continue;
-        }
-        if (i + 1 == args.size()) {
-            problem = "option '" + arg + "' needs a value";
-            return std::nullopt;
-        }
-        line.values[arg] = args[++i];
-    }
-    return line;
-}
-
-// Settings read from the command line: a usage problem for text that is no number at all, the
-// settings page's range message for a number it would refuse.
-class SettingReader {
-public:
-    explicit SettingReader(const CommandLine& line) : m_line(line) {}
-
-    void Integer(std::string_view name, const IntSetting& setting, std::int32_t& target) {
-        Read<int>(name, setting, target, "Please enter an integer.");
-    }
-
-    void Number(std::string_view name, const RealSetting& setting, float& target) {
-        Read<double>(name, setting, target, "Please enter a number.");
-    }
-
-    // RRGGBB in hexadecimal, kept as a colour reference 0x00BBGGRR.
-    void Colour(std::string_view name, std::uint32_t& target) {
-        const std::string* text = m_line.Value(name);
-        if (text == nullptr || Failed())
-            return;
-        std::uint32_t rgb = 0;
-        const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), rgb, 16);
-        if (text->size() != 6 || ec != std::errc() || end != text->data() + text->size()) {
-            m_usage = std::string(name) + " takes a colour as RRGGBB in hexadecimal";
-            return;
-        }
-        target = ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
-    }
-
-    void Refuse(std::string message) {
-        if (!Failed())
-            m_refusal = std::move(message);
-    }
-
-    bool Failed() const { return !m_usage.empty() || !m_refusal.empty(); }
-
-    // The exit code of a failure, after its message.
-    int Report() const {
-        if (!m_usage.empty())
-            return UsageError(m_usage);
-        StderrPrompt().Warn(m_refusal);
-        return kExitFailed;
-    }
-
-private:
-    template <class Parsed, class Setting, class Target>
-    void Read(std::string_view name, const Setting& setting, Target& target,
-              const char* notANumber) {
-        const std::string* text = m_line.Value(name);
-        if (text == nullptr || Failed())
-            return;
-        Parsed value{};
-        const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-        if (ec != std::errc() || end != text->data() + text->size())
-            m_usage = std::string(name) + ": " + notANumber;
-        else if (!setting.Accepts(value))
-            m_refusal = RangeMessage(setting);
-        else
-            target = static_cast<Target>(value);
-    }
-
-    const CommandLine& m_line;
-    std::string m_usage;
-    std::string m_refusal;
-};
-
-// Opens a document as File Open does; a file that is not a document, or one read with a
-// complaint, is not exported.
-bool OpenDocument(CVorlanEditorDoc& doc, const StderrPrompt& prompt, const std::string& path) {
-    doc.OnNewDocument();
-    return doc.OnOpenDocument(path) && prompt.Count() == 0;
+// A file that is not a document, or one read with a complaint, is not exported.
+bool OpenForExport(CVorlanEditorDoc& doc, const StderrPrompt& prompt, const std::string& path) {
+    return OpenDocument(doc, path) && prompt.Count() == 0;
 }
 
 std::optional<std::int32_t> PrimitiveNamed(std::string_view name) {
@@ -204,7 +81,7 @@ int RunPov(const Arguments& args) {
     doc.open = line->Has("--open") ? 1 : 0;
     doc.sturm = line->Has("--sturm") ? 1 : 0;
 
-    if (!OpenDocument(doc, prompt, line->positional[0]))
+    if (!OpenForExport(doc, prompt, line->positional[0]))
         return kExitFailed;
     return WritePovFile(doc, output) ? kExitOk : kExitFailed;
 }
@@ -219,7 +96,7 @@ int RunCopy(const Arguments& args) {
     MemoryProfile profile;
     StderrPrompt prompt(line->Has("--yes"));
     CVorlanEditorDoc doc(profile, prompt);
-    if (!OpenDocument(doc, prompt, line->positional[0]))
+    if (!OpenForExport(doc, prompt, line->positional[0]))
         return kExitFailed;
     const auto text = PovClipboardText(doc, line->Has("--prism") ? kPrism : kLathe);
     if (!text)
@@ -269,7 +146,7 @@ int RunVrml(const Arguments& args) {
 
     const std::string& input = line->positional[0];
     const std::string& output = line->positional[1];
-    if (!OpenDocument(doc, prompt, input))
+    if (!OpenForExport(doc, prompt, input))
         return kExitFailed;
     if (doc.NodeCount() == 0) {
         std::cerr << "vorlan: " << input << " has no nodes; nothing written\n";

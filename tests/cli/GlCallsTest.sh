@@ -47,7 +47,8 @@ refused 1 "Please enter an integer between 1 and 40." "$here/examples/vase.vor" 
 refused 1 "Please enter a number between 0.001 and 20." "$here/examples/vase.vor" --height 20.5
 refused 1 "only a closed curve has a prism" "$here/examples/goblet.vor" --prism
 refused 1 "" "$here/no-such-file.vor"
-refused 2 "needs a whole number" "$here/examples/vase.vor" --steps 2.5
+refused 2 "Please enter an integer." "$here/examples/vase.vor" --steps 2.5
+refused 2 "Please enter a number." "$here/examples/vase.vor" --height tall
 refused 2 "needs a value" "$here/examples/vase.vor" --sections
 refused 2 "unknown option" "$here/examples/vase.vor" --colour
 refused 2 "needs a document"

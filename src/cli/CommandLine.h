@@ -1,0 +1,113 @@
+// The command line of the `vorlan` subcommands: options by name, and settings read from
+// their text with the settings pages' checks.
+#pragma once
+
+#include "Commands.h"
+#include "StderrPrompt.h"
+#include "settings/SettingsTable.h"
+
+#include <charconv>
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+class CVorlanEditorDoc;
+
+struct Option {
+    std::string_view name;
+    bool takesValue;
+};
+
+// A command line split into its positional arguments, its switches and its valued options.
+struct CommandLine {
+    std::vector<std::string> positional;
+    std::set<std::string, std::less<>> switches;
+    std::map<std::string, std::string, std::less<>> values;
+
+    bool Has(std::string_view name) const {
+        return switches.contains(name) || values.contains(name);
+    }
+    const std::string* Value(std::string_view name) const {
+        const auto found = values.find(name);
+        return found == values.end() ? nullptr : &found->second;
+    }
+};
+
+// Splits `args` by the options given; nothing, and the problem, for an option not among them
+// or one missing its value.
+std::optional<CommandLine> ParseCommandLine(const Arguments& args,
+                                            std::initializer_list<Option> options,
+                                            std::string& problem);
+
+// Settings read from the command line: a usage problem for text that is no number at all, the
+// settings page's range message for a number it would refuse.
+class SettingReader {
+public:
+    explicit SettingReader(const CommandLine& line) : m_line(line) {}
+
+    void Integer(std::string_view name, const IntSetting& setting, std::int32_t& target) {
+        Read<int>(name, setting, target, "Please enter an integer.");
+    }
+
+    void Number(std::string_view name, const RealSetting& setting, float& target) {
+        Read<double>(name, setting, target, "Please enter a number.");
+    }
+
+    // RRGGBB in hexadecimal, kept as a colour reference 0x00BBGGRR.
+    void Colour(std::string_view name, std::uint32_t& target) {
+        const std::string* text = m_line.Value(name);
+        if (text == nullptr || Failed())
+            return;
+        std::uint32_t rgb = 0;
+        const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), rgb, 16);
+        if (text->size() != 6 || ec != std::errc() || end != text->data() + text->size()) {
+            m_usage = std::string(name) + " takes a colour as RRGGBB in hexadecimal";
+            return;
+        }
+        target = ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+    }
+
+    void Refuse(std::string message) {
+        if (!Failed())
+            m_refusal = std::move(message);
+    }
+
+    bool Failed() const { return !m_usage.empty() || !m_refusal.empty(); }
+
+    // The exit code of a failure, after its message.
+    int Report() const {
+        if (!m_usage.empty())
+            return UsageError(m_usage);
+        StderrPrompt().Warn(m_refusal);
+        return kExitFailed;
+    }
+
+private:
+    template <class Parsed, class Setting, class Target>
+    void Read(std::string_view name, const Setting& setting, Target& target,
+              const char* notANumber) {
+        const std::string* text = m_line.Value(name);
+        if (text == nullptr || Failed())
+            return;
+        Parsed value{};
+        const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+        if (ec != std::errc() || end != text->data() + text->size())
+            m_usage = std::string(name) + ": " + notANumber;
+        else if (!setting.Accepts(value))
+            m_refusal = RangeMessage(setting);
+        else
+            target = static_cast<Target>(value);
+    }
+
+    const CommandLine& m_line;
+    std::string m_usage;
+    std::string m_refusal;
+};
+
+// New, then Open of `path`, as the program does at start-up; false when the file cannot be
+// opened. Whether it was read without complaint the caller learns from its prompt.
+bool OpenDocument(CVorlanEditorDoc& doc, const std::string& path);
