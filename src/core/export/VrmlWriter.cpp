@@ -1,16 +1,17 @@
 #include "export/VrmlWriter.h"
 
+#include "curve/NodeGeometry.h"
 #include "curve/SampleCurve.h"
 #include "doc/VorlanEditorDoc.h"
 #include "export/ExportFile.h"
 #include "export/Identifiers.h"
 #include "platform/CFormat.h"
 #include "platform/Prompt.h"
+#include "settings/ColourRef.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace {
@@ -26,42 +27,29 @@ struct Frame {
 };
 
 Frame FrameOf(const CVorlanEditorDoc& doc) {
-    std::int64_t largestX = 0;
-    std::int64_t largestY = 0;
-    std::int64_t smallestX = std::numeric_limits<std::int32_t>::max();
-    std::int64_t smallestY = std::numeric_limits<std::int32_t>::max();
-    for (const CNode* node = doc.First(); node != nullptr; node = node->next) {
-        largestX = std::max<std::int64_t>(largestX, node->x);
-        largestY = std::max<std::int64_t>(largestY, node->y);
-        smallestX = std::min<std::int64_t>(smallestX, node->x);
-        smallestY = std::min<std::int64_t>(smallestY, node->y);
-    }
-    const std::int64_t w = largestX - smallestX;
-    const std::int64_t h = largestY - smallestY;
+    const NodeBounds bounds = MeasureNodes(doc.First());
+    const std::int64_t w = bounds.largestX - bounds.smallestX;
+    const std::int64_t h = bounds.largestY - bounds.smallestY;
     // Nodes spanning under 10 units would give a scale of 0; such a curve keeps its own size.
     const std::int64_t scale = std::max<std::int64_t>(std::max(w, h) / 10, 1);
-    return {static_cast<float>(smallestX) + static_cast<float>(w) / 2,
-            static_cast<float>(smallestY) + static_cast<float>(h) / 2, static_cast<float>(scale)};
+    return {static_cast<float>(bounds.smallestX) + static_cast<float>(w) / 2,
+            static_cast<float>(bounds.smallestY) + static_cast<float>(h) / 2,
+            static_cast<float>(scale)};
 }
 
 // The cross-section runs so that its normals face outward: by the turn at the third node,
 // reversed when the user flips the normals.
 Direction WalkingDirection(const CVorlanEditorDoc& doc, bool flipNormals) {
-    const CNode& a = *doc.First()->next;
-    const CNode& b = *a.next;
-    const CNode& c = *b.next;
-    const std::int64_t turn = (std::int64_t{b.x} - a.x) * (std::int64_t{c.y} - b.y) -
-                              (std::int64_t{c.x} - b.x) * (std::int64_t{b.y} - a.y);
-    return (turn < 0) != flipNormals ? Direction::Forward : Direction::Reverse;
+    return (TurnCross(*doc.First()->next) < 0) != flipNormals ? Direction::Forward
+                                                              : Direction::Reverse;
 }
 
 void AppendColour(std::string& out, std::uint32_t colour) {
-    const float unit = 0.003921569f;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        if (shift != 0)
-            out += ' ';
-        AppendFixed(out, static_cast<float>((colour >> shift) & 0xFF) * unit);
-    }
+    AppendFixed(out, ColourUnit(colour, Channel::Red));
+    out += ' ';
+    AppendFixed(out, ColourUnit(colour, Channel::Green));
+    out += ' ';
+    AppendFixed(out, ColourUnit(colour, Channel::Blue));
 }
 
 void AppendSpinePoint(std::string& out, float radius, float angle, const char* end) {

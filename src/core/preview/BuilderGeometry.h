@@ -1,45 +1,12 @@
-// Small pieces of geometry that the lathe and the prism builders share.
+// What the lathe and the prism builders share beyond the chain's own measures.
 #pragma once
 
-#include "doc/Node.h"
+#include "curve/NodeGeometry.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
-
-// The turn of the first three nodes in chain order: positive when N0, N1, N2 turn one way,
-// negative the other, 0 when they lie on a line. Formed in 64 bits so that no coordinate a
-// file may hold overflows it.
-inline std::int64_t FirstTurnCross(const CNode& n0) {
-    const CNode& n1 = *n0.next;
-    const CNode& n2 = *n1.next;
-    return (std::int64_t{n1.x} - n0.x) * (std::int64_t{n2.y} - n1.y) -
-           (std::int64_t{n1.y} - n0.y) * (std::int64_t{n2.x} - n1.x);
-}
 
 // A curve whose measured extent is nothing would be divided by zero; it keeps its size
 // instead, so that every coordinate stays finite.
 inline double ScaleOrOne(std::int64_t extent) {
     return extent > 0 ? static_cast<double>(extent) : 1.0;
-}
-
-// The builders' extent of a run of nodes: the largest coordinates start from 0 and the
-// smallest from the largest 32-bit value, so a run of no nodes has no extent.
-struct NodeBounds {
-    std::int64_t largestX = 0;
-    std::int64_t largestY = 0;
-    std::int64_t smallestX = std::numeric_limits<std::int32_t>::max();
-    std::int64_t smallestY = std::numeric_limits<std::int32_t>::max();
-};
-
-// The nodes from `from` up to, but not including, `end` (nullptr: to the end of the chain).
-inline NodeBounds MeasureNodes(const CNode* from, const CNode* end) {
-    NodeBounds bounds;
-    for (const CNode* node = from; node != end; node = node->next) {
-        bounds.largestX = std::max<std::int64_t>(bounds.largestX, node->x);
-        bounds.largestY = std::max<std::int64_t>(bounds.largestY, node->y);
-        bounds.smallestX = std::min<std::int64_t>(bounds.smallestX, node->x);
-        bounds.smallestY = std::min<std::int64_t>(bounds.smallestY, node->y);
-    }
-    return bounds;
 }

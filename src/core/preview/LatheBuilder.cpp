@@ -50,7 +50,7 @@ LatheFrame MeasureInteriorNodes(const CVorlanEditorDoc& doc) {
 }
 
 Direction LatheDirection(const CVorlanEditorDoc& doc) {
-    const bool turnsPositive = FirstTurnCross(*doc.First()) > 0;
+    const bool turnsPositive = TurnCross(*doc.First()) > 0;
     return turnsPositive != (doc.flipNormals != 0) ? Direction::Reverse : Direction::Forward;
 }
 

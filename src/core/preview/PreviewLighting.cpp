@@ -1,14 +1,12 @@
 #include "preview/PreviewLighting.h"
 
+#include "settings/ColourRef.h"
+
 namespace {
 
-float Component(std::uint32_t color, int shift) {
-    return static_cast<float>((color >> shift) & 0xFFu);
-}
-
 GlVector4 Scaled(std::uint32_t color, float divisor) {
-    return {Component(color, 0) / divisor, Component(color, 8) / divisor,
-            Component(color, 16) / divisor, 1.0f};
+    return {ColourByte(color, Channel::Red) / divisor, ColourByte(color, Channel::Green) / divisor,
+            ColourByte(color, Channel::Blue) / divisor, 1.0f};
 }
 
 struct PlaceXY {
@@ -27,9 +25,8 @@ PlaceXY LightPlace(int index) {
 } // namespace
 
 GlVector4 ColorToGl(std::uint32_t color) {
-    constexpr float kInverse255 = 0.003921569f;
-    return {Component(color, 0) * kInverse255, Component(color, 8) * kInverse255,
-            Component(color, 16) * kInverse255, 1.0f};
+    return {ColourUnit(color, Channel::Red), ColourUnit(color, Channel::Green),
+            ColourUnit(color, Channel::Blue), 1.0f};
 }
 
 GlVector4 FrontLightPosition(int index) {

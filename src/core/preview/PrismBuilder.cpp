@@ -37,7 +37,7 @@ PrismFrame MeasureAllNodes(const CVorlanEditorDoc& doc) {
 
 // Whether the side walls and the bottom cap count counter-clockwise faces as front.
 bool WallsFrontCounterClockwise(const CVorlanEditorDoc& doc) {
-    const bool turnsNegative = FirstTurnCross(*doc.First()) < 0;
+    const bool turnsNegative = TurnCross(*doc.First()) < 0;
     return turnsNegative == (doc.flipNormals != 0);
 }
 
