@@ -2,9 +2,7 @@
 // that take the recorded call stream apart.
 #pragma once
 
-#include "ScriptedPrompt.h"
-#include "doc/VorlanEditorDoc.h"
-#include "platform/MemoryProfile.h"
+#include "DocFixture.h"
 #include "preview/RecordingSink.h"
 
 #include <array>
@@ -15,10 +13,7 @@
 struct MeshFixture {
     MeshFixture(const std::vector<CPoint>& nodes, bool closed) {
         doc.OnNewDocument();
-        for (const CPoint& node : nodes)
-            doc.AddNode(node);
-        if (closed)
-            doc.ToggleOpenClose();
+        LayCurve(doc, nodes, closed);
     }
 
     MemoryProfile profile;

@@ -31,6 +31,14 @@ inline CNode* NodeAt(CVorlanEditorDoc& doc, int index) {
     return node;
 }
 
+// Appends the points to the document's curve (each an undo step) and closes it when asked.
+inline void LayCurve(CVorlanEditorDoc& doc, const std::vector<CPoint>& points, bool closed) {
+    for (const CPoint& point : points)
+        doc.AddNode(point);
+    if (closed)
+        doc.ToggleOpenClose();
+}
+
 struct DocFixture {
     MemoryProfile profile;
     ScriptedPrompt prompt;
@@ -44,10 +52,7 @@ struct DocFixture {
 
     // Appends the points (each an undo step) and closes the curve when asked.
     void Lay(std::initializer_list<CPoint> points, bool closed = false) {
-        for (const CPoint& point : points)
-            doc->AddNode(point);
-        if (closed)
-            doc->ToggleOpenClose();
+        LayCurve(*doc, points, closed);
     }
 
     void Select(std::initializer_list<int> indexes) {

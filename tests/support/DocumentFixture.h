@@ -2,9 +2,7 @@
 // a whole curve at once.
 #pragma once
 
-#include "ScriptedPrompt.h"
-#include "doc/VorlanEditorDoc.h"
-#include "platform/MemoryProfile.h"
+#include "DocFixture.h"
 
 #include <vector>
 
@@ -13,10 +11,7 @@ struct DocumentFixture {
 
     void SetCurve(const std::vector<CPoint>& points, bool closed = false) {
         doc.OnNewDocument();
-        for (const CPoint& point : points)
-            doc.AddNode(point);
-        if (closed)
-            doc.ToggleOpenClose();
+        LayCurve(doc, points, closed);
         doc.SetModifiedFlag(false);
     }
 
