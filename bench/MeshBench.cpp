@@ -1,14 +1,13 @@
 // How fast the lathe and prism builders turn a curve into calls, against a floor measured in
 // the same run: writing as many vertex and normal numbers to memory as the builder emits.
+#include "BenchRatios.h"
 #include "ScriptedPrompt.h"
 #include "doc/VorlanEditorDoc.h"
 #include "platform/MemoryProfile.h"
 #include "preview/GlSink.h"
 #include "preview/PreviewLists.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -50,56 +49,66 @@ void MakeRing(CVorlanEditorDoc& doc, int nodes) {
     doc.ToggleOpenClose();
 }
 
-// Seconds to write `count` numbers of type Real to memory, the best of a few tries.
-template <class Real> double FloorSeconds(std::size_t count) {
-    std::vector<Real> out(count);
-    double best = 1e30;
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        const auto start = std::chrono::steady_clock::now();
-        for (std::size_t i = 0; i < count; ++i)
-            out[i] = static_cast<Real>(i) * Real(0.5);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count());
-    }
-    return best;
-}
-
 using Builder = bool (*)(CVorlanEditorDoc&, GlSink&, PreviewMemoryLimit);
 
-template <class Real> void RunBuild(benchmark::State& state, Builder build, bool lathe) {
+// A document with the case's ring, steps and sections.
+struct BuildCase {
+    explicit BuildCase(const benchmark::State& state) {
+        MakeRing(doc, static_cast<int>(state.range(0)));
+        doc.PreviewSteps = static_cast<std::int32_t>(state.range(1));
+        doc.Sections = static_cast<std::int32_t>(state.range(2));
+    }
+    std::size_t Quads(bool lathe) const {
+        const std::size_t samples =
+            static_cast<std::size_t>(doc.NodeCount()) * static_cast<std::size_t>(doc.PreviewSteps);
+        return lathe ? samples * static_cast<std::size_t>(doc.Sections) : samples;
+    }
+
     MemoryProfile profile;
     ScriptedPrompt prompt;
-    CVorlanEditorDoc doc(profile, prompt);
-    MakeRing(doc, static_cast<int>(state.range(0)));
-    doc.PreviewSteps = static_cast<std::int32_t>(state.range(1));
-    doc.Sections = static_cast<std::int32_t>(state.range(2));
+    CVorlanEditorDoc doc{profile, prompt};
+};
 
-    CountingSink probe;
-    build(doc, probe, {});
-    const double floor = FloorSeconds<Real>(probe.numbers);
-    const std::size_t samples =
-        static_cast<std::size_t>(doc.NodeCount()) * static_cast<std::size_t>(doc.PreviewSteps);
-    const std::size_t quads = lathe ? samples * static_cast<std::size_t>(doc.Sections) : samples;
-
-    CountingSink sink;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(build(doc, sink, {}));
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-
+void CountQuads(benchmark::State& state, std::size_t quads) {
     state.counters["quads"] = static_cast<double>(quads);
     state.counters["quads_per_s"] = benchmark::Counter(
         static_cast<double>(quads), benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["x_floor"] = took.count() / static_cast<double>(state.iterations()) / floor;
 }
 
-void BM_BuildLatheList(benchmark::State& state) {
-    RunBuild<float>(state, BuildLatheList, true);
+void RunBuild(benchmark::State& state, Builder build, bool lathe) {
+    BuildCase c(state);
+    CountingSink sink;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(build(c.doc, sink, {}));
+    CountQuads(state, c.Quads(lathe));
 }
-void BM_BuildPrismLists(benchmark::State& state) {
-    RunBuild<double>(state, BuildPrismLists, false);
+
+// Writing to memory as many numbers of type Real as the builder hands to its sink.
+template <class Real> void RunFloor(benchmark::State& state, Builder build, bool lathe) {
+    BuildCase c(state);
+    CountingSink probe;
+    build(c.doc, probe, {});
+    std::vector<Real> out(probe.numbers);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = static_cast<Real>(i) * Real(0.5);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    CountQuads(state, c.Quads(lathe));
+}
+
+void Lathe(benchmark::State& state) {
+    RunBuild(state, BuildLatheList, true);
+}
+void Lathe_Floor(benchmark::State& state) {
+    RunFloor<float>(state, BuildLatheList, true);
+}
+void Prism(benchmark::State& state) {
+    RunBuild(state, BuildPrismLists, false);
+}
+void Prism_Floor(benchmark::State& state) {
+    RunFloor<double>(state, BuildPrismLists, false);
 }
 
 // Nodes, then steps and sections: the defaults (5, 24) and the largest settings (40, 200).
@@ -111,9 +120,11 @@ void Settings(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK(BM_BuildLatheList)->Apply(Settings);
-BENCHMARK(BM_BuildPrismLists)->Apply(Settings);
+BENCHMARK(Lathe)->Apply(Settings);
+BENCHMARK(Lathe_Floor)->Apply(Settings);
+BENCHMARK(Prism)->Apply(Settings);
+BENCHMARK(Prism_Floor)->Apply(Settings);
 
 } // namespace
 
-BENCHMARK_MAIN();
+VORLAN_BENCHMARK_MAIN();
