@@ -2,8 +2,8 @@
 // the benchmarks' inputs.
 #pragma once
 
-#include "doc/Archive.h"
-#include "doc/VorlanEditorDoc.h"
+#include "core/doc/Archive.h"
+#include "core/doc/VorlanEditorDoc.h"
 
 #include <vector>
 

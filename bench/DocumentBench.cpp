@@ -2,8 +2,8 @@
 #include "BenchCurves.h"
 #include "BenchRatios.h"
 #include "DocFixture.h"
-#include "curve/SampleCurve.h"
-#include "doc/Archive.h"
+#include "core/curve/SampleCurve.h"
+#include "core/doc/Archive.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>

@@ -2,10 +2,10 @@
 // the same run: writing as many vertex and normal numbers to memory as the builder emits.
 #include "BenchRatios.h"
 #include "ScriptedPrompt.h"
-#include "doc/VorlanEditorDoc.h"
-#include "platform/MemoryProfile.h"
-#include "preview/GlSink.h"
-#include "preview/PreviewLists.h"
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/platform/MemoryProfile.h"
+#include "core/preview/GlSink.h"
+#include "core/preview/PreviewLists.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

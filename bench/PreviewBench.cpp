@@ -4,10 +4,10 @@
 // of an empty pane. Needs an X display: xvfb-run -a build/bin/preview_bench
 #include "BenchCurves.h"
 #include "BenchRatios.h"
-#include "GLView.h"
 #include "ScriptedPrompt.h"
-#include "doc/VorlanEditorDoc.h"
-#include "platform/MemoryProfile.h"
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/platform/MemoryProfile.h"
+#include "gui/preview/GLView.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,8 +1,9 @@
 // Writes the sample documents of examples/ with the library itself:
 //   make_examples DIR
-#include "doc/VorlanEditorDoc.h"
-#include "platform/MemoryProfile.h"
-#include "platform/Prompt.h"
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/model/Point.h"
+#include "core/platform/MemoryProfile.h"
+#include "core/platform/Prompt.h"
 
 #include <cmath>
 #include <iostream>

@@ -8,9 +8,11 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev libglu1-mesa-dev
+  qt6-base-dev libqt6opengl6-dev qt6-svg-dev libgl-dev libglu1-mesa-dev
+  nlohmann-json3-dev
   xvfb xauth libgl1-mesa-dri
   povray view3dscene locales
+  admesh assimp-utils nodejs desktop-file-utils appstream
 )
 
 missing_packages() {

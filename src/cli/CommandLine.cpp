@@ -1,6 +1,6 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
-#include "doc/VorlanEditorDoc.h"
+#include "core/doc/VorlanEditorDoc.h"
 
 std::optional<CommandLine> ParseCommandLine(const Arguments& args,
                                             std::initializer_list<Option> options,

@@ -2,9 +2,9 @@
 // their text with the settings pages' checks.
 #pragma once
 
-#include "Commands.h"
-#include "StderrPrompt.h"
-#include "settings/SettingsTable.h"
+#include "cli/Commands.h"
+#include "cli/StderrPrompt.h"
+#include "core/settings/SettingsTable.h"
 
 #include <charconv>
 #include <cstdint>

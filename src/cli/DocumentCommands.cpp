@@ -1,8 +1,8 @@
 // `vorlan info` and `vorlan convert`: reading documents and writing them in the current
 // version.
-#include "CommandLine.h"
-#include "doc/VorlanEditorDoc.h"
-#include "platform/MemoryProfile.h"
+#include "cli/CommandLine.h"
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/platform/MemoryProfile.h"
 
 #include <iostream>
 

@@ -1,11 +1,11 @@
 // `vorlan pov`, `vorlan copy` and `vorlan vrml`: the exports without a display, for batch
 // users and scripts, with the settings of a fresh profile unless options say otherwise.
-#include "CommandLine.h"
-#include "doc/VorlanEditorDoc.h"
-#include "export/Identifiers.h"
-#include "export/PovWriter.h"
-#include "export/VrmlWriter.h"
-#include "platform/MemoryProfile.h"
+#include "cli/CommandLine.h"
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/export/Identifiers.h"
+#include "core/export/PovWriter.h"
+#include "core/export/VrmlWriter.h"
+#include "core/platform/MemoryProfile.h"
 
 #include <iostream>
 #include <optional>

@@ -1,10 +1,10 @@
 // `vorlan gl-calls`: the OpenGL call stream the lathe or prism builder emits for a document,
 // one call per line, so that the exact geometry can go with a bug report or a golden test.
-#include "CommandLine.h"
-#include "doc/VorlanEditorDoc.h"
-#include "platform/MemoryProfile.h"
-#include "preview/PreviewLists.h"
-#include "preview/RecordingSink.h"
+#include "cli/CommandLine.h"
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/platform/MemoryProfile.h"
+#include "core/preview/PreviewLists.h"
+#include "core/preview/RecordingSink.h"
 
 #include <cstdio>
 #include <iostream>

@@ -2,7 +2,7 @@
 // Yes/No question is answered No unless the user passed --yes.
 #pragma once
 
-#include "platform/Prompt.h"
+#include "core/platform/Prompt.h"
 
 #include <iostream>
 #include <string_view>

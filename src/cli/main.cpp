@@ -1,5 +1,5 @@
 // vorlan: inspect, convert and export VorlanEditor documents without a display.
-#include "Commands.h"
+#include "cli/Commands.h"
 
 #include <iostream>
 #include <string_view>

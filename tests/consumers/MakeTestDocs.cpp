@@ -1,6 +1,7 @@
 // Writes the small documents the consumer and command-line tests export:
 //   make_test_docs DIR
 #include "DocumentFixture.h"
+#include "core/model/Point.h"
 
 #include <filesystem>
 #include <iostream>

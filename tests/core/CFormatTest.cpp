@@ -1,6 +1,6 @@
 // "%f" and "%d" in exported text match the C library in the C locale, also when the process
 // runs under a locale with a decimal comma.
-#include "platform/CFormat.h"
+#include "core/platform/CFormat.h"
 
 #include "CommaLocale.h"
 

@@ -1,6 +1,6 @@
 // Catmull-Rom sampling: windows, directions, both modes, and agreement with the cubic.
 #include "DocFixture.h"
-#include "curve/SampleCurve.h"
+#include "core/curve/SampleCurve.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

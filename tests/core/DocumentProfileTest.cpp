@@ -1,7 +1,7 @@
 // The document's six profile values: defaults, conversions, and range clamping.
 #include "ScriptedPrompt.h"
-#include "doc/VorlanEditorDoc.h"
-#include "platform/MemoryProfile.h"
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/platform/MemoryProfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
 // The editor's snap rule, its profile values and the picture it draws, recorded call by call.
-#include "editor/EditorPicture.h"
+#include "core/editor/EditorPicture.h"
 
 #include "ScriptedPrompt.h"
-#include "doc/VorlanEditorDoc.h"
-#include "editor/EditorSettings.h"
-#include "editor/Snap.h"
-#include "platform/MemoryProfile.h"
-#include "settings/SettingsTable.h"
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/editor/EditorSettings.h"
+#include "core/editor/Snap.h"
+#include "core/model/Point.h"
+#include "core/platform/MemoryProfile.h"
+#include "core/settings/SettingsTable.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

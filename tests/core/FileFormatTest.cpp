@@ -1,7 +1,7 @@
 // The document file: the exact bytes written, both versions read, and damaged input that
 // must neither crash nor break the chain's invariants.
 #include "DocFixture.h"
-#include "doc/Archive.h"
+#include "core/doc/Archive.h"
 
 #include <filesystem>
 #include <fstream>

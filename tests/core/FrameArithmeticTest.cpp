@@ -1,9 +1,10 @@
 // The main frame's arithmetic: splitter shares, the stored window placement and the texts of
 // the status panes.
-#include "frame/SplitterShare.h"
-#include "frame/StatusPanes.h"
-#include "frame/WindowPlacement.h"
-#include "platform/MemoryProfile.h"
+#include "core/frame/SplitterShare.h"
+#include "core/frame/StatusPanes.h"
+#include "core/frame/WindowPlacement.h"
+#include "core/model/Rect.h"
+#include "core/platform/MemoryProfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Object names made from file names, and typed names checked, for POV-Ray and VRML.
-#include "export/Identifiers.h"
+#include "core/export/Identifiers.h"
 
 #include <gtest/gtest.h>
 #include <string>

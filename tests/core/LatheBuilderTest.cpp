@@ -1,8 +1,9 @@
 // The lathe list's call stream: its shape, its geometry, the direction rule, the repairs of
 // the end rows, degenerate curves and the memory failure path.
 #include "MeshFixture.h"
-#include "preview/PreviewLists.h"
-#include "preview/PreviewMemory.h"
+#include "core/model/Point.h"
+#include "core/preview/PreviewLists.h"
+#include "core/preview/PreviewMemory.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

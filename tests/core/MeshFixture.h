@@ -3,7 +3,8 @@
 #pragma once
 
 #include "DocFixture.h"
-#include "preview/RecordingSink.h"
+#include "core/model/Point.h"
+#include "core/preview/RecordingSink.h"
 
 #include <array>
 #include <cmath>

@@ -1,5 +1,6 @@
 // The document's node operations and the invariants of its chain.
 #include "DocFixture.h"
+#include "core/model/Rect.h"
 
 #include <gtest/gtest.h>
 

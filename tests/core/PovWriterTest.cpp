@@ -1,10 +1,11 @@
 // The POV-Ray writer: the measurement of the curve, the order of its refusals, the text of
 // the file and of the clipboard, and the file itself.
-#include "export/PovWriter.h"
+#include "core/export/PovWriter.h"
 
 #include "CommaLocale.h"
 #include "DocumentFixture.h"
-#include "platform/AtomicFile.h"
+#include "core/model/Point.h"
+#include "core/platform/AtomicFile.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The preview's mouse camera and keyboard lights: the drag factors, the nearest distance,
 // the capture rules, and the light direction the arrow keys give.
-#include "preview/PreviewCamera.h"
+#include "core/preview/PreviewCamera.h"
 
-#include "preview/KeyboardLight.h"
+#include "core/preview/KeyboardLight.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 // Which solids a document change rebuilds, in which order, and when back faces are culled.
-#include "preview/PreviewLists.h"
+#include "core/preview/PreviewLists.h"
 
 #include "MeshFixture.h"
+#include "core/model/Point.h"
 
 #include <gtest/gtest.h>
 

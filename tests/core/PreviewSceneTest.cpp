@@ -1,10 +1,10 @@
 // The preview's colours, lights, material, grid list, toolbar states and polygon pane.
 #include "DocFixture.h"
-#include "preview/PreviewCommands.h"
-#include "preview/PreviewGrid.h"
-#include "preview/PreviewLighting.h"
-#include "preview/PreviewSettings.h"
-#include "preview/RecordingSink.h"
+#include "core/preview/PreviewCommands.h"
+#include "core/preview/PreviewGrid.h"
+#include "core/preview/PreviewLighting.h"
+#include "core/preview/PreviewSettings.h"
+#include "core/preview/RecordingSink.h"
 
 #include <gtest/gtest.h>
 

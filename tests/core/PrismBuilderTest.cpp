@@ -1,7 +1,8 @@
 // The prism and cap lists' call stream: the frame of both lists, the ring, the facing rule,
 // the tessellated caps with their crossing vertices, degenerate curves and memory failure.
 #include "MeshFixture.h"
-#include "preview/PreviewLists.h"
+#include "core/model/Point.h"
+#include "core/preview/PreviewLists.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The recent-file list: order, its bound of six, the profile entries and the menu's
 // abbreviation of long paths.
-#include "app/RecentFileList.h"
+#include "core/app/RecentFileList.h"
 
-#include "platform/MemoryProfile.h"
+#include "core/platform/MemoryProfile.h"
 
 #include <gtest/gtest.h>
 

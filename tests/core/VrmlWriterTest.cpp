@@ -1,9 +1,10 @@
 // The VRML writer: cross-section and spine counts, direction and frame, the material's
 // optional fields, degenerate curves, the warning after the file and the option ranges.
-#include "export/VrmlWriter.h"
+#include "core/export/VrmlWriter.h"
 
 #include "DocumentFixture.h"
-#include "platform/AtomicFile.h"
+#include "core/model/Point.h"
+#include "core/platform/AtomicFile.h"
 
 #include <cmath>
 #include <filesystem>

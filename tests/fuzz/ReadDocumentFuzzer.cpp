@@ -2,8 +2,8 @@
 // read: the count equals the chain's length, the links agree both ways, a closed curve has at
 // least three nodes, and the result saves and reads back unchanged.
 #include "ScriptedPrompt.h"
-#include "doc/VorlanEditorDoc.h"
-#include "platform/MemoryProfile.h"
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/platform/MemoryProfile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,8 @@
 // The editor pane: the pixels of its picture on small documents, its scrolling keys and its
 // profile values.
 #include "GuiSession.h"
-#include "editor/VorlanEditorView.h"
+#include "core/model/Point.h"
+#include "gui/editor/VorlanEditorView.h"
 
 #include <QScrollBar>
 #include <QTest>

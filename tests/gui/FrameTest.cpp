@@ -1,8 +1,9 @@
 // The main frame: menus, toolbars and their states, the stored window placement and the
 // splitter's share.
 #include "GuiSession.h"
-#include "editor/VorlanEditorView.h"
-#include "frame/ProportionalSplitter.h"
+#include "core/model/Point.h"
+#include "gui/editor/VorlanEditorView.h"
+#include "gui/frame/ProportionalSplitter.h"
 
 #include <QApplication>
 #include <QMenu>

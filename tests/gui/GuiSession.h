@@ -3,12 +3,13 @@
 #pragma once
 
 #include "ScriptedPrompt.h"
-#include "app/FileDialogs.h"
-#include "app/QSettingsProfile.h"
-#include "app/VorlanEditorApp.h"
-#include "doc/VorlanEditorDoc.h"
-#include "frame/MainFrame.h"
-#include "platform/MemoryProfile.h"
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/model/Point.h"
+#include "core/platform/MemoryProfile.h"
+#include "gui/app/FileDialogs.h"
+#include "gui/app/QSettingsProfile.h"
+#include "gui/app/VorlanEditorApp.h"
+#include "gui/frame/MainFrame.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // The program's message boxes: answers, and the OpenGL context a box finds current.
-#include "app/MessageBoxPrompt.h"
+#include "gui/app/MessageBoxPrompt.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Start-up as a user meets it: without a file, with a document, with a file that cannot be
 // opened or is not a document; the desktop files written for the user.
 #include "GuiSession.h"
-#include "preview/GLView.h"
+#include "gui/preview/GLView.h"
 
 #include <QFile>
 #include <QMenu>

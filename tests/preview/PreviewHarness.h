@@ -2,11 +2,12 @@
 // profile and a scripted prompt, with helpers to feed it mouse and keys and read its pixels.
 #pragma once
 
-#include "GLView.h"
 #include "ScriptedPrompt.h"
-#include "doc/DocumentViews.h"
-#include "doc/VorlanEditorDoc.h"
-#include "platform/MemoryProfile.h"
+#include "core/doc/DocumentViews.h"
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/model/Point.h"
+#include "core/platform/MemoryProfile.h"
+#include "gui/preview/GLView.h"
 
 #include <QApplication>
 #include <QImage>

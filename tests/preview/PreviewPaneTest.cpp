@@ -1,7 +1,8 @@
 // The preview pane under a real X display and OpenGL: what it draws, read back from its
 // framebuffer, and how mouse, keys and commands change it.
 #include "PreviewHarness.h"
-#include "preview/PreviewLighting.h"
+#include "core/model/Point.h"
+#include "core/preview/PreviewLighting.h"
 
 #include <GL/gl.h>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 // star as prism, flat and smooth, with the grid plane, seen from the start and turned; and
 // the pane's two cursors.
 // Usage: preview_shots OUTPUT_FOLDER (under an X display).
-#include "PreviewCursors.h"
 #include "PreviewHarness.h"
+#include "gui/preview/PreviewCursors.h"
 
 #include <QApplication>
 #include <QDir>

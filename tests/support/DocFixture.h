@@ -3,8 +3,9 @@
 #pragma once
 
 #include "ScriptedPrompt.h"
-#include "doc/VorlanEditorDoc.h"
-#include "platform/MemoryProfile.h"
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/model/Point.h"
+#include "core/platform/MemoryProfile.h"
 
 #include <initializer_list>
 #include <memory>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DocFixture.h"
+#include "core/model/Point.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // answers in turn).
 #pragma once
 
-#include "platform/Prompt.h"
+#include "core/platform/Prompt.h"
 
 #include <deque>
 #include <string>

@@ -1,6 +1,6 @@
-#include "app/RecentFileList.h"
+#include "core/app/RecentFileList.h"
 
-#include "platform/Profile.h"
+#include "core/platform/Profile.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // so a consumer may treat a closed chain as open.
 #pragma once
 
-#include "doc/Node.h"
+#include "core/model/Node.h"
 
 struct CurveRef {
     const CNode* first = nullptr;

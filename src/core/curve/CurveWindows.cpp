@@ -1,4 +1,4 @@
-#include "curve/CurveWindows.h"
+#include "core/curve/CurveWindows.h"
 
 int CurveWindows::PieceCount(const CurveRef& curve) {
     if (curve.closed)

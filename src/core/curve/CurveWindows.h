@@ -2,7 +2,7 @@
 // travel: n - 3 windows for an open curve of n >= 4 nodes, n for a closed one (n >= 3).
 #pragma once
 
-#include "curve/CurveRef.h"
+#include "core/curve/CurveRef.h"
 
 struct CurveWindow {
     const CNode* p0;

@@ -3,7 +3,7 @@
 // All in 64 bits, so that no coordinate a file may hold overflows them.
 #pragma once
 
-#include "doc/Node.h"
+#include "core/model/Node.h"
 
 #include <algorithm>
 #include <cstdint>

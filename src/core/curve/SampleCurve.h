@@ -2,8 +2,8 @@
 // stores nothing and allocates nothing.
 #pragma once
 
-#include "curve/CurveWindows.h"
-#include "curve/SplineStepper.h"
+#include "core/curve/CurveWindows.h"
+#include "core/curve/SplineStepper.h"
 
 // EndInclusive: the curve's start once, then t = 1/s ... 1 of every piece.
 // StartInclusive: t = 0 ... (s-1)/s of every piece, never reaching a piece's end node.

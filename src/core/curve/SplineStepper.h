@@ -2,7 +2,7 @@
 // equal parameter steps by forward differences: three additions per coordinate and step.
 #pragma once
 
-#include "doc/Node.h"
+#include "core/model/Node.h"
 
 #include <cassert>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "doc/Archive.h"
+#include "core/doc/Archive.h"
 
 #include <cassert>
 #include <cstring>

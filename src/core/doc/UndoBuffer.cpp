@@ -1,6 +1,6 @@
-#include "doc/UndoBuffer.h"
+#include "core/doc/UndoBuffer.h"
 
-#include "doc/Archive.h"
+#include "core/doc/Archive.h"
 
 #include <cassert>
 

@@ -1,10 +1,12 @@
-#include "doc/VorlanEditorDoc.h"
+#include "core/doc/VorlanEditorDoc.h"
 
-#include "doc/Archive.h"
-#include "platform/AtomicFile.h"
-#include "platform/Profile.h"
-#include "platform/Prompt.h"
-#include "settings/SettingsTable.h"
+#include "core/doc/Archive.h"
+#include "core/model/Point.h"
+#include "core/model/Rect.h"
+#include "core/platform/AtomicFile.h"
+#include "core/platform/Profile.h"
+#include "core/platform/Prompt.h"
+#include "core/settings/SettingsTable.h"
 
 #include <algorithm>
 #include <cassert>

@@ -4,10 +4,12 @@
 // a checkpoint, the modified flag and an update of the views.
 #pragma once
 
-#include "curve/CurveRef.h"
-#include "doc/DocumentViews.h"
-#include "doc/UndoBuffer.h"
-#include "preview/TessAllocations.h"
+#include "core/curve/CurveRef.h"
+#include "core/doc/DocumentViews.h"
+#include "core/doc/UndoBuffer.h"
+#include "core/model/Point.h"
+#include "core/model/Rect.h"
+#include "core/preview/TessAllocations.h"
 
 #include <cstdint>
 #include <span>

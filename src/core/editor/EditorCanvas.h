@@ -3,7 +3,8 @@
 // tests record the calls.
 #pragma once
 
-#include "doc/Node.h"
+#include "core/model/Node.h"
+#include "core/model/Point.h"
 
 enum class EditorPen {
     Grid,   // solid, 1 pixel, grid colour

@@ -1,7 +1,8 @@
-#include "editor/EditorPicture.h"
+#include "core/editor/EditorPicture.h"
 
-#include "curve/CurveWindows.h"
-#include "curve/SplineStepper.h"
+#include "core/curve/CurveWindows.h"
+#include "core/curve/SplineStepper.h"
+#include "core/model/Point.h"
 
 #include <cassert>
 #include <cmath>

@@ -2,8 +2,8 @@
 // node markers, in the order and with the pens and fills of the editor's picture.
 #pragma once
 
-#include "curve/CurveRef.h"
-#include "editor/EditorCanvas.h"
+#include "core/curve/CurveRef.h"
+#include "core/editor/EditorCanvas.h"
 
 inline constexpr int kDrawingAreaSize = 1000;
 

@@ -1,7 +1,7 @@
-#include "editor/EditorSettings.h"
+#include "core/editor/EditorSettings.h"
 
-#include "platform/Profile.h"
-#include "settings/SettingsTable.h"
+#include "core/platform/Profile.h"
+#include "core/settings/SettingsTable.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
-#include "editor/Snap.h"
+#include "core/editor/Snap.h"
+
+#include "core/model/Point.h"
 
 #include <cassert>
 

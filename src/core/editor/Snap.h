@@ -1,7 +1,8 @@
 // The editor's grid snap: while the grid is on, every mouse point is moved to a grid point.
 #pragma once
 
-#include "doc/Node.h"
+#include "core/model/Node.h"
+#include "core/model/Point.h"
 
 // One coordinate: to the nearest multiple of `grid`, an exact half going down; a negative
 // coordinate moves toward zero. `grid` must be at least 1.

@@ -1,7 +1,7 @@
-#include "export/ExportFile.h"
+#include "core/export/ExportFile.h"
 
-#include "platform/AtomicFile.h"
-#include "platform/Prompt.h"
+#include "core/platform/AtomicFile.h"
+#include "core/platform/Prompt.h"
 
 std::string WithCrLf(std::string_view text) {
     std::string result;

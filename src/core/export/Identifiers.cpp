@@ -1,6 +1,6 @@
-#include "export/Identifiers.h"
+#include "core/export/Identifiers.h"
 
-#include "settings/SettingsTable.h"
+#include "core/settings/SettingsTable.h"
 
 #include <algorithm>
 #include <cstddef>

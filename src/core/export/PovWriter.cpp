@@ -1,10 +1,10 @@
-#include "export/PovWriter.h"
+#include "core/export/PovWriter.h"
 
-#include "curve/SampleCurve.h"
-#include "doc/VorlanEditorDoc.h"
-#include "export/ExportFile.h"
-#include "platform/CFormat.h"
-#include "platform/Prompt.h"
+#include "core/curve/SampleCurve.h"
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/export/ExportFile.h"
+#include "core/platform/CFormat.h"
+#include "core/platform/Prompt.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,6 +1,6 @@
-#include "export/VrmlOptions.h"
+#include "core/export/VrmlOptions.h"
 
-#include "doc/VorlanEditorDoc.h"
+#include "core/doc/VorlanEditorDoc.h"
 
 VrmlOptions VrmlOptions::Presets(const CVorlanEditorDoc& doc) {
     VrmlOptions options;

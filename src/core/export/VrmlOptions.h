@@ -2,7 +2,7 @@
 // preset for every export and checked against the ranges the dialog accepts.
 #pragma once
 
-#include "settings/SettingsTable.h"
+#include "core/settings/SettingsTable.h"
 
 #include <cstdint>
 #include <optional>

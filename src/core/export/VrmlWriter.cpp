@@ -1,13 +1,13 @@
-#include "export/VrmlWriter.h"
+#include "core/export/VrmlWriter.h"
 
-#include "curve/NodeGeometry.h"
-#include "curve/SampleCurve.h"
-#include "doc/VorlanEditorDoc.h"
-#include "export/ExportFile.h"
-#include "export/Identifiers.h"
-#include "platform/CFormat.h"
-#include "platform/Prompt.h"
-#include "settings/ColourRef.h"
+#include "core/curve/NodeGeometry.h"
+#include "core/curve/SampleCurve.h"
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/export/ExportFile.h"
+#include "core/export/Identifiers.h"
+#include "core/platform/CFormat.h"
+#include "core/platform/Prompt.h"
+#include "core/settings/ColourRef.h"
 
 #include <algorithm>
 #include <cassert>

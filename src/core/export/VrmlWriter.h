@@ -2,7 +2,7 @@
 // around a circle, a solid of revolution, with a `Material` from the export options.
 #pragma once
 
-#include "export/VrmlOptions.h"
+#include "core/export/VrmlOptions.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "frame/SplitterShare.h"
+#include "core/frame/SplitterShare.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,4 +1,4 @@
-#include "frame/StatusPanes.h"
+#include "core/frame/StatusPanes.h"
 
 #include <algorithm>
 

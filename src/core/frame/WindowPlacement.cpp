@@ -1,6 +1,7 @@
-#include "frame/WindowPlacement.h"
+#include "core/frame/WindowPlacement.h"
 
-#include "platform/Profile.h"
+#include "core/model/Rect.h"
+#include "core/platform/Profile.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,7 +2,8 @@
 // maximized, kept in the profile section "WindowPos" between runs.
 #pragma once
 
-#include "doc/Node.h"
+#include "core/model/Node.h"
+#include "core/model/Rect.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "platform/CFormat.h"
+#include "core/platform/CFormat.h"
 
 #include <cassert>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "platform/MemoryProfile.h"
+#include "core/platform/MemoryProfile.h"
 
 #include <charconv>
 

@@ -2,7 +2,7 @@
 // tests' profile, which they can preload and inspect.
 #pragma once
 
-#include "platform/Profile.h"
+#include "core/platform/Profile.h"
 
 #include <map>
 #include <optional>

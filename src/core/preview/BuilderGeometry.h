@@ -1,7 +1,7 @@
 // What the lathe and the prism builders share beyond the chain's own measures.
 #pragma once
 
-#include "curve/NodeGeometry.h"
+#include "core/curve/NodeGeometry.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "preview/GlCall.h"
+#include "core/preview/GlCall.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "preview/KeyboardLight.h"
+#include "core/preview/KeyboardLight.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 // The lathe solid: the curve's samples turned about the axis x = 0 into a grid of meridians,
 // a normal for every grid point from its neighbours, and one quad strip per meridian pair.
-#include "curve/SampleCurve.h"
-#include "doc/VorlanEditorDoc.h"
-#include "preview/BuilderGeometry.h"
-#include "preview/GlSink.h"
-#include "preview/PreviewLists.h"
-#include "preview/PreviewMemory.h"
+#include "core/curve/SampleCurve.h"
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/preview/BuilderGeometry.h"
+#include "core/preview/GlSink.h"
+#include "core/preview/PreviewLists.h"
+#include "core/preview/PreviewMemory.h"
 
 #include <cassert>
 #include <cmath>

@@ -3,7 +3,7 @@
 // is ever allocated.
 #pragma once
 
-#include "preview/GlSink.h"
+#include "core/preview/GlSink.h"
 
 class NullGlSink : public GlSink {
 public:

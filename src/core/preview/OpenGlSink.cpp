@@ -1,4 +1,4 @@
-#include "preview/OpenGlSink.h"
+#include "core/preview/OpenGlSink.h"
 
 GLuint OpenGlSink::GenLists(GLsizei range) {
     return glGenLists(range);

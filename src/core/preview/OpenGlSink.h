@@ -1,7 +1,7 @@
 // The GlSink of the preview pane: every call goes straight to the current OpenGL context.
 #pragma once
 
-#include "preview/GlSink.h"
+#include "core/preview/GlSink.h"
 
 class OpenGlSink : public GlSink {
 public:

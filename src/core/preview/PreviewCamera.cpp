@@ -1,4 +1,4 @@
-#include "preview/PreviewCamera.h"
+#include "core/preview/PreviewCamera.h"
 
 void PreviewCamera::Press(int x, int y) {
     m_captured = true;

@@ -1,4 +1,4 @@
-#include "preview/PreviewCommands.h"
+#include "core/preview/PreviewCommands.h"
 
 CommandState PreviewCommandState(PreviewCommand command, const PreviewSwitches& switches,
                                  bool curveClosed) {

@@ -1,6 +1,6 @@
-#include "preview/PreviewGrid.h"
+#include "core/preview/PreviewGrid.h"
 
-#include "preview/GlSink.h"
+#include "core/preview/GlSink.h"
 
 void BuildGridList(GlSink& sink, GLuint& grid) {
     constexpr float kExtent = 1.2f;

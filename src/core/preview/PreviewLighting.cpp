@@ -1,6 +1,6 @@
-#include "preview/PreviewLighting.h"
+#include "core/preview/PreviewLighting.h"
 
-#include "settings/ColourRef.h"
+#include "core/settings/ColourRef.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Rebuilding both solids after a document change, and the back-face culling rule that goes
 // with them.
-#include "preview/PreviewLists.h"
+#include "core/preview/PreviewLists.h"
 
-#include "doc/VorlanEditorDoc.h"
+#include "core/doc/VorlanEditorDoc.h"
 
 bool RebuildPreviewLists(CVorlanEditorDoc& doc, GlSink& sink, PreviewMemoryLimit limit) {
     bool culling = false;

@@ -1,6 +1,6 @@
-#include "preview/PreviewMemory.h"
+#include "core/preview/PreviewMemory.h"
 
-#include "platform/Prompt.h"
+#include "core/platform/Prompt.h"
 
 bool ReportInsufficientMemory(Prompt& prompt) {
     // The user must acknowledge the message, so a box that could not be shown is shown

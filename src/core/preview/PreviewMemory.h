@@ -2,7 +2,7 @@
 // build's limit, and a failure is reported to the user the way the preview does it.
 #pragma once
 
-#include "preview/PreviewLists.h"
+#include "core/preview/PreviewLists.h"
 
 #include <cstddef>
 #include <memory>

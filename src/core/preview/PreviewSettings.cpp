@@ -1,7 +1,7 @@
-#include "preview/PreviewSettings.h"
+#include "core/preview/PreviewSettings.h"
 
-#include "platform/Profile.h"
-#include "settings/SettingsTable.h"
+#include "core/platform/Profile.h"
+#include "core/settings/SettingsTable.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
 // The prism solid of a closed curve: the outline sampled into a ring, filled into a cap by the
 // GLU tessellator, and extruded into side walls with the cap replayed at the top and bottom.
-#include "curve/SampleCurve.h"
-#include "doc/VorlanEditorDoc.h"
-#include "preview/BuilderGeometry.h"
-#include "preview/GlSink.h"
-#include "preview/PreviewLists.h"
-#include "preview/PreviewMemory.h"
+#include "core/curve/SampleCurve.h"
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/preview/BuilderGeometry.h"
+#include "core/preview/GlSink.h"
+#include "core/preview/PreviewLists.h"
+#include "core/preview/PreviewMemory.h"
 
 #include <GL/glu.h>
 #include <array>

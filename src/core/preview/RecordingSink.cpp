@@ -1,4 +1,4 @@
-#include "preview/RecordingSink.h"
+#include "core/preview/RecordingSink.h"
 
 GLuint RecordingSink::GenLists(GLsizei range) {
     Record({GlFunction::GenLists, static_cast<GLuint>(range)});

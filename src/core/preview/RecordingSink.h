@@ -2,8 +2,8 @@
 // for the command-line tool's printing. It hands out list handles 1, 2, 3 ...
 #pragma once
 
-#include "preview/GlCall.h"
-#include "preview/GlSink.h"
+#include "core/preview/GlCall.h"
+#include "core/preview/GlSink.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "preview/TessAllocations.h"
+#include "core/preview/TessAllocations.h"
 
 #include <new>
 

@@ -1,4 +1,4 @@
-#include "settings/SettingsTable.h"
+#include "core/settings/SettingsTable.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "app/MessageBoxPrompt.h"
+#include "gui/app/MessageBoxPrompt.h"
 
 #include <QMessageBox>
 #include <QOpenGLContext>

@@ -1,7 +1,7 @@
 // The program's messages as modal message boxes titled "VorlanEditor".
 #pragma once
 
-#include "platform/Prompt.h"
+#include "core/platform/Prompt.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "app/QSettingsProfile.h"
+#include "gui/app/QSettingsProfile.h"
 
 namespace {
 

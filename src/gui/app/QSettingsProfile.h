@@ -2,7 +2,7 @@
 // section.
 #pragma once
 
-#include "platform/Profile.h"
+#include "core/platform/Profile.h"
 
 #include <QSettings>
 

@@ -1,10 +1,10 @@
-#include "app/VorlanEditorApp.h"
+#include "gui/app/VorlanEditorApp.h"
 
-#include "app/DesktopIntegration.h"
-#include "app/FileDialogs.h"
-#include "doc/VorlanEditorDoc.h"
-#include "frame/MainFrame.h"
-#include "platform/Prompt.h"
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/platform/Prompt.h"
+#include "gui/app/DesktopIntegration.h"
+#include "gui/app/FileDialogs.h"
+#include "gui/frame/MainFrame.h"
 
 #include <QAction>
 #include <QFileInfo>

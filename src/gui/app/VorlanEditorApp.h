@@ -4,7 +4,7 @@
 // and Exit, each asking first whether to save a modified document.
 #pragma once
 
-#include "app/RecentFileList.h"
+#include "core/app/RecentFileList.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,9 +1,9 @@
 // vorlan-editor: the VorlanEditor window.
-#include "app/FileDialogs.h"
-#include "app/MessageBoxPrompt.h"
-#include "app/QSettingsProfile.h"
-#include "app/VorlanEditorApp.h"
-#include "frame/MainFrame.h"
+#include "gui/app/FileDialogs.h"
+#include "gui/app/MessageBoxPrompt.h"
+#include "gui/app/QSettingsProfile.h"
+#include "gui/app/VorlanEditorApp.h"
+#include "gui/frame/MainFrame.h"
 
 #include <QApplication>
 

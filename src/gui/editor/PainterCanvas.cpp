@@ -1,6 +1,7 @@
-#include "editor/PainterCanvas.h"
+#include "gui/editor/PainterCanvas.h"
 
-#include "editor/EditorPicture.h"
+#include "core/editor/EditorPicture.h"
+#include "core/model/Point.h"
 
 #include <QPainter>
 

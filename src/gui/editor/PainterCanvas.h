@@ -3,8 +3,9 @@
 // exact.
 #pragma once
 
-#include "editor/EditorCanvas.h"
-#include "editor/EditorSettings.h"
+#include "core/editor/EditorCanvas.h"
+#include "core/editor/EditorSettings.h"
+#include "core/model/Point.h"
 
 #include <QBrush>
 #include <QColor>

@@ -1,8 +1,8 @@
-#include "editor/VorlanEditorView.h"
+#include "gui/editor/VorlanEditorView.h"
 
-#include "doc/VorlanEditorDoc.h"
-#include "editor/EditorPicture.h"
-#include "editor/PainterCanvas.h"
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/editor/EditorPicture.h"
+#include "gui/editor/PainterCanvas.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 // screen.
 #pragma once
 
-#include "editor/EditorSettings.h"
+#include "core/editor/EditorSettings.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "frame/ButtonPictures.h"
+#include "gui/frame/ButtonPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,12 +1,12 @@
-#include "frame/MainFrame.h"
+#include "gui/frame/MainFrame.h"
 
-#include "app/RecentFileList.h"
-#include "doc/VorlanEditorDoc.h"
-#include "editor/VorlanEditorView.h"
-#include "frame/ButtonPictures.h"
-#include "frame/ProportionalSplitter.h"
-#include "frame/StatusPanes.h"
-#include "preview/GLView.h"
+#include "core/app/RecentFileList.h"
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/frame/StatusPanes.h"
+#include "gui/editor/VorlanEditorView.h"
+#include "gui/frame/ButtonPictures.h"
+#include "gui/frame/ProportionalSplitter.h"
+#include "gui/preview/GLView.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -3,8 +3,8 @@
 // view hook and refreshes every command's state after each change.
 #pragma once
 
-#include "doc/DocumentViews.h"
-#include "frame/PersistentFrame.h"
+#include "core/doc/DocumentViews.h"
+#include "gui/frame/PersistentFrame.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,6 +1,7 @@
-#include "frame/PersistentFrame.h"
+#include "gui/frame/PersistentFrame.h"
 
-#include "frame/WindowPlacement.h"
+#include "core/frame/WindowPlacement.h"
+#include "core/model/Rect.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "frame/ProportionalSplitter.h"
+#include "gui/frame/ProportionalSplitter.h"
 
-#include "frame/SplitterShare.h"
+#include "core/frame/SplitterShare.h"
 
 #include <QApplication>
 #include <QKeyEvent>

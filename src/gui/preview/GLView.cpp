@@ -1,15 +1,15 @@
-#include "GLView.h"
+#include "gui/preview/GLView.h"
 
-#include "PreviewCanvas.h"
-#include "PreviewCursors.h"
-#include "doc/VorlanEditorDoc.h"
-#include "frame/StatusPanes.h"
-#include "platform/Prompt.h"
-#include "preview/NullGlSink.h"
-#include "preview/OpenGlSink.h"
-#include "preview/PreviewGrid.h"
-#include "preview/PreviewLighting.h"
-#include "preview/PreviewLists.h"
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/frame/StatusPanes.h"
+#include "core/platform/Prompt.h"
+#include "core/preview/NullGlSink.h"
+#include "core/preview/OpenGlSink.h"
+#include "core/preview/PreviewGrid.h"
+#include "core/preview/PreviewLighting.h"
+#include "core/preview/PreviewLists.h"
+#include "gui/preview/PreviewCanvas.h"
+#include "gui/preview/PreviewCursors.h"
 
 #include <GL/glu.h>
 #include <QKeyEvent>

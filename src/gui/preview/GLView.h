@@ -4,10 +4,10 @@
 // settings and answers its commands also where OpenGL does not work; it then stays empty.
 #pragma once
 
-#include "preview/KeyboardLight.h"
-#include "preview/PreviewCamera.h"
-#include "preview/PreviewCommands.h"
-#include "preview/PreviewSettings.h"
+#include "core/preview/KeyboardLight.h"
+#include "core/preview/PreviewCamera.h"
+#include "core/preview/PreviewCommands.h"
+#include "core/preview/PreviewSettings.h"
 
 #include <QImage>
 #include <QMetaObject>

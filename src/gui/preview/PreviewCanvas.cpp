@@ -1,6 +1,6 @@
-#include "PreviewCanvas.h"
+#include "gui/preview/PreviewCanvas.h"
 
-#include "GLView.h"
+#include "gui/preview/GLView.h"
 
 CPreviewCanvas::CPreviewCanvas(CGLView& pane) : QOpenGLWidget(&pane), m_pane(pane) {
     // Mouse and keys go to the pane, which also sets the cursor this surface shows.

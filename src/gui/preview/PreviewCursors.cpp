@@ -1,4 +1,4 @@
-#include "PreviewCursors.h"
+#include "gui/preview/PreviewCursors.h"
 
 #include <QPainter>
 #include <QPainterPath>

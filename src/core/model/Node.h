@@ -14,17 +14,3 @@ public:
     CNode* next = nullptr;
     CNode* previous = nullptr;
 };
-
-struct CPoint {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    friend bool operator==(const CPoint&, const CPoint&) = default;
-};
-
-// Left and top inclusive, right and bottom exclusive once normalised.
-struct CRect {
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t right = 0;
-    std::int32_t bottom = 0;
-};
