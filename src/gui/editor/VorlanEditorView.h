@@ -29,6 +29,7 @@ public:
     bool GridOn() const { return m_gridOn; }
     void ToggleGrid();
     int ToolMode() const { return m_toolMode; }
+    void SetToolMode(int mode) { m_toolMode = mode; }
     // The editor's record of the selected nodes for group transformations; 0: no group.
     int GroupCount() const { return m_groupCount; }
     void DiscardGroupRecord() { m_groupCount = 0; }

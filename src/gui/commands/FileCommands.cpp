@@ -1,0 +1,44 @@
+// The File menu: the document commands, the exports and Exit.
+#include "gui/commands/CommandAreas.h"
+#include "gui/commands/CommandRegistry.h"
+#include "gui/frame/MainFrame.h"
+
+void RegisterFileCommands(CommandRegistry& registry, const CommandTargets& targets) {
+    using B = ButtonPicture;
+    using K = QKeySequence;
+    using enum CommandId;
+    const FileHandlers& file = targets.file;
+    registry.Add({FileNew,
+                  "&New\tCtrl+N",
+                  {K("Ctrl+N")},
+                  "Create a new document\nNew",
+                  B::New,
+                  file.newDocument});
+    registry.Add({FileOpen,
+                  "&Open...\tCtrl+O",
+                  {K("Ctrl+O")},
+                  "Open an existing document\nOpen",
+                  B::Open,
+                  file.open});
+    registry.Add({FileSave,
+                  "&Save\tCtrl+S",
+                  {K("Ctrl+S")},
+                  "Save the active document\nSave",
+                  {},
+                  file.save});
+    registry.Add({FileSaveAs,
+                  "Save &As...",
+                  {},
+                  "Save the active document with a new name\nSave As",
+                  {},
+                  file.saveAs});
+    registry.Add({ExportPov, "&POV ...", {}, "Export in POV-Ray format.", {}, {}, Later()});
+    registry.Add({ExportVrml, "&VRML ...", {}, "Export in VRML 2.0 format.", {}, {}, Later()});
+    CMainFrame& frame = targets.frame;
+    registry.Add({AppExit,
+                  "E&xit",
+                  {},
+                  "Quit the application; prompts to save documents\nExit",
+                  {},
+                  [&frame] { frame.close(); }});
+}
