@@ -1,5 +1,6 @@
 // vorlan: inspect, convert and export VorlanEditor documents without a display.
 #include "cli/Commands.h"
+#include "core/app/Version.h"
 
 #include <iostream>
 #include <string_view>
@@ -31,6 +32,7 @@ Commands:
       --smoothing-angle DEG (30) --hole-radius R (0) --flip-normals
       --pigment RRGGBB (3250d2) --emissive RRGGBB (000000) --specular RRGGBB (ffffff)
   --help                     show this text
+  --version                  show the program's version
 )";
 
 struct Command {
@@ -56,6 +58,10 @@ int main(int argc, char** argv) {
     const std::string_view name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") {
         std::cout << kUsage;
+        return kExitOk;
+    }
+    if (name == "--version") {
+        std::cout << "vorlan " << kProgramVersion << '\n';
         return kExitOk;
     }
     const Arguments args(argv + 2, argv + argc);
