@@ -4,9 +4,11 @@
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/frame/StatusPanes.h"
 #include "gui/editor/VorlanEditorView.h"
+#include "gui/export/ExportCommands.h"
 #include "gui/frame/ButtonPictures.h"
 #include "gui/frame/ProportionalSplitter.h"
 #include "gui/preview/GLView.h"
+#include "gui/settings/EditSettings.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -68,8 +70,8 @@ const std::vector<CommandInfo>& Commands() {
          {},
          false,
          false},
-        {Command::ExportPov, "&POV ...", {}, "Export in POV-Ray format.", {}, false, true},
-        {Command::ExportVrml, "&VRML ...", {}, "Export in VRML 2.0 format.", {}, false, true},
+        {Command::ExportPov, "&POV ...", {}, "Export in POV-Ray format.", {}, false, false},
+        {Command::ExportVrml, "&VRML ...", {}, "Export in VRML 2.0 format.", {}, false, false},
         {Command::AppExit,
          "E&xit",
          {},
@@ -104,7 +106,7 @@ const std::vector<CommandInfo>& Commands() {
          "Copy the selection and put it on the Clipboard\nCopy",
          B::Copy,
          false,
-         true},
+         false},
         {Command::EditPaste,
          "&Paste\tCtrl+V",
          {K("Ctrl+V"), K("Shift+Insert")},
@@ -154,7 +156,7 @@ const std::vector<CommandInfo>& Commands() {
          {},
          false,
          false},
-        {Command::Settings, "Se&ttings...", {}, "Modify the program settings.", {}, false, true},
+        {Command::Settings, "Se&ttings...", {}, "Modify the program settings.", {}, false, false},
         {Command::ToolAdd,
          "Add\tD",
          {K("D")},
@@ -466,6 +468,10 @@ void CMainFrame::ConnectCommands() {
     on(Command::SelectAll, [this] { m_document.SelectAll(); });
     on(Command::SelectNone, [this] { m_document.DeselectAll(); });
     on(Command::OpenClose, [this] { m_document.ToggleOpenClose(); });
+    on(Command::EditCopy, [this] { CopyToClipboard(m_document, m_preview->SolidChoice()); });
+    on(Command::Settings, [this] { RunSettingsSheet(this, m_document, *m_editor, *m_preview); });
+    on(Command::ExportPov, [this] { ExportPov(this, m_document, *m_editor, *m_preview); });
+    on(Command::ExportVrml, [this] { ExportVrml(this, m_document); });
     on(Command::ForceRedraw, [this] { m_editor->Redraw(); });
     on(Command::ToggleGrid, [this] { m_editor->ToggleGrid(); });
     on(Command::ViewEditToolbar, [this] { m_editBar->setVisible(!m_editBar->isVisible()); });
