@@ -30,6 +30,18 @@ QValidator::State CSpinEdit::validate(QString&, int&) const {
     return QValidator::Acceptable;
 }
 
+// Qt sizes a spin box by texts it does not have here; room for a height such as "0.001" or a
+// number up to 10000, whatever the font.
+QSize CSpinEdit::sizeHint() const {
+    QSize hint = QAbstractSpinBox::sizeHint();
+    hint.rwidth() += fontMetrics().horizontalAdvance(QStringLiteral("0.0001"));
+    return hint;
+}
+
+QSize CSpinEdit::minimumSizeHint() const {
+    return sizeHint();
+}
+
 QAbstractSpinBox::StepEnabled CSpinEdit::stepEnabled() const {
     return m_spin ? (StepUpEnabled | StepDownEnabled) : StepNone;
 }
