@@ -2,6 +2,8 @@
 #include "core/doc/VorlanEditorDoc.h"
 #include "gui/commands/CommandAreas.h"
 #include "gui/commands/CommandRegistry.h"
+#include "gui/export/ExportCommands.h"
+#include "gui/preview/GLView.h"
 
 namespace {
 
@@ -39,13 +41,13 @@ void RegisterEditCommands(CommandRegistry& registry, const CommandTargets& targe
                   {},
                   {},
                   Never});
-    registry.Add({EditCopy,
-                  "&Copy\tCtrl+C",
-                  {K("Ctrl+C"), K("Ctrl+Insert")},
-                  "Copy the selection and put it on the Clipboard\nCopy",
-                  B::Copy,
-                  {},
-                  Later()});
+    registry.Add(
+        {EditCopy,
+         "&Copy\tCtrl+C",
+         {K("Ctrl+C"), K("Ctrl+Insert")},
+         "Copy the selection and put it on the Clipboard\nCopy",
+         B::Copy,
+         [&doc, &preview = targets.preview] { CopyToClipboard(doc, preview.SolidChoice()); }});
     registry.Add({EditPaste,
                   "&Paste\tCtrl+V",
                   {K("Ctrl+V"), K("Shift+Insert")},

@@ -1,6 +1,7 @@
 // The File menu: the document commands, the exports and Exit.
 #include "gui/commands/CommandAreas.h"
 #include "gui/commands/CommandRegistry.h"
+#include "gui/export/ExportCommands.h"
 #include "gui/frame/MainFrame.h"
 
 void RegisterFileCommands(CommandRegistry& registry, const CommandTargets& targets) {
@@ -32,9 +33,20 @@ void RegisterFileCommands(CommandRegistry& registry, const CommandTargets& targe
                   "Save the active document with a new name\nSave As",
                   {},
                   file.saveAs});
-    registry.Add({ExportPov, "&POV ...", {}, "Export in POV-Ray format.", {}, {}, Later()});
-    registry.Add({ExportVrml, "&VRML ...", {}, "Export in VRML 2.0 format.", {}, {}, Later()});
     CMainFrame& frame = targets.frame;
+    registry.Add({ExportPov,
+                  "&POV ...",
+                  {},
+                  "Export in POV-Ray format.",
+                  {},
+                  [&frame, &doc = targets.document, &editor = targets.editor,
+                   &preview = targets.preview] { ::ExportPov(&frame, doc, editor, preview); }});
+    registry.Add({ExportVrml,
+                  "&VRML ...",
+                  {},
+                  "Export in VRML 2.0 format.",
+                  {},
+                  [&frame, &doc = targets.document] { ::ExportVrml(&frame, doc); }});
     registry.Add({AppExit,
                   "E&xit",
                   {},

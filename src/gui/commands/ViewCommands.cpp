@@ -5,6 +5,7 @@
 #include "gui/frame/MainFrame.h"
 #include "gui/frame/ProportionalSplitter.h"
 #include "gui/preview/GLView.h"
+#include "gui/settings/EditSettings.h"
 
 #include <QStatusBar>
 #include <QToolBar>
@@ -60,7 +61,15 @@ void RegisterViewCommands(CommandRegistry& registry, const CommandTargets& targe
         {WindowSplit, "S&plit", {}, "Split the active window into panes\nSplit", {}, [&splitter] {
              splitter.TrackFromKeyboard();
          }});
-    registry.Add({Settings, "Se&ttings...", {}, "Modify the program settings.", {}, {}, Later()});
+    registry.Add(
+        {Settings,
+         "Se&ttings...",
+         {},
+         "Modify the program settings.",
+         {},
+         [&frame, &doc = targets.document, &editor = targets.editor, &preview = targets.preview] {
+             RunSettingsSheet(&frame, doc, editor, preview);
+         }});
     registry.Add({NextPane,
                   "Next Pane",
                   {K("F6")},

@@ -36,6 +36,8 @@ public:
     void BuildGroupRecordFromAll(int) {}
 
     const EditorSettings& Settings() const { return m_settings; }
+    // Takes the settings sheet's values; the document's update repaints with them.
+    void SetSettings(const EditorSettings& settings) { m_settings = settings; }
     QPoint ScrollPosition() const;
 
 protected:
