@@ -6,6 +6,7 @@
 #include "gui/editor/VorlanEditorView.h"
 #include "gui/frame/ButtonPictures.h"
 #include "gui/frame/ProportionalSplitter.h"
+#include "gui/help/HelpCommands.h"
 #include "gui/preview/GLView.h"
 
 #include <QAction>
@@ -267,20 +268,27 @@ const std::vector<CommandInfo>& Commands() {
          B::Prism,
          true,
          false},
+        {Command::UserManual,
+         "User &Manual\tF1",
+         {K("F1")},
+         "Shows the user manual\nUser Manual",
+         {},
+         false,
+         false},
         {Command::KeyboardHelp,
          "&Keyboard Help...",
          {},
          "Shows the functions accessible via the keyboard.",
          {},
          false,
-         true},
+         false},
         {Command::AppAbout,
          "&About VorlanEditor...",
          {},
          "Display program information, version number and copyright\nAbout",
          {},
          false,
-         true},
+         false},
         {Command::NextPane,
          "Next Pane",
          {K("F6")},
@@ -390,7 +398,8 @@ void CMainFrame::CreateMenus() {
         {Command::ToolAdd, Command::ToolInsert, Command::ToolSelect, Command::ToolTranslate,
          Command::ToolRotate, Command::ToolScale, Command::XMirror, Command::YMirror,
          Command::OpenClose, gap, Command::ForceRedraw});
-    add(menuBar()->addMenu("&Help"), {Command::KeyboardHelp, Command::AppAbout});
+    add(menuBar()->addMenu("&Help"),
+        {Command::UserManual, Command::KeyboardHelp, Command::AppAbout});
 }
 
 void CMainFrame::CreateToolbars() {
@@ -475,6 +484,9 @@ void CMainFrame::ConnectCommands() {
     on(Command::WindowSplit, [this] { m_splitter->TrackFromKeyboard(); });
     on(Command::NextPane, [this] { ActivatePane(1); });
     on(Command::PreviousPane, [this] { ActivatePane(-1); });
+    on(Command::UserManual, [this] { ShowUserManual(this); });
+    on(Command::KeyboardHelp, [this] { ShowKeyboardHelp(this); });
+    on(Command::AppAbout, [this] { ShowAboutDialog(this); });
     // Every command may change what the others allow.
     for (const auto& [command, action] : m_actions)
         connect(action, &QAction::triggered, this, &CMainFrame::RefreshCommands,

@@ -60,6 +60,7 @@ public:
         SmoothShading,
         Lathe,
         Prism,
+        UserManual,
         KeyboardHelp,
         AppAbout,
         NextPane,
