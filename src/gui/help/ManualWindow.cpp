@@ -60,6 +60,7 @@ CManualWindow::CManualWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_browser->setOpenLinks(false);
     m_browser->setOpenExternalLinks(false);
     LoadManual(*m_browser->document(), ManualMarkdown(), QUrl("qrc:/manual/"));
+    m_browser->moveCursor(QTextCursor::Start);
     connect(m_browser, &QTextBrowser::anchorClicked, this, &CManualWindow::FollowLink);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
