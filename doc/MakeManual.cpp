@@ -68,7 +68,7 @@ struct WindowShot {
 };
 
 const WindowShot kWindowShots[] = {
-    {"window-vase.png", "vase.vor", {Command::SmoothShading}, {30, 90}},
+    {"window-vase.png", "vase.vor", {Command::SmoothShading}, {0, -150}},
     {"window-star.png",
      "star.vor",
      {Command::ToggleGrid, Command::Prism, Command::SmoothShading, Command::GridPlane},
@@ -101,7 +101,7 @@ bool SaveWindows(const QString& examples, const QDir& shots) {
         if (!app.InitInstance({examples + '/' + shot.example}))
             return false;
         CMainFrame& frame = *app.Frame();
-        frame.resize(1000, 640);
+        frame.resize(900, 580);
         frame.show();
         Settle();
         for (Command command : shot.commands)

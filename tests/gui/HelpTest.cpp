@@ -90,7 +90,8 @@ TEST(HelpDialogs, AboutBoxShowsVersionAndTwoLinks) {
     const QUrl page(home->Url());
     ASSERT_TRUE(page.isLocalFile()) << home->Url().toStdString();
     EXPECT_TRUE(QFileInfo::exists(page.toLocalFile())) << "the manual's page leads somewhere";
-    EXPECT_EQ(home->toolTip(), page.toDisplayString());
+    EXPECT_EQ(home->toolTip(), page.toString());
+    EXPECT_TRUE(mail->toolTip().contains("\nQt ")) << "the prepared mail reads as lines";
 }
 
 TEST(HelpDialogs, LinksStartUnvisitedAtEachOpening) {

@@ -3,6 +3,7 @@
 #include "gui/help/HelpPictures.h"
 #include "gui/help/LinkLabel.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -57,8 +58,12 @@ QString BugReportUrl() {
 }
 
 QString ManualPageUrl() {
-    const QString installed = VORLAN_MANUAL_INSTALLED;
-    return QUrl::fromLocalFile(QFileInfo::exists(installed) ? installed : VORLAN_MANUAL_BUILT)
+    // Beside the installed program, wherever it was installed to.
+    const QString installed =
+        QCoreApplication::applicationDirPath() + "/../share/doc/vorlan-editor/manual.html";
+    return QUrl::fromLocalFile(QFileInfo::exists(installed)
+                                   ? QFileInfo(installed).canonicalFilePath()
+                                   : VORLAN_MANUAL_BUILT)
         .toString();
 }
 

@@ -24,5 +24,6 @@ private:
 // A mailto: link with no address, the subject and a body that tells the program's, Qt's and
 // OpenGL's versions, for the user to send wherever the program came from.
 QString BugReportUrl();
-// The manual as a page for the desktop's browser: the installed copy, or the build's.
+// The manual as a page for the desktop's browser: the copy installed beside the program, or
+// the build's.
 QString ManualPageUrl();

@@ -25,8 +25,8 @@ void CLinkLabel::Attach() {
 
 void CLinkLabel::SetUrl(const QString& url) {
     m_url = url;
-    // Decoded, so that a mail link's prepared text reads as text.
-    setToolTip(QUrl(url).toDisplayString());
+    // Decoded, so that a mail link's prepared text reads as lines of text.
+    setToolTip(QUrl::fromPercentEncoding(url.toUtf8()));
 }
 
 void CLinkLabel::SetVisited(bool visited) {

@@ -49,6 +49,7 @@ QString ManualMarkdown() {
 
 void LoadManual(QTextDocument& document, const QString& markdown, const QUrl& base) {
     document.setBaseUrl(base);
+    document.setDocumentMargin(14);
     document.setMarkdown(markdown);
     AnchorHeadings(document);
 }
@@ -65,7 +66,8 @@ CManualWindow::CManualWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
-    resize(860, 720);
+    // Wide enough for the screenshots at their own size.
+    resize(960, 760);
 }
 
 void CManualWindow::FollowLink(const QUrl& url) {
