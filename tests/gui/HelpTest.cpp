@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -107,6 +109,18 @@ TEST(HelpDialogs, LinksStartUnvisitedAtEachOpening) {
     CAboutDialog again(opener, prompt);
     EXPECT_FALSE(again.HomePageLink()->Visited());
     EXPECT_FALSE(again.MailLink()->Visited());
+}
+
+TEST(HelpDialogs, AskingForTheRendererLeavesTheCurrentContextCurrent) {
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext ours;
+    ASSERT_TRUE(ours.create() && ours.makeCurrent(&surface));
+    const QString body = QUrlQuery(QUrl(BugReportUrl())).queryItemValue("body", QUrl::FullyDecoded);
+    EXPECT_TRUE(body.contains(QRegularExpression("OpenGL renderer: .+, OpenGL \\d")))
+        << body.toStdString();
+    EXPECT_EQ(QOpenGLContext::currentContext(), &ours);
+    ours.doneCurrent();
 }
 
 TEST(HelpDialogs, TheLogoIsDrawnAtTheScreensDensity) {

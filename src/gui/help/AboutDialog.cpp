@@ -19,21 +19,27 @@
 
 namespace {
 
+// Asked of a context of its own, which it makes current only briefly; whatever context was
+// current before is current again afterwards.
 QString OpenGlRenderer() {
+    QOpenGLContext* previous = QOpenGLContext::currentContext();
+    QSurface* previousSurface = previous != nullptr ? previous->surface() : nullptr;
+    QString text = "none";
     QOpenGLContext context;
     QOffscreenSurface surface;
-    if (!context.create())
-        return "none";
-    surface.setFormat(context.format());
-    surface.create();
-    if (!surface.isValid() || !context.makeCurrent(&surface))
-        return "none";
-    const auto* renderer =
-        reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
-    const auto* version =
-        reinterpret_cast<const char*>(context.functions()->glGetString(GL_VERSION));
-    const QString text = QString("%1, OpenGL %2").arg(renderer, version);
-    context.doneCurrent();
+    if (context.create()) {
+        surface.setFormat(context.format());
+        surface.create();
+        if (surface.isValid() && context.makeCurrent(&surface)) {
+            QOpenGLFunctions* gl = context.functions();
+            text = QString("%1, OpenGL %2")
+                       .arg(reinterpret_cast<const char*>(gl->glGetString(GL_RENDERER)),
+                            reinterpret_cast<const char*>(gl->glGetString(GL_VERSION)));
+            context.doneCurrent();
+        }
+    }
+    if (previous != nullptr)
+        previous->makeCurrent(previousSurface);
     return text;
 }
 
@@ -87,8 +93,6 @@ CAboutDialog::CAboutDialog(UrlOpener& opener, Prompt& prompt, QWidget* parent)
     grid->addWidget(RightAligned("Web :", frame), 4, 0);
     grid->addWidget(m_homePageLink, 4, 1);
     grid->setColumnStretch(1, 1);
-    m_homePageLink->setParent(frame);
-    m_mailLink->setParent(frame);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, Qt::Horizontal, this);
     buttons->setCenterButtons(true);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
