@@ -46,7 +46,7 @@ TEST_F(Frame, MenusHoldEveryItemInOrder) {
         {"Edit &Toolbar", "&Preview Toolbar", "&Status Bar", "S&plit", "-", "Se&ttings..."},
         {"Add\tD", "Insert\tI", "Select\tC", "Translate\tT", "Rotate\tR", "Scale\tS", "X Mirror\tX",
          "Y Mirror\tY", "Open/Close Spline", "-", "Force Re&draw"},
-        {"&Keyboard Help...", "&About VorlanEditor..."},
+        {"User &Manual\tF1", "&Keyboard Help...", "&About VorlanEditor..."},
     };
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(Texts(pops[i]->menu()->actions()), expected[i]) << i;

@@ -37,6 +37,7 @@ enum class CommandId {
     SmoothShading,
     Lathe,
     Prism,
+    UserManual,
     KeyboardHelp,
     AppAbout,
     NextPane,

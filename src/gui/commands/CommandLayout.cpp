@@ -40,7 +40,7 @@ const std::vector<MenuLayout>& MainMenus() {
          {Item(ToolAdd), Item(ToolInsert), Item(ToolSelect), Item(ToolTranslate), Item(ToolRotate),
           Item(ToolScale), Item(XMirror), Item(YMirror), Item(OpenClose), Gap(),
           Item(ForceRedraw)}},
-        {"&Help", {Item(KeyboardHelp), Item(AppAbout)}},
+        {"&Help", {Item(UserManual), Item(KeyboardHelp), Item(AppAbout)}},
     };
     return menus;
 }
