@@ -3,6 +3,7 @@
 #include "core/app/RecentFileList.h"
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/frame/StatusPanes.h"
+#include "core/tools/ToolCommands.h"
 #include "gui/editor/VorlanEditorView.h"
 #include "gui/frame/ButtonPictures.h"
 #include "gui/frame/ProportionalSplitter.h"
@@ -161,56 +162,56 @@ const std::vector<CommandInfo>& Commands() {
          "Switch to creation mode\nCreate",
          B::Add,
          true,
-         true},
+         false},
         {Command::ToolInsert,
          "Insert\tI",
          {K("I")},
          "Switch to insertion mode\nInsert",
          B::Insert,
          true,
-         true},
+         false},
         {Command::ToolSelect,
          "Select\tC",
          {K("C")},
          "Switch to select mode\nSelect",
          B::Select,
          true,
-         true},
+         false},
         {Command::ToolTranslate,
          "Translate\tT",
          {K("T")},
          "Switch to translate mode\nTranslate",
          B::Translate,
          true,
-         true},
+         false},
         {Command::ToolRotate,
          "Rotate\tR",
          {K("R")},
          "Rotate selected points.\nRotate",
          B::Rotate,
          true,
-         true},
+         false},
         {Command::ToolScale,
          "Scale\tS",
          {K("S")},
          "Scale selected points.\nScale",
          B::Scale,
          true,
-         true},
+         false},
         {Command::XMirror,
          "X Mirror\tX",
          {K("X")},
          "Mirror the selected points left to right\nX Mirror",
          B::XMirror,
          false,
-         true},
+         false},
         {Command::YMirror,
          "Y Mirror\tY",
          {K("Y")},
          "Mirror the selected points top to bottom\nY Mirror",
          B::YMirror,
          false,
-         true},
+         false},
         {Command::OpenClose,
          "Open/Close Spline",
          {},
@@ -466,6 +467,15 @@ void CMainFrame::ConnectCommands() {
     on(Command::SelectAll, [this] { m_document.SelectAll(); });
     on(Command::SelectNone, [this] { m_document.DeselectAll(); });
     on(Command::OpenClose, [this] { m_document.ToggleOpenClose(); });
+    for (auto [command, tool] : {std::pair{Command::ToolAdd, Tool::Add},
+                                 {Command::ToolInsert, Tool::Insert},
+                                 {Command::ToolSelect, Tool::Select},
+                                 {Command::ToolTranslate, Tool::Translate},
+                                 {Command::ToolRotate, Tool::Rotate},
+                                 {Command::ToolScale, Tool::Scale}})
+        on(command, [this, which = tool] { m_editor->SetTool(which); });
+    on(Command::XMirror, [this] { m_editor->XMirror(); });
+    on(Command::YMirror, [this] { m_editor->YMirror(); });
     on(Command::ForceRedraw, [this] { m_editor->Redraw(); });
     on(Command::ToggleGrid, [this] { m_editor->ToggleGrid(); });
     on(Command::ViewEditToolbar, [this] { m_editBar->setVisible(!m_editBar->isVisible()); });
@@ -482,6 +492,7 @@ void CMainFrame::ConnectCommands() {
     for (QToolBar* bar : {m_editBar, m_previewBar})
         connect(bar, &QToolBar::visibilityChanged, this, &CMainFrame::RefreshCommands);
     connect(m_editor, &CVorlanEditorView::contextMenuRequested, this, &CMainFrame::ShowContextMenu);
+    connect(m_editor, &CVorlanEditorView::statusMessage, m_message, &QLabel::setText);
 }
 
 void CMainFrame::RefreshCommands() {
@@ -493,17 +504,21 @@ void CMainFrame::RefreshCommands() {
     };
     set(Command::EditUndo, m_document.CanUndo());
     set(Command::EditRedo, m_document.CanRedo());
-    set(Command::OpenClose, m_document.NodeCount() > 2);
-    const int tool = m_editor->ToolMode();
-    const bool group = m_editor->GroupCount() > 1;
-    set(Command::ToolAdd, true, tool == 1);
-    set(Command::ToolTranslate, true, tool == 2);
-    set(Command::ToolInsert, true, tool == 3);
-    set(Command::ToolSelect, true, tool == 4);
-    set(Command::ToolRotate, group, tool == 5);
-    set(Command::ToolScale, group, tool == 6);
-    set(Command::XMirror, group);
-    set(Command::YMirror, group);
+    for (auto [command, rule] : {std::pair{Command::ToolAdd, ToolCommand::Add},
+                                 {Command::ToolInsert, ToolCommand::Insert},
+                                 {Command::ToolSelect, ToolCommand::Select},
+                                 {Command::ToolTranslate, ToolCommand::Translate},
+                                 {Command::ToolRotate, ToolCommand::Rotate},
+                                 {Command::ToolScale, ToolCommand::Scale},
+                                 {Command::XMirror, ToolCommand::XMirror},
+                                 {Command::YMirror, ToolCommand::YMirror},
+                                 {Command::SelectAll, ToolCommand::SelectAll},
+                                 {Command::SelectNone, ToolCommand::SelectNone},
+                                 {Command::OpenClose, ToolCommand::OpenClose}}) {
+        const ToolCommandState state = ToolCommandRule(
+            rule, m_editor->CurrentTool(), m_editor->GroupCount(), m_document.NodeCount());
+        set(command, state.enabled, state.ticked);
+    }
     set(Command::ToggleGrid, true, m_editor->GridOn());
     for (const auto& [command, previewCommand] : kPreviewCommands) {
         const CommandState state = m_preview->StateOf(previewCommand);
@@ -577,8 +592,12 @@ void CMainFrame::DiscardGroupRecord() {
     m_editor->DiscardGroupRecord();
 }
 
-void CMainFrame::BuildGroupRecordFromAll(int groupCount) {
-    m_editor->BuildGroupRecordFromAll(groupCount);
+void CMainFrame::BuildGroupRecordFromAll(int) {
+    m_editor->BuildGroupRecord();
+}
+
+void CMainFrame::ChainReplaced() {
+    m_editor->ChainReplaced();
 }
 
 void CMainFrame::ShowContextMenu(const QPoint& globalPosition) {
