@@ -68,7 +68,7 @@ TEST_F(Tools, TranslateClickMovesTheNodeToTheSnappedPointEvenWithoutMoving) {
     tools.Release({14, 16});
     EXPECT_EQ(Nodes(*doc)[0], (NodeState{10, 20, 1}));
     EXPECT_EQ(Checkpoints(), 1u);
-    EXPECT_EQ(views.updates, 2) << "by the commit and at the end of the drag";
+    EXPECT_EQ(views.updates, 1) << "the commit's update serves as the end of the drag's";
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(tools.DragWindow().index, 0);
     EXPECT_EQ(tools.State(), ToolState::Idle);

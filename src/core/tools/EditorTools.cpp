@@ -148,23 +148,25 @@ void CEditorTools::Release(CPoint point) {
     if (!m_captured)
         return;
     const CPoint m = Snap(point);
-    if (!m_dragSpent)
-        ReleaseCaptured(m);
+    const bool updated = !m_dragSpent && ReleaseCaptured(m);
     m_window.Clear();
     m_captured = false;
     m_state = ToolState::Idle;
     m_dragSpent = false;
-    m_doc.UpdateAllViews();
+    // A release whose commit already updated the views does not rebuild the preview twice.
+    if (!updated)
+        m_doc.UpdateAllViews();
 }
 
-void CEditorTools::ReleaseCaptured(CPoint m) {
+bool CEditorTools::ReleaseCaptured(CPoint m) {
     switch (m_tool) {
     case Tool::Translate:
         if (HasGroup()) {
             m_group.ApplyGroupRecord(m_doc);
             m_lastMouse = {};
-        } else {
+        } else if (m_doc.Current() != nullptr) {
             m_doc.MoveCurrentNode(m);
+            return true;
         }
         break;
     case Tool::Select:
@@ -184,6 +186,7 @@ void CEditorTools::ReleaseCaptured(CPoint m) {
     case Tool::Insert:
         break;
     }
+    return false;
 }
 
 void CEditorTools::Key(ToolKey key) {

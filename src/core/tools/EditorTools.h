@@ -58,7 +58,8 @@ public:
 private:
     void PressTranslate(CPoint m);
     void MoveCaptured(CPoint m);
-    void ReleaseCaptured(CPoint m);
+    // True when it committed through the document, which updated the views.
+    bool ReleaseCaptured(CPoint m);
     void FeedDrag(CPoint m);
     void Capture(ToolState state);
     void CancelDrag();
