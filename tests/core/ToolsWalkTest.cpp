@@ -4,6 +4,8 @@
 // under AddressSanitizer and UBSan (VORLAN_WALK_EVENTS, VORLAN_WALK_SEED).
 #include "ToolsFixture.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
@@ -128,12 +130,19 @@ TEST(ToolsWalk, EveryEventLeavesTheChainAndTheGroupConsistent) {
     ToolsFixture f;
     f.prompt.answers.clear();
     Walker walker(f, seed);
+    std::set<ToolState> visited;
+    int mostNodes = 0;
     for (long i = 0; i < events; ++i) {
         walker.Step();
         const std::string fault = Fault(*f.doc, f.tools);
         ASSERT_TRUE(fault.empty()) << fault << " after event " << i << " (seed " << seed << ")";
+        visited.insert(f.tools.State());
+        mostNodes = std::max(mostNodes, f.doc->NodeCount());
     }
-    RecordProperty("events", std::to_string(events));
+    // A walk that never reached a drag would prove nothing about them.
+    EXPECT_EQ(visited.size(), 6u) << "every state of the tools, idle included";
+    EXPECT_GE(mostNodes, 5) << "curves long enough for the five-point drag window";
+    std::printf("%ld events, seed %u, up to %d nodes\n", events, seed, mostNodes);
 }
 
 } // namespace
