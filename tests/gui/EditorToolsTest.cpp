@@ -6,9 +6,12 @@
 #include "gui/editor/VorlanEditorView.h"
 #include "gui/preview/GLView.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -271,6 +274,42 @@ TEST_F(EditorTools, EachToolHasItsCursorWithItsHotSpot) {
     }
     Use(Command::ToolSelect);
     EXPECT_EQ(Surface()->cursor().shape(), Qt::CrossCursor);
+}
+
+TEST_F(EditorTools, ContextMenuFromTheKeyboardOpensAtTheTopLeftCornerWithItsItemsInOrder) {
+    Build({{100, 100}, {200, 100}, {300, 200}});
+    QPoint shownAt;
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (auto* menu = qobject_cast<QMenu*>(popup)) {
+            shownAt = menu->pos();
+            for (QAction* action : menu->actions())
+                texts << (action->isSeparator() ? QString("-") : action->text());
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(-1, -1), QPoint(-1, -1));
+    QCoreApplication::sendEvent(View(), &event);
+    EXPECT_EQ(shownAt, Surface()->mapToGlobal(QPoint(5, 5)));
+    EXPECT_EQ(texts, (QStringList{"Close Spline", "&Copy", "-", "Select All\tA", "Select None\tN",
+                                  "-", "&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S"}));
+}
+
+TEST_F(EditorTools, GroupMarkersSurviveARepaintInTheMiddleOfADrag) {
+    Build({{100, 100}, {200, 150}, {300, 100}});
+    session.Frame()->Action(Command::SelectAll)->trigger();
+    Use(Command::ToolTranslate);
+    const QImage selected = Picture();
+    Press({200, 150});
+    held = true;
+    MoveTo({240, 190});
+    View()->Redraw(); // as Tab does
+    GuiSession::Settle();
+    MoveTo({200, 150});
+    EXPECT_EQ(Picture(), selected) << "back at the start no inverted disc is left over";
+    held = false;
+    QTest::mouseRelease(Surface(), Qt::LeftButton, {}, {200, 150});
 }
 
 } // namespace

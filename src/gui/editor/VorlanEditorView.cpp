@@ -30,6 +30,22 @@ QRect Disc(CPoint centre, int radius) {
     return {centre.x - radius, centre.y - radius, 2 * radius - 1, 2 * radius - 1};
 }
 
+// Two discs for each of `count` members, `at(i)` giving member i's pair of centres; each
+// disc inverts the pixels inside it, so drawing it again restores them.
+template <class At>
+void InvertDiscPairs(QImage& surface, QPoint scroll, int radius, std::size_t count, At at) {
+    QPainter painter(&surface);
+    painter.translate(-scroll);
+    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto [first, second] = at(i);
+        painter.drawEllipse(Disc(first, radius));
+        painter.drawEllipse(Disc(second, radius));
+    }
+}
+
 void DrawPath(QPainter& painter, const DragPath& path) {
     for (int i = 1; i < path.count; ++i)
         if (path.points[i - 1] != path.points[i])
@@ -129,6 +145,7 @@ void CVorlanEditorView::RenderSurface() {
         m_rubberBand.reset();
     if (m_rubberBand)
         DrawRubberBand(*m_rubberBand);
+    RestoreGroupMarkers();
 }
 
 void CVorlanEditorView::EnsureSurface() {
@@ -296,18 +313,32 @@ void CVorlanEditorView::MoveRubberBand(const CRect& from, const CRect& to) {
     viewport()->update();
 }
 
+void CVorlanEditorView::RestoreGroupMarkers() {
+    const auto entries = m_tools.Group().Entries();
+    if (!m_tools.Captured() || m_markersFrom.size() != entries.size()) {
+        m_markersFrom.clear();
+        return;
+    }
+    InvertDiscPairs(m_surface, ScrollPosition(), m_settings.MarkerRadius(), entries.size(),
+                    [&](std::size_t i) {
+                        return std::pair{m_markersFrom[i], entries[i].position};
+                    });
+}
+
 void CVorlanEditorView::DrawGroupMarkers(const CGroupRecord& group) {
     EnsureSurface();
-    QPainter painter(&m_surface);
-    painter.translate(-ScrollPosition());
-    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    const int radius = m_settings.penSize + 2;
-    for (const GroupEntry& entry : group.Entries()) {
-        painter.drawEllipse(Disc(entry.drawn, radius));
-        painter.drawEllipse(Disc(entry.position, radius));
+    const auto entries = group.Entries();
+    if (!m_tools.Captured())
+        m_markersFrom.clear();
+    else if (m_markersFrom.size() != entries.size()) {
+        m_markersFrom.clear();
+        for (const GroupEntry& entry : entries)
+            m_markersFrom.push_back(entry.drawn);
     }
+    InvertDiscPairs(m_surface, ScrollPosition(), m_settings.MarkerRadius(), entries.size(),
+                    [&](std::size_t i) {
+                        return std::pair{entries[i].drawn, entries[i].position};
+                    });
     viewport()->update();
 }
 

@@ -11,6 +11,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <optional>
+#include <vector>
 
 class CVorlanEditorDoc;
 class Profile;
@@ -82,6 +83,7 @@ private:
     void UpdateCursor();
     void DrawSnapMarker(CPoint at);
     void DrawRubberBand(const CRect& band);
+    void RestoreGroupMarkers();
 
     Profile& m_profile;
     CVorlanEditorDoc& m_document;
@@ -94,4 +96,8 @@ private:
     // can show it again and a second drawing always removes the first.
     std::optional<CPoint> m_snapMarker;
     std::optional<CRect> m_rubberBand;
+    // Where the group's members stood when their markers were first drawn in this drag:
+    // the moves' inversions cancel in pairs, so the surface differs from a repaint by
+    // inverted discs at these points and at the members' new positions.
+    std::vector<CPoint> m_markersFrom;
 };
