@@ -144,6 +144,27 @@ TEST_F(EditorTools, SelectToolRubberBandBuildsTheGroupAndEnablesTheGroupCommands
     EXPECT_TRUE(session.Frame()->Action(Command::ToolRotate)->isChecked());
 }
 
+TEST_F(EditorTools, ToolKeysOfTheGroupDoNothingOnceARubberBandHasEndedTheGroup) {
+    Build({{100, 100}, {200, 150}, {300, 100}});
+    session.Frame()->Action(Command::SelectAll)->trigger();
+    Use(Command::ToolSelect);
+    session.Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(session.Frame()));
+    QTest::keyClick(session.Frame()->windowHandle(), Qt::Key_R);
+    GuiSession::Settle();
+    ASSERT_EQ(View()->CurrentTool(), Tool::Rotate) << "R reaches the command while it is enabled";
+    Use(Command::ToolSelect);
+    Press({500, 500});
+    held = true;
+    QTest::keyClick(session.Frame()->windowHandle(), Qt::Key_R);
+    QTest::keyClick(session.Frame()->windowHandle(), Qt::Key_X);
+    GuiSession::Settle();
+    EXPECT_EQ(View()->CurrentTool(), Tool::Select);
+    held = false;
+    QTest::mouseRelease(Surface(), Qt::LeftButton, {}, {600, 600});
+    EXPECT_EQ(Points(), (std::vector<CPoint>{{100, 100}, {200, 150}, {300, 100}}));
+}
+
 TEST_F(EditorTools, InsertClickOnTheEndLinePutsTheNodeBetweenTheFirstTwo) {
     Build({{100, 100}, {300, 100}, {400, 200}});
     Use(Command::ToolInsert);

@@ -243,10 +243,13 @@ void CVorlanEditorView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     PrepareTools();
+    const int group = m_tools.GroupCount();
     if (m_tools.Captured())
         m_tools.Release(CurvePoint(event));
     m_tools.Press(CurvePoint(event));
     setFocus(Qt::MouseFocusReason);
+    if (m_tools.GroupCount() != group)
+        emit groupChanged();
 }
 
 void CVorlanEditorView::mouseMoveEvent(QMouseEvent* event) {

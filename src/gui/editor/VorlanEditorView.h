@@ -54,6 +54,8 @@ signals:
     void contextMenuRequested(const QPoint& globalPosition);
     // The first pane of the status bar.
     void statusMessage(const QString& text);
+    // The group was built or discarded by the mouse: the group commands may change state.
+    void groupChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

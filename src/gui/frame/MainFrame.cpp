@@ -493,6 +493,7 @@ void CMainFrame::ConnectCommands() {
         connect(bar, &QToolBar::visibilityChanged, this, &CMainFrame::RefreshCommands);
     connect(m_editor, &CVorlanEditorView::contextMenuRequested, this, &CMainFrame::ShowContextMenu);
     connect(m_editor, &CVorlanEditorView::statusMessage, m_message, &QLabel::setText);
+    connect(m_editor, &CVorlanEditorView::groupChanged, this, &CMainFrame::RefreshCommands);
 }
 
 void CMainFrame::RefreshCommands() {
