@@ -113,7 +113,7 @@ public:
 protected:
     std::size_t SnapshotSizeHint() const override;
     void OnUndoRedo() override { UpdateAllViews(); }
-    void BeforeRestore() override { m_views->DiscardGroupRecord(); }
+    void BeforeRestore() override { m_views->ChainReplaced(); }
 
 private:
     void Commit();

@@ -1,5 +1,7 @@
 // The Tools menu and the editor's switches: the six mouse tools, the mirrors, closing the
-// curve, redrawing and the grid.
+// curve, redrawing and the grid. When each is enabled and ticked is the core's rule.
+#include "core/tools/ToolCommands.h"
+
 #include "core/doc/VorlanEditorDoc.h"
 #include "gui/commands/CommandAreas.h"
 #include "gui/commands/CommandRegistry.h"
@@ -7,8 +9,20 @@
 
 namespace {
 
-// The editor's current tool, as its `ToolMode` numbers them.
-enum class EditorTool { Add = 1, Translate, Insert, Select, Rotate, Scale };
+struct ToolRules {
+    CVorlanEditorView& editor;
+    CVorlanEditorDoc& doc;
+
+    ToolCommandState StateOf(ToolCommand command) const {
+        return ToolCommandRule(command, editor.CurrentTool(), editor.GroupCount(), doc.NodeCount());
+    }
+    CommandRule Enabled(ToolCommand command) const {
+        return [*this, command] { return StateOf(command).enabled; };
+    }
+    CommandRule Ticked(ToolCommand command) const {
+        return [*this, command] { return StateOf(command).ticked.value_or(false); };
+    }
+};
 
 } // namespace
 
@@ -18,84 +32,61 @@ void RegisterToolCommands(CommandRegistry& registry, const CommandTargets& targe
     using enum CommandId;
     CVorlanEditorView& editor = targets.editor;
     CVorlanEditorDoc& doc = targets.document;
-    const CommandRule grouped = [&editor] { return editor.GroupCount() > 1; };
-    const auto choose = [&editor](EditorTool tool) {
-        return [&editor, tool] { editor.SetToolMode(static_cast<int>(tool)); };
+    const ToolRules rules{editor, doc};
+    struct ToolRow {
+        CommandId id;
+        const char* text;
+        const char* key;
+        const char* prompt;
+        ButtonPicture picture;
+        Tool tool;
+        ToolCommand rule;
     };
-    const auto current = [&editor](EditorTool tool) {
-        return [&editor, tool] { return editor.ToolMode() == static_cast<int>(tool); };
+    const ToolRow tools[] = {
+        {ToolAdd, "Add\tD", "D", "Switch to creation mode\nCreate", B::Add, Tool::Add,
+         ToolCommand::Add},
+        {ToolInsert, "Insert\tI", "I", "Switch to insertion mode\nInsert", B::Insert, Tool::Insert,
+         ToolCommand::Insert},
+        {ToolSelect, "Select\tC", "C", "Switch to select mode\nSelect", B::Select, Tool::Select,
+         ToolCommand::Select},
+        {ToolTranslate, "Translate\tT", "T", "Switch to translate mode\nTranslate", B::Translate,
+         Tool::Translate, ToolCommand::Translate},
+        {ToolRotate, "Rotate\tR", "R", "Rotate selected points.\nRotate", B::Rotate, Tool::Rotate,
+         ToolCommand::Rotate},
+        {ToolScale, "Scale\tS", "S", "Scale selected points.\nScale", B::Scale, Tool::Scale,
+         ToolCommand::Scale},
     };
-    using T = EditorTool;
-    registry.Add({ToolAdd,
-                  "Add\tD",
-                  {K("D")},
-                  "Switch to creation mode\nCreate",
-                  B::Add,
-                  choose(T::Add),
-                  Later(),
-                  current(T::Add)});
-    registry.Add({ToolInsert,
-                  "Insert\tI",
-                  {K("I")},
-                  "Switch to insertion mode\nInsert",
-                  B::Insert,
-                  choose(T::Insert),
-                  Later(),
-                  current(T::Insert)});
-    registry.Add({ToolSelect,
-                  "Select\tC",
-                  {K("C")},
-                  "Switch to select mode\nSelect",
-                  B::Select,
-                  choose(T::Select),
-                  Later(),
-                  current(T::Select)});
-    registry.Add({ToolTranslate,
-                  "Translate\tT",
-                  {K("T")},
-                  "Switch to translate mode\nTranslate",
-                  B::Translate,
-                  choose(T::Translate),
-                  Later(),
-                  current(T::Translate)});
-    registry.Add({ToolRotate,
-                  "Rotate\tR",
-                  {K("R")},
-                  "Rotate selected points.\nRotate",
-                  B::Rotate,
-                  choose(T::Rotate),
-                  Later(grouped),
-                  current(T::Rotate)});
-    registry.Add({ToolScale,
-                  "Scale\tS",
-                  {K("S")},
-                  "Scale selected points.\nScale",
-                  B::Scale,
-                  choose(T::Scale),
-                  Later(grouped),
-                  current(T::Scale)});
+    for (const ToolRow& row : tools)
+        registry.Add({row.id,
+                      row.text,
+                      {K(row.key)},
+                      row.prompt,
+                      row.picture,
+                      [&editor, tool = row.tool] { editor.SetTool(tool); },
+                      rules.Enabled(row.rule),
+                      rules.Ticked(row.rule)});
     registry.MakeExclusive({ToolAdd, ToolInsert, ToolSelect, ToolTranslate, ToolRotate, ToolScale});
     registry.Add({XMirror,
                   "X Mirror\tX",
                   {K("X")},
                   "Mirror the selected points left to right\nX Mirror",
                   B::XMirror,
-                  {},
-                  Later(grouped)});
+                  [&editor] { editor.XMirror(); },
+                  rules.Enabled(ToolCommand::XMirror)});
     registry.Add({YMirror,
                   "Y Mirror\tY",
                   {K("Y")},
                   "Mirror the selected points top to bottom\nY Mirror",
                   B::YMirror,
-                  {},
-                  Later(grouped)});
+                  [&editor] { editor.YMirror(); },
+                  rules.Enabled(ToolCommand::YMirror)});
     registry.Add({OpenClose,
                   "Open/Close Spline",
                   {},
                   "Open or close the spline\nOpen/Close",
                   B::OpenClose,
                   [&doc] { doc.ToggleOpenClose(); },
-                  [&doc] { return doc.NodeCount() > 2; }});
+                  rules.Enabled(ToolCommand::OpenClose)});
     registry.Add(
         {ForceRedraw, "Force Re&draw", {}, "Redraw the editor\nForce Redraw", {}, [&editor] {
              editor.Redraw();

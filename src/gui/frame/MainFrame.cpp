@@ -46,6 +46,8 @@ CMainFrame::CMainFrame(Profile& profile, CVorlanEditorDoc& document, Prompt& pro
     for (QToolBar* bar : {m_editBar, m_previewBar})
         connect(bar, &QToolBar::visibilityChanged, this, &CMainFrame::RefreshCommands);
     connect(m_editor, &CVorlanEditorView::contextMenuRequested, this, &CMainFrame::ShowContextMenu);
+    connect(m_editor, &CVorlanEditorView::statusMessage, m_message, &QLabel::setText);
+    connect(m_editor, &CVorlanEditorView::groupChanged, this, &CMainFrame::RefreshCommands);
     m_commands->Refresh();
     m_preview->setFocus();
 }
@@ -198,8 +200,12 @@ void CMainFrame::DiscardGroupRecord() {
     m_editor->DiscardGroupRecord();
 }
 
-void CMainFrame::BuildGroupRecordFromAll(int groupCount) {
-    m_editor->BuildGroupRecordFromAll(groupCount);
+void CMainFrame::BuildGroupRecordFromAll(int) {
+    m_editor->BuildGroupRecord();
+}
+
+void CMainFrame::ChainReplaced() {
+    m_editor->ChainReplaced();
 }
 
 // The context menu's items are the main commands under their own texts.

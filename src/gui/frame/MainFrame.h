@@ -59,6 +59,7 @@ public:
     void UpdateAllViews() override;
     void DiscardGroupRecord() override;
     void BuildGroupRecordFromAll(int groupCount) override;
+    void ChainReplaced() override;
     void ResetPreviewSolid() override;
 
 signals:

@@ -263,6 +263,7 @@ void CGLView::RebuildSolids() {
 }
 
 void CGLView::OnUpdate() {
+    ++m_rebuilds;
     if (m_glReady) {
         WithContext([this] { RebuildSolids(); });
     } else {

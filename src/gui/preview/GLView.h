@@ -31,6 +31,8 @@ public:
 
     // The document changed: rebuild both solids, decide back-face culling, repaint.
     void OnUpdate();
+    // How often the solids were rebuilt: an edit should rebuild them once.
+    int Rebuilds() const { return m_rebuilds; }
     // Repaint without rebuilding (the document's RedrawPreview).
     void Redraw();
 
@@ -98,5 +100,6 @@ private:
     unsigned m_gridList = 0;
     CPreviewCanvas* m_canvas = nullptr;
     bool m_glReady = false;
+    int m_rebuilds = 0;
     QMetaObject::Connection m_contextLoss;
 };
