@@ -152,7 +152,7 @@ TEST_F(Frame, PreviewCommandsFollowTheCurveAndThePane) {
     frame->Action(Command::GridPlane)->trigger();
     EXPECT_TRUE(checked(Command::GridPlane));
     frame->Action(Command::FlipNormals)->trigger();
-    EXPECT_EQ(session.Doc().flipNormals, 1);
+    EXPECT_TRUE(session.Doc().solidSettings.flipNormals);
     EXPECT_FALSE(session.Doc().IsModified()) << "flipping normals is no change of the curve";
 
     session.Doc().ToggleOpenClose();

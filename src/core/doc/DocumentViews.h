@@ -13,4 +13,6 @@ public:
     virtual void BuildGroupRecordFromAll(int /*groupCount*/) {}
     // New sets the preview back to showing the lathe.
     virtual void ResetPreviewSolid() {}
+    // New and Open: the solids of the curve before are not shown again.
+    virtual void ForgetPreviewLists() {}
 };

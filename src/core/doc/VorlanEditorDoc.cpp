@@ -53,7 +53,6 @@ CVorlanEditorDoc::CVorlanEditorDoc(Profile& profile, Prompt& prompt)
 CVorlanEditorDoc::~CVorlanEditorDoc() {
     WriteProfile();
     DeleteContents();
-    FreeTessAllocations();
 }
 
 // Values from the profile that the settings pages would refuse (a hand-edited profile, say)
@@ -63,12 +62,12 @@ void CVorlanEditorDoc::ReadProfile() {
     const auto read = [this](const IntSetting& setting) {
         return setting.Clamp(m_profile.GetInt(setting.section, setting.key, setting.fallback));
     };
-    PropMapping = read(settings::PropMapping);
-    ProportionalFactor = read(settings::ProportionalFactor);
-    EditorSteps = read(settings::EditorSteps);
-    PreviewSteps = read(settings::PreviewSteps);
-    Sections = read(settings::Sections);
-    ExtrusionHeight = ExtrusionHeightFromProfile(m_profile.GetInt(
+    povOptions.mapping = static_cast<PovMapping>(read(settings::PropMapping));
+    povOptions.proportionalFactor = read(settings::ProportionalFactor);
+    curveSettings.steps = read(settings::EditorSteps);
+    solidSettings.steps = read(settings::PreviewSteps);
+    solidSettings.sections = read(settings::Sections);
+    solidSettings.extrusionHeight = ExtrusionHeightFromProfile(m_profile.GetInt(
         settings::kSection, settings::kExtrusionHeightKey, settings::kExtrusionHeightFallback));
 }
 
@@ -76,13 +75,18 @@ void CVorlanEditorDoc::WriteProfile() {
     const auto write = [this](const IntSetting& setting, int value) {
         m_profile.WriteInt(setting.section, setting.key, value);
     };
-    write(settings::PropMapping, PropMapping);
-    write(settings::ProportionalFactor, ProportionalFactor);
-    write(settings::EditorSteps, EditorSteps);
-    write(settings::PreviewSteps, PreviewSteps);
-    write(settings::Sections, Sections);
+    write(settings::PropMapping, static_cast<int>(povOptions.mapping));
+    write(settings::ProportionalFactor, povOptions.proportionalFactor);
+    write(settings::EditorSteps, curveSettings.steps);
+    write(settings::PreviewSteps, solidSettings.steps);
+    write(settings::Sections, solidSettings.sections);
     m_profile.WriteInt(settings::kSection, settings::kExtrusionHeightKey,
-                       ExtrusionHeightToProfile(ExtrusionHeight));
+                       ExtrusionHeightToProfile(solidSettings.extrusionHeight));
+}
+
+void CVorlanEditorDoc::ToggleFlipNormals() {
+    solidSettings.flipNormals = !solidSettings.flipNormals;
+    UpdateAllViews();
 }
 
 void CVorlanEditorDoc::SetViews(DocumentViews* views) {
@@ -346,7 +350,7 @@ bool CVorlanEditorDoc::OnNewDocument() {
     m_modified = false;
     m_closed = 0;
     m_views->ResetPreviewSolid();
-    latheList = prismList = prismCapList = 0;
+    m_views->ForgetPreviewLists();
     TakeCheckpoint();
     return true;
 }
@@ -367,7 +371,7 @@ bool CVorlanEditorDoc::OnOpenDocument(const std::string& path) {
         m_prompt.Warn("Not enough memory to open \"" + path + "\".");
         return false;
     }
-    latheList = prismList = prismCapList = 0;
+    m_views->ForgetPreviewLists();
     TakeCheckpoint();
     m_pathName = path;
     return true;

@@ -57,7 +57,8 @@ public:
     // Calls triangle(a, b, c) for every triangle of the surface, wound so that a
     // counter-clockwise turn faces the viewer; strips, fans and quad strips are split,
     // degenerate triangles included.
-    template <class Triangle> void ForEachTriangle(const MeshSurface& surface, Triangle&& triangle) const;
+    template <class Triangle>
+    void ForEachTriangle(const MeshSurface& surface, Triangle&& triangle) const;
 
 private:
     std::vector<MeshVector> m_positions;
@@ -70,7 +71,7 @@ private:
 template <class Triangle>
 void Mesh::ForEachTriangle(const MeshSurface& surface, Triangle&& triangle) const {
     const bool reversed = surface.front == FrontWinding::Clockwise;
-    const auto emit = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    const auto wind = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
         if (reversed)
             triangle(a, c, b);
         else
@@ -83,26 +84,26 @@ void Mesh::ForEachTriangle(const MeshSurface& surface, Triangle&& triangle) cons
         switch (primitive.kind) {
         case PrimitiveKind::Triangles:
             for (std::uint32_t i = 0; i + 2 < n; i += 3)
-                emit(at[i], at[i + 1], at[i + 2]);
+                wind(at[i], at[i + 1], at[i + 2]);
             break;
         case PrimitiveKind::TriangleFan:
             for (std::uint32_t i = 1; i + 1 < n; ++i)
-                emit(at[0], at[i], at[i + 1]);
+                wind(at[0], at[i], at[i + 1]);
             break;
         case PrimitiveKind::TriangleStrip:
             // Every second triangle of a strip runs the other way round.
             for (std::uint32_t i = 0; i + 2 < n; ++i) {
                 if (i % 2 == 0)
-                    emit(at[i], at[i + 1], at[i + 2]);
+                    wind(at[i], at[i + 1], at[i + 2]);
                 else
-                    emit(at[i + 1], at[i], at[i + 2]);
+                    wind(at[i + 1], at[i], at[i + 2]);
             }
             break;
         case PrimitiveKind::QuadStrip:
             // Quad (v0 v1 v3 v2) of each step, as OpenGL winds it.
             for (std::uint32_t i = 0; i + 3 < n; i += 2) {
-                emit(at[i], at[i + 1], at[i + 3]);
-                emit(at[i], at[i + 3], at[i + 2]);
+                wind(at[i], at[i + 1], at[i + 3]);
+                wind(at[i], at[i + 3], at[i + 2]);
             }
             break;
         }

@@ -69,7 +69,7 @@ void CVorlanEditorView::RenderSurface() {
         DrawEditorGrid(canvas, m_settings.gridSize);
     DrawEditorCurve(
         canvas, m_document.Curve(),
-        {m_document.EditorSteps, m_settings.drawPolygon != 0, m_settings.MarkerRadius()});
+        {m_document.curveSettings.steps, m_settings.drawPolygon != 0, m_settings.MarkerRadius()});
     m_surfaceStale = false;
 }
 

@@ -513,7 +513,7 @@ void CMainFrame::RefreshCommands() {
     set(Command::ViewEditToolbar, true, !m_editBar->isHidden());
     set(Command::ViewPreviewToolbar, true, !m_previewBar->isHidden());
     set(Command::ViewStatusBar, true, !statusBar()->isHidden());
-    m_stepsPane->setText(QString::fromStdString(StepsPaneText(m_document.EditorSteps)));
+    m_stepsPane->setText(QString::fromStdString(StepsPaneText(m_document.curveSettings.steps)));
     m_nodesPane->setText(QString::fromStdString(NodesPaneText(m_document.NodeCount())));
     m_polygonsPane->setText(QString::fromStdString(m_preview->PolygonsText()));
 }
@@ -570,7 +570,11 @@ void CMainFrame::UpdateAllViews() {
 }
 
 void CMainFrame::ResetPreviewSolid() {
-    m_preview->SetSolidChoice(0);
+    m_preview->SetSolidChoice(PreviewSolid::Lathe);
+}
+
+void CMainFrame::ForgetPreviewLists() {
+    m_preview->ForgetLists();
 }
 
 void CMainFrame::DiscardGroupRecord() {

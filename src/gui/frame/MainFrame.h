@@ -96,6 +96,7 @@ public:
     void DiscardGroupRecord() override;
     void BuildGroupRecordFromAll(int groupCount) override;
     void ResetPreviewSolid() override;
+    void ForgetPreviewLists() override;
 
 signals:
     void recentFileChosen(int index);

@@ -1,16 +1,18 @@
 // The lathe solid: the curve's samples turned about the axis x = 0 into a grid of meridians,
 // a normal for every grid point from its neighbours, and one quad strip per meridian pair.
-#include "core/curve/SampleCurve.h"
-#include "core/doc/VorlanEditorDoc.h"
-#include "core/preview/BuilderGeometry.h"
-#include "core/preview/GlSink.h"
-#include "core/preview/PreviewLists.h"
-#include "core/preview/PreviewMemory.h"
+#include "core/mesh/LatheMesh.h"
 
+#include "core/curve/FullTurn.h"
+#include "core/curve/NodeGeometry.h"
+#include "core/curve/SampleCurve.h"
+#include "core/mesh/BuilderGeometry.h"
+
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -42,34 +44,30 @@ struct LatheFrame {
     double scale;
 };
 
-LatheFrame MeasureInteriorNodes(const CVorlanEditorDoc& doc) {
-    const NodeBounds bounds = MeasureNodes(doc.First()->next, doc.Last());
-    const std::int64_t height = bounds.largestY - bounds.smallestY;
-    return {static_cast<double>(bounds.largestY + bounds.smallestY) / 2.0,
-            ScaleOrOne(bounds.largestX > height ? bounds.largestX : height)};
+LatheFrame MeasureInteriorNodes(const CurveRef& curve) {
+    const NodeBounds bounds = MeasureNodes(curve.first->next, curve.last);
+    return {bounds.CentreY<double>(), ScaleOrOne(std::max(bounds.largestX, bounds.Height()))};
 }
 
-Direction LatheDirection(const CVorlanEditorDoc& doc) {
-    const bool turnsPositive = TurnCross(*doc.First()) > 0;
-    return turnsPositive != (doc.flipNormals != 0) ? Direction::Reverse : Direction::Forward;
+Direction LatheDirection(const CurveRef& curve, bool flipNormals) {
+    const bool turnsPositive = TurnCross(*curve.first) > 0;
+    return turnsPositive != flipNormals ? Direction::Reverse : Direction::Forward;
 }
 
-void TurnSamples(const CVorlanEditorDoc& doc, Direction direction, const LatheFrame& frame,
+void TurnSamples(const CurveRef& curve, int steps, Direction direction, const LatheFrame& frame,
                  Grid& points) {
-    // This constant, not a closer 2π: the last meridian stops just short of the first.
-    const double angleStep = 6.283185307 / static_cast<double>(points.Columns());
+    const double angleStep = kFullTurn / static_cast<double>(points.Columns());
     for (std::size_t j = 0; j < points.Columns(); ++j) {
         const double angle = static_cast<double>(j) * angleStep;
         const double c = std::cos(angle);
         const double s = std::sin(angle);
         std::size_t i = 0;
-        SampleCurve<float>(doc.Curve(), doc.PreviewSteps, direction, SampleMode::EndInclusive,
-                           [&](float r, float y) {
-                               points.At(i++, j) = {
-                                   static_cast<float>(c * r / frame.scale),
-                                   static_cast<float>(s * r / frame.scale),
-                                   static_cast<float>((y - frame.midHeight) / frame.scale)};
-                           });
+        SampleCurve<float>(
+            curve, steps, direction, SampleMode::EndInclusive, [&](float r, float y) {
+                points.At(i++, j) = {static_cast<float>(c * r / frame.scale),
+                                     static_cast<float>(s * r / frame.scale),
+                                     static_cast<float>((y - frame.midHeight) / frame.scale)};
+            });
         assert(i == points.Rows() && "the lathe grid has one row per sample");
     }
 }
@@ -136,60 +134,65 @@ void RepairEndRows(Grid& normals, bool closed) {
     CopyRow(normals, closed ? 0 : last - 1, last);
 }
 
-// The grid's y runs along the axis; the list turns it into the third coordinate, negated, and
+// The grid's y runs along the axis; the mesh turns it into the third coordinate, negated, and
 // negates the first two normal components to match.
-void EmitStrip(GlSink& sink, Grid& points, Grid& normals, std::size_t j, std::size_t jNext) {
-    sink.Begin(GL_QUAD_STRIP);
-    for (std::size_t i = 0; i < points.Rows(); ++i) {
-        for (const std::size_t column : {j, jNext}) {
-            const GridPoint& n = normals.At(i, column);
-            const GridPoint& p = points.At(i, column);
-            sink.Normal3f(-n.x, -n.y, n.z);
-            sink.Vertex3f(p.x, p.y, -p.z);
+void FillMesh(Grid& points, Grid& normals, Mesh& mesh) {
+    for (std::size_t j = 0; j < points.Columns(); ++j)
+        for (std::size_t i = 0; i < points.Rows(); ++i) {
+            const GridPoint& n = normals.At(i, j);
+            const GridPoint& p = points.At(i, j);
+            mesh.AddVertex({p.x, p.y, -p.z}, {-n.x, -n.y, n.z});
+        }
+    const auto rows = static_cast<std::uint32_t>(points.Rows());
+    const auto columns = static_cast<std::uint32_t>(points.Columns());
+    mesh.BeginSurface(FrontWinding::CounterClockwise);
+    for (std::uint32_t j = 0; j < columns; ++j) {
+        const std::uint32_t jNext = (j + 1) % columns;
+        mesh.BeginPrimitive(PrimitiveKind::QuadStrip);
+        for (std::uint32_t i = 0; i < rows; ++i) {
+            mesh.AddIndex(j * rows + i);
+            mesh.AddIndex(jNext * rows + i);
         }
     }
-    sink.End();
-}
-
-void CompileLatheList(CVorlanEditorDoc& doc, GlSink& sink, Grid& points, Grid& normals) {
-    if (doc.latheList == 0)
-        doc.latheList = sink.GenLists(1);
-    sink.NewList(doc.latheList, GL_COMPILE);
-    const std::size_t columns = points.Columns();
-    for (std::size_t j = 0; j < columns; ++j)
-        EmitStrip(sink, points, normals, j, (j + 1) % columns);
-    sink.EndList();
 }
 
 } // namespace
 
-bool BuildLatheList(CVorlanEditorDoc& doc, GlSink& sink, PreviewMemoryLimit limit) {
-    if (doc.NodeCount() < 3)
-        return false;
-    const CurveRef curve = doc.Curve();
+BuildResult BuildLatheMesh(const CurveRef& curve, const LatheParameters& parameters, Mesh& mesh,
+                           MemoryLimit limit) {
+    if (curve.count < 3)
+        return BuildResult::NoSolid;
     // An open curve of three nodes has no piece to turn.
     const auto pieces = static_cast<std::size_t>(CurveWindows::PieceCount(curve));
     if (pieces == 0)
-        return false;
-    assert(doc.PreviewSteps >= 1 && doc.Sections >= 1 &&
-           "the preview needs at least one step and one section; the settings table bounds them");
-    const std::size_t rows = pieces * static_cast<std::size_t>(doc.PreviewSteps) + 1;
-    const auto columns = static_cast<std::size_t>(doc.Sections);
+        return BuildResult::NoSolid;
+    assert(parameters.steps >= 1 && parameters.sections >= 1 &&
+           "the lathe needs at least one step and one section; the settings table bounds them");
+    const std::size_t rows = pieces * static_cast<std::size_t>(parameters.steps) + 1;
+    const auto columns = static_cast<std::size_t>(parameters.sections);
 
-    PreviewMemory memory(limit);
+    BuildMemory memory(limit);
     const auto pointCells = memory.Allocate<GridPoint>(rows, columns);
     if (!pointCells)
-        return ReportInsufficientMemory(doc.GetPrompt());
+        return BuildResult::OutOfMemory;
     Grid points(pointCells.get(), rows, columns);
-    TurnSamples(doc, LatheDirection(doc), MeasureInteriorNodes(doc), points);
+    TurnSamples(curve, parameters.steps, LatheDirection(curve, parameters.flipNormals),
+                MeasureInteriorNodes(curve), points);
 
     const auto normalCells = memory.Allocate<GridPoint>(rows, columns);
     if (!normalCells)
-        return ReportInsufficientMemory(doc.GetPrompt());
+        return BuildResult::OutOfMemory;
     Grid normals(normalCells.get(), rows, columns);
     ComputeNormals(points, normals);
     RepairEndRows(normals, curve.closed);
 
-    CompileLatheList(doc, sink, points, normals);
-    return true;
+    // Indices are 32 bits wide.
+    if (rows * columns > std::numeric_limits<std::uint32_t>::max())
+        return BuildResult::OutOfMemory;
+    Mesh built;
+    if (!built.Reset(rows * columns, 2 * rows * columns, columns))
+        return BuildResult::OutOfMemory;
+    FillMesh(points, normals, built);
+    mesh = std::move(built);
+    return BuildResult::Built;
 }

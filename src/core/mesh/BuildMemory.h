@@ -1,18 +1,21 @@
 // The mesh builders' working storage: every allocation is checked and counted against the
-// build's limit, and a failure is reported to the user the way the preview does it.
+// build's limit, so that a build too large for memory fails cleanly instead of aborting.
 #pragma once
 
-#include "core/preview/PreviewLists.h"
-
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <new>
 
-class Prompt;
+// The most bytes of working storage one build may take. Without a limit only the heap
+// bounds it; tests lower it to reach the memory failure path.
+struct MemoryLimit {
+    std::size_t bytes = std::numeric_limits<std::size_t>::max();
+};
 
-class PreviewMemory {
+class BuildMemory {
 public:
-    explicit PreviewMemory(PreviewMemoryLimit limit) : m_left(limit.bytes) {}
+    explicit BuildMemory(MemoryLimit limit) : m_left(limit.bytes) {}
 
     // rows × columns uninitialised elements, or nothing when the size does not fit in
     // memory, would pass the limit, or the heap is exhausted.
@@ -30,9 +33,6 @@ private:
     std::size_t m_left;
 };
 
-// How often the memory message is offered to a prompt that cannot show it.
-inline constexpr int kMemoryMessageAttempts = 10;
-
-// Shows "   Insufficient Memory for Preview!" until the box has been seen (at most
-// kMemoryMessageAttempts times), and returns false for the builder to hand on.
-bool ReportInsufficientMemory(Prompt& prompt);
+// What a build came to: a mesh, no solid for this curve, or a failure for want of memory
+// (the caller tells the user in its own words).
+enum class BuildResult { Built, NoSolid, OutOfMemory };

@@ -1,0 +1,7 @@
+// How finely the curve is sampled where the editor draws it, hit-tests it and the POV-Ray
+// export measures it (the "Editor" page's curve steps, kept in the profile as "EditorSteps").
+#pragma once
+
+struct CurveSettings {
+    int steps = 10;
+};
