@@ -46,7 +46,7 @@ int ExtrusionHeightToProfile(float height) {
 } // namespace
 
 CVorlanEditorDoc::CVorlanEditorDoc(Profile& profile, Prompt& prompt)
-    : CUndoBuffer(kUndoLevels, kGrowth), m_profile(profile), m_prompt(prompt), m_views(&NoViews()) {
+    : CUndoBuffer(kUndoLevels), m_profile(profile), m_prompt(prompt), m_views(&NoViews()) {
     ReadProfile();
 }
 
@@ -323,6 +323,33 @@ void CVorlanEditorDoc::RestoreInvariants() {
     m_count = length;
     m_closed = m_closed != 0 && m_count >= 3 ? 1 : 0;
     m_current = nullptr;
+}
+
+void CVorlanEditorDoc::TakeCheckpoint() {
+    PushCheckpoint(SaveToBytes());
+}
+
+bool CVorlanEditorDoc::Undo() {
+    const Snapshot* snapshot = StepBack();
+    if (snapshot != nullptr)
+        RestoreSnapshot(*snapshot);
+    UpdateAllViews();
+    return snapshot != nullptr;
+}
+
+bool CVorlanEditorDoc::Redo() {
+    const Snapshot* snapshot = StepForward();
+    if (snapshot != nullptr)
+        RestoreSnapshot(*snapshot);
+    UpdateAllViews();
+    return snapshot != nullptr;
+}
+
+void CVorlanEditorDoc::RestoreSnapshot(const Snapshot& snapshot) {
+    m_views->DiscardGroupRecord();
+    DeleteContents();
+    CArchive archive{std::span<const unsigned char>(snapshot)};
+    Serialize(archive);
 }
 
 std::vector<unsigned char> CVorlanEditorDoc::SaveToBytes() {

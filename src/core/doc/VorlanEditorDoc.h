@@ -27,7 +27,7 @@ class CVorlanEditorDoc final : public CUndoBuffer {
 public:
     // Reads the document's six profile values; the destructor writes them back.
     CVorlanEditorDoc(Profile& profile, Prompt& prompt);
-    ~CVorlanEditorDoc() override;
+    ~CVorlanEditorDoc();
 
     void SetViews(DocumentViews* views);
     Prompt& GetPrompt() const { return m_prompt; }
@@ -65,8 +65,8 @@ public:
     void UpdateAllViews() { m_views->UpdateAllViews(); }
 
     // The document file.
-    void Serialize(CArchive& archive) override;
-    void DeleteContents() override;
+    void Serialize(CArchive& archive);
+    void DeleteContents();
     // Serialize into a fresh byte block in the current file version.
     std::vector<unsigned char> SaveToBytes();
     // Reads a whole file's bytes as Open does, the messages included.
@@ -99,12 +99,16 @@ public:
     static constexpr const char* kMagic = "VORLANV1.2";
     static constexpr const char* kMagicV10 = "VORLANV1.0";
 
-protected:
-    std::size_t SnapshotSizeHint() const override;
-    void OnUndoRedo() override { UpdateAllViews(); }
-    void BeforeRestore() override { m_views->DiscardGroupRecord(); }
+    // The undo history: a checkpoint of the curve as it is now, and going back and forth
+    // over the checkpoints. Undo and Redo return whether a state was restored; both update
+    // the views either way.
+    void TakeCheckpoint();
+    bool Undo();
+    bool Redo();
 
 private:
+    std::size_t SnapshotSizeHint() const;
+    void RestoreSnapshot(const Snapshot& snapshot);
     void Commit();
     CNode* AppendNode(CPoint point, std::int32_t mark);
     void Unlink(CNode* node);
