@@ -4,6 +4,7 @@
 #include "core/mesh/LatheMesh.h"
 #include "core/mesh/PrismMesh.h"
 #include "core/model/Point.h"
+#include "core/preview/SolidSettings.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -50,11 +51,14 @@ TEST(LatheMesh, OneSharedGridAndOneQuadStripPerMeridianPair) {
 TEST(LatheMesh, CurvesWithoutAPieceHaveNoSolid) {
     Mesh mesh;
     DocFixture three({{10, 0}, {100, 100}, {150, 300}}, false);
-    EXPECT_EQ(BuildLatheMesh(three.doc->Curve(), {}, mesh), BuildResult::NoSolid);
+    EXPECT_EQ(BuildLatheMesh(three.doc->Curve(), SolidSettings{}.Lathe(), mesh),
+              BuildResult::NoSolid);
     EXPECT_EQ(mesh.VertexCount(), 0u);
     DocFixture open({{10, 0}, {100, 100}, {150, 300}, {20, 400}}, false);
-    EXPECT_EQ(BuildPrismMesh(open.doc->Curve(), {}, mesh), BuildResult::NoSolid);
-    EXPECT_EQ(BuildLatheMesh(open.doc->Curve(), {}, mesh, {0}), BuildResult::OutOfMemory);
+    EXPECT_EQ(BuildPrismMesh(open.doc->Curve(), SolidSettings{}.Prism(), mesh),
+              BuildResult::NoSolid);
+    EXPECT_EQ(BuildLatheMesh(open.doc->Curve(), SolidSettings{}.Lathe(), mesh, {0}),
+              BuildResult::OutOfMemory);
 }
 
 TEST(PrismMesh, WallsAndTwoCapsFacingAsTheFlagSays) {

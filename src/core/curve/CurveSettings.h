@@ -2,6 +2,8 @@
 // export measures it (the "Editor" page's curve steps, kept in the profile as "EditorSteps").
 #pragma once
 
+#include "core/settings/SettingsTable.h"
+
 struct CurveSettings {
-    int steps = 10;
+    int steps = settings::EditorSteps.fallback;
 };

@@ -3,6 +3,8 @@
 // the program ends.
 #pragma once
 
+#include "core/settings/SettingsTable.h"
+
 #include <cstdint>
 #include <string>
 
@@ -14,7 +16,7 @@ struct PovOptions {
     PovPrimitive primitive = PovPrimitive::Lathe;
     PovMapping mapping = PovMapping::Normalize;
     // Thousandths: the proportional mapping scales by factor / 1000.
-    int proportionalFactor = 1;
+    int proportionalFactor = settings::ProportionalFactor.fallback;
     float sweepHeight = 1.0f;
     bool conicSweep = false;
     bool open = false;

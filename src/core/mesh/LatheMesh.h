@@ -8,9 +8,9 @@
 #include "core/mesh/Mesh.h"
 
 struct LatheParameters {
-    int sections = 24; // meridians round the axis
-    int steps = 5;     // samples per curve piece
-    bool flipNormals = false;
+    int sections;     // meridians round the axis
+    int steps;        // samples per curve piece
+    bool flipNormals; // turns the faces about
 };
 
 // Fills `mesh` with one surface of `sections` quad strips, meridian j to meridian j + 1 (the

@@ -7,9 +7,9 @@
 #include "core/mesh/Mesh.h"
 
 struct PrismParameters {
-    int steps = 5;       // samples per curve piece
-    float height = 0.5f; // the extrusion's length
-    bool flipNormals = false;
+    int steps;        // samples per curve piece
+    float height;     // the extrusion's length
+    bool flipNormals; // swaps which winding faces out
 
     double HalfHeight() const { return static_cast<double>(height) / 2.0; }
 };

@@ -5,10 +5,11 @@
 
 #include "core/mesh/LatheMesh.h"
 #include "core/mesh/PrismMesh.h"
+#include "core/settings/SettingsTable.h"
 
 struct SolidSettings {
-    int sections = 24;
-    int steps = 5;
+    int sections = settings::Sections.fallback;
+    int steps = settings::PreviewSteps.fallback;
     float extrusionHeight = 0.5f;
     bool flipNormals = false;
 
