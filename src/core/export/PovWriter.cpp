@@ -65,7 +65,7 @@ bool IsSorOrder(const std::vector<const CNode*>& nodes) {
 }
 
 // An open curve without a spline piece: the bounds come from its nodes.
-void MeasureNodes(const CurveRef& curve, CurveMeasure& measure) {
+void MeasureNodeExtent(const CurveRef& curve, CurveMeasure& measure) {
     const NodeBounds bounds = MeasureNodes(curve.first);
     measure.baseLine = bounds.largestY;
     measure.extent =
@@ -160,7 +160,7 @@ CurveMeasure MeasureCurve(const CurveRef& curve, const CurveSettings& sampling) 
     if (!curve.closed)
         measure.orderFault = HasNodeBelowPredecessor(curve);
     if (CurveWindows::PieceCount(curve) == 0)
-        MeasureNodes(curve, measure);
+        MeasureNodeExtent(curve, measure);
     else
         MeasureSamples(curve, sampling.steps, measure);
     return measure;
