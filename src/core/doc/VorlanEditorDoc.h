@@ -30,7 +30,6 @@ public:
     ~CVorlanEditorDoc();
 
     void SetViews(DocumentViews* views);
-    Prompt& GetPrompt() const { return m_prompt; }
 
     // The curve.
     const CNode* First() const { return m_first; }
