@@ -300,8 +300,8 @@ TEST(LatheBuilder, ASampleOnTheAxisTakesTheNormalOfTheSampleBefore) {
     }
 }
 
-// Each grid holds three floats per point: samples × sections of them.
-constexpr std::size_t kGridBytes = 6 * 24 * 3 * sizeof(float);
+// The mesh's vertices, a position and a normal each: samples × sections of them.
+constexpr std::size_t kGridBytes = 6 * 24 * sizeof(MeshVector);
 
 struct MemoryCase {
     const char* name;
@@ -325,13 +325,12 @@ TEST_P(LatheMemory, FailureKeepsThePreviousListAndTellsTheUser) {
 }
 
 // The new curve has 11 samples per meridian.
-INSTANTIATE_TEST_SUITE_P(Allocations, LatheMemory,
-                         testing::Values(MemoryCase{"NoRoomForThePoints", 0},
-                                         MemoryCase{"PointsButNoNormals", 11 * 24 * 3 * 4},
-                                         MemoryCase{"OneByteShort", 2 * 11 * 24 * 3 * 4 - 1}),
-                         [](const testing::TestParamInfo<MemoryCase>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Allocations, LatheMemory,
+    testing::Values(MemoryCase{"NoRoomForThePositions", 0},
+                    MemoryCase{"PositionsButNoNormals", 11 * 24 * sizeof(MeshVector)},
+                    MemoryCase{"OneByteShort", 2 * 11 * 24 * sizeof(MeshVector) - 1}),
+    [](const testing::TestParamInfo<MemoryCase>& info) { return info.param.name; });
 
 TEST(LatheBuilder, BuildsWithinAnExactLimit) {
     PreviewFixture f({{10, 0}, {100, 100}, {150, 300}, {20, 400}}, false);

@@ -29,6 +29,15 @@ public:
         return block;
     }
 
+    // Counts rows × columns elements of `size` bytes that the caller allocates itself; false
+    // when they would pass the limit.
+    bool Take(std::size_t rows, std::size_t columns, std::size_t size) {
+        if (columns != 0 && rows > m_left / size / columns)
+            return false;
+        m_left -= rows * columns * size;
+        return true;
+    }
+
 private:
     std::size_t m_left;
 };

@@ -16,11 +16,9 @@
 
 namespace {
 
-struct GridPoint {
-    float x;
-    float y;
-    float z;
-};
+// Single-precision values in the mesh's doubles: the solid has always been computed in
+// floats, and the preview hands on exactly those.
+using GridPoint = MeshVector;
 
 // rows samples per meridian, columns meridians, stored meridian by meridian: sampling, the
 // normals and the strips all walk along the meridians.
@@ -72,7 +70,7 @@ void TurnSamples(const CurveRef& curve, int steps, Direction direction, const La
     }
 }
 
-constexpr float kUndefined = std::numeric_limits<float>::quiet_NaN();
+constexpr double kUndefined = std::numeric_limits<float>::quiet_NaN();
 
 bool IsDefined(const GridPoint& normal) {
     return !std::isnan(normal.x);
@@ -80,9 +78,16 @@ bool IsDefined(const GridPoint& normal) {
 
 // The unit normal of the ring vector crossed with the meridian vector; undefined where either
 // has no length (a sample on the axis, two equal samples).
+// The differences are taken in single precision, as the grid's values are.
+float Difference(double to, double from) {
+    return static_cast<float>(to) - static_cast<float>(from);
+}
+
 GridPoint UnitCross(const GridPoint& at, const GridPoint& ringNext, const GridPoint& meridianNext) {
-    const double rx = ringNext.x - at.x, ry = ringNext.y - at.y, rz = ringNext.z - at.z;
-    const double mx = meridianNext.x - at.x, my = meridianNext.y - at.y, mz = meridianNext.z - at.z;
+    const double rx = Difference(ringNext.x, at.x), ry = Difference(ringNext.y, at.y),
+                 rz = Difference(ringNext.z, at.z);
+    const double mx = Difference(meridianNext.x, at.x), my = Difference(meridianNext.y, at.y),
+                 mz = Difference(meridianNext.z, at.z);
     const double nx = ry * mz - rz * my, ny = rz * mx - rx * mz, nz = rx * my - ry * mx;
     const double length = std::sqrt(nx * nx + ny * ny + nz * nz);
     if (!(length > 0.0) || !std::isfinite(length))
@@ -115,7 +120,7 @@ void FillUndefinedNormals(Grid& normals) {
         std::size_t first = 0;
         while (first < rows && !IsDefined(normals.At(first, j)))
             ++first;
-        GridPoint previous = first < rows ? normals.At(first, j) : GridPoint{0.0f, 0.0f, 0.0f};
+        GridPoint previous = first < rows ? normals.At(first, j) : GridPoint{};
         for (std::size_t i = 0; i < rows; ++i) {
             if (IsDefined(normals.At(i, j)))
                 previous = normals.At(i, j);
@@ -136,15 +141,16 @@ void RepairEndRows(Grid& normals, bool closed) {
 
 // The grid's y runs along the axis; the mesh turns it into the third coordinate, negated, and
 // negates the first two normal components to match.
-void FillMesh(Grid& points, Grid& normals, Mesh& mesh) {
+void TurnIntoMeshFrame(Grid& points, Grid& normals) {
     for (std::size_t j = 0; j < points.Columns(); ++j)
         for (std::size_t i = 0; i < points.Rows(); ++i) {
-            const GridPoint& n = normals.At(i, j);
-            const GridPoint& p = points.At(i, j);
-            mesh.AddVertex({p.x, p.y, -p.z}, {-n.x, -n.y, n.z});
+            points.At(i, j).z = -points.At(i, j).z;
+            normals.At(i, j).x = -normals.At(i, j).x;
+            normals.At(i, j).y = -normals.At(i, j).y;
         }
-    const auto rows = static_cast<std::uint32_t>(points.Rows());
-    const auto columns = static_cast<std::uint32_t>(points.Columns());
+}
+
+void AddStrips(std::uint32_t rows, std::uint32_t columns, Mesh& mesh) {
     mesh.BeginSurface(FrontWinding::CounterClockwise);
     for (std::uint32_t j = 0; j < columns; ++j) {
         const std::uint32_t jNext = (j + 1) % columns;
@@ -171,28 +177,23 @@ BuildResult BuildLatheMesh(const CurveRef& curve, const LatheParameters& paramet
     const std::size_t rows = pieces * static_cast<std::size_t>(parameters.steps) + 1;
     const auto columns = static_cast<std::size_t>(parameters.sections);
 
-    BuildMemory memory(limit);
-    const auto pointCells = memory.Allocate<GridPoint>(rows, columns);
-    if (!pointCells)
-        return BuildResult::OutOfMemory;
-    Grid points(pointCells.get(), rows, columns);
-    TurnSamples(curve, parameters.steps, LatheDirection(curve, parameters.flipNormals),
-                MeasureInteriorNodes(curve), points);
-
-    const auto normalCells = memory.Allocate<GridPoint>(rows, columns);
-    if (!normalCells)
-        return BuildResult::OutOfMemory;
-    Grid normals(normalCells.get(), rows, columns);
-    ComputeNormals(points, normals);
-    RepairEndRows(normals, curve.closed);
-
     // Indices are 32 bits wide.
-    if (rows * columns > std::numeric_limits<std::uint32_t>::max())
+    BuildMemory memory(limit);
+    if (!memory.Take(rows, columns, 2 * sizeof(MeshVector)) ||
+        rows * columns > std::numeric_limits<std::uint32_t>::max())
         return BuildResult::OutOfMemory;
     Mesh built;
     if (!built.Reset(rows * columns, 2 * rows * columns, columns))
         return BuildResult::OutOfMemory;
-    FillMesh(points, normals, built);
+    built.AddVertices(rows * columns);
+    Grid points(built.MutablePositions(), rows, columns);
+    Grid normals(built.MutableNormals(), rows, columns);
+    TurnSamples(curve, parameters.steps, LatheDirection(curve, parameters.flipNormals),
+                MeasureInteriorNodes(curve), points);
+    ComputeNormals(points, normals);
+    RepairEndRows(normals, curve.closed);
+    TurnIntoMeshFrame(points, normals);
+    AddStrips(static_cast<std::uint32_t>(rows), static_cast<std::uint32_t>(columns), built);
     mesh = std::move(built);
     return BuildResult::Built;
 }

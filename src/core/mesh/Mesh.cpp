@@ -31,6 +31,11 @@ std::uint32_t Mesh::AddVertex(const MeshVector& position, const MeshVector& norm
     return static_cast<std::uint32_t>(m_positions.size() - 1);
 }
 
+void Mesh::AddVertices(std::size_t count) {
+    m_positions.resize(m_positions.size() + count);
+    m_normals.resize(m_normals.size() + count);
+}
+
 void Mesh::BeginSurface(FrontWinding front) {
     m_surfaces.push_back({static_cast<std::uint32_t>(m_primitives.size()), 0, front});
 }

@@ -48,6 +48,11 @@ public:
     bool Reset(std::size_t vertices, std::size_t indices, std::size_t primitives);
 
     std::uint32_t AddVertex(const MeshVector& position, const MeshVector& normal);
+    // Appends `count` zero vertices, for a builder that computes them in place through the
+    // mutable views below.
+    void AddVertices(std::size_t count);
+    MeshVector* MutablePositions() { return m_positions.data(); }
+    MeshVector* MutableNormals() { return m_normals.data(); }
     // Starts a surface; the primitives begun after it belong to it.
     void BeginSurface(FrontWinding front);
     // Starts a primitive; the indices added after it belong to it.
