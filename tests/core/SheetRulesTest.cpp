@@ -1,6 +1,6 @@
 // The settings sheet's rules without a window: copying the owners' values in and back, the
 // boxes' checks with their messages, the spins' stepping and the POV page's enabling rules.
-#include "core/settings/SheetRules.h"
+#include "core/sheet/SheetRules.h"
 
 #include "DocFixture.h"
 #include "core/editor/EditorSettings.h"
@@ -39,14 +39,14 @@ TEST(SheetValues, CopyBackGivesEveryOwnerFieldTheValueOfItsControl) {
     EXPECT_EQ(o.editor.penColor, 0x010203u);
     EXPECT_EQ(o.editor.gridColor, 0x040506u);
     EXPECT_EQ(o.editor.backgroundColor, 0x070809u);
-    EXPECT_EQ(o.doc.EditorSteps, 7);
+    EXPECT_EQ(o.doc.curveSettings.steps, 7);
     EXPECT_EQ(o.editor.drawPolygon, 0);
     EXPECT_EQ(o.editor.gridSize, 33);
     EXPECT_EQ(o.editor.penSize, 4);
     EXPECT_EQ(o.preview.object, 0x0A0B0Cu);
-    EXPECT_EQ(o.doc.PreviewSteps, 12);
-    EXPECT_EQ(o.doc.Sections, 48);
-    EXPECT_EQ(o.doc.ExtrusionHeight, 2.5f);
+    EXPECT_EQ(o.doc.solidSettings.steps, 12);
+    EXPECT_EQ(o.doc.solidSettings.sections, 48);
+    EXPECT_EQ(o.doc.solidSettings.extrusionHeight, 2.5f);
     EXPECT_EQ(o.preview.culling, 1);
     EXPECT_EQ(o.preview.background, 0x111111u);
     EXPECT_EQ(o.preview.grid, 0x222222u);
@@ -54,14 +54,14 @@ TEST(SheetValues, CopyBackGivesEveryOwnerFieldTheValueOfItsControl) {
     EXPECT_EQ(o.preview.frontLight, 0x444444u);
     EXPECT_EQ(o.preview.backLightPosition, 6);
     EXPECT_EQ(o.preview.frontLightPosition, 1);
-    EXPECT_EQ(o.doc.open, 1);
-    EXPECT_EQ(o.doc.objectName, "bowl");
-    EXPECT_EQ(o.doc.conicSweep, 1);
-    EXPECT_EQ(o.doc.sweepHeight, 42.5f);
-    EXPECT_EQ(o.doc.sturm, 1);
-    EXPECT_EQ(o.doc.ProportionalFactor, 17);
-    EXPECT_EQ(o.doc.PropMapping, 1);
-    EXPECT_EQ(o.doc.primitive, 2);
+    EXPECT_TRUE(o.doc.povOptions.open);
+    EXPECT_EQ(o.doc.povOptions.objectName, "bowl");
+    EXPECT_TRUE(o.doc.povOptions.conicSweep);
+    EXPECT_EQ(o.doc.povOptions.sweepHeight, 42.5f);
+    EXPECT_TRUE(o.doc.povOptions.sturm);
+    EXPECT_EQ(o.doc.povOptions.proportionalFactor, 17);
+    EXPECT_EQ(o.doc.povOptions.mapping, PovMapping::Proportional);
+    EXPECT_EQ(o.doc.povOptions.primitive, PovPrimitive::Sor);
 
     // What went back comes in again unchanged.
     const SheetValues again = CopyIn(o.doc, o.editor, o.preview, true);
@@ -71,13 +71,13 @@ TEST(SheetValues, CopyBackGivesEveryOwnerFieldTheValueOfItsControl) {
     EXPECT_FALSE(CopyBack(again, o.doc, o.editor, o.preview, true).toggleSmoothShading);
 }
 
-TEST(SheetValues, TheMappingIndexTicksProportionalForAnyMappingButNormalize) {
-    const std::pair<int, int> cases[] = {{0, 1}, {1, 0}, {7, 0}, {-3, 0}};
-    for (const auto& [propMapping, index] : cases)
-        EXPECT_EQ(MappingIndex(propMapping), index) << propMapping;
-    EXPECT_EQ(PropMappingFor(0), 1);
-    EXPECT_EQ(PropMappingFor(1), 0);
-    EXPECT_EQ(PropMappingFor(-1), 0);
+TEST(SheetValues, TheMappingButtonsAreProportionalThenNormalize) {
+    EXPECT_EQ(MappingIndex(PovMapping::Proportional), 0);
+    EXPECT_EQ(MappingIndex(PovMapping::Normalize), 1);
+    EXPECT_EQ(PovMappingFor(0), PovMapping::Proportional);
+    EXPECT_EQ(PovMappingFor(1), PovMapping::Normalize);
+    // No button ticked reads as Normalize, the mapping of a fresh document.
+    EXPECT_EQ(PovMappingFor(-1), PovMapping::Normalize);
 }
 
 TEST(SheetRules, EachPageRefusesItsBadValuesWithTheFrameworksMessages) {

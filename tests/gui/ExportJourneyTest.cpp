@@ -91,8 +91,8 @@ TEST_F(ExportJourney, FromTheSheetToARenderedPictureAVrmlWorldAndTheClipboard) {
         sheet->accept();
     });
     Trigger(Command::Settings);
-    EXPECT_EQ(session.Doc().Sections, 12);
-    EXPECT_EQ(session.Doc().primitive, 1);
+    EXPECT_EQ(session.Doc().solidSettings.sections, 12);
+    EXPECT_EQ(session.Doc().povOptions.primitive, PovPrimitive::Prism);
     EXPECT_NE(session.Frame()->StatusTexts()[1], polygonsBefore) << "the lathe was rebuilt";
 
     // POV-Ray: the sheet opens on its fourth page with the name from the file.
@@ -153,14 +153,14 @@ TEST_F(ExportJourney, ACancelledSheetWritesNothingAndKeepsTheNameFromTheFile) {
     SaveAs("POV-Ray Export", dir.filePath("bowl"),
            [] { WhenModal<CSettingSheet>([](CSettingSheet* sheet) { sheet->reject(); }); });
     Trigger(Command::ExportPov);
-    EXPECT_EQ(session.Doc().objectName, "bowl");
+    EXPECT_EQ(session.Doc().povOptions.objectName, "bowl");
     EXPECT_FALSE(QFile::exists(dir.filePath("bowl.inc")));
 }
 
 TEST_F(ExportJourney, CopyRefusesAnOpenPrismWithABoxAndLeavesTheClipboard) {
     QGuiApplication::clipboard()->setText("before");
     session.Doc().ToggleOpenClose();
-    session.Frame()->PreviewPane()->SetSolidChoice(1);
+    session.Frame()->PreviewPane()->SetSolidChoice(PreviewSolid::Prism);
     Trigger(Command::EditCopy);
     ASSERT_EQ(session.prompt.shown.size(), 1u);
     EXPECT_EQ(session.prompt.shown[0].text, "   PRISM primitive needs a closed curve!");

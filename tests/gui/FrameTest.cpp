@@ -149,7 +149,7 @@ TEST_F(Frame, PreviewCommandsFollowTheCurveAndThePane) {
     frame->Action(CommandId::GridPlane)->trigger();
     EXPECT_TRUE(checked(CommandId::GridPlane));
     frame->Action(CommandId::FlipNormals)->trigger();
-    EXPECT_EQ(session.Doc().flipNormals, 1);
+    EXPECT_TRUE(session.Doc().solidSettings.flipNormals);
     EXPECT_FALSE(session.Doc().IsModified()) << "flipping normals is no change of the curve";
 
     session.Doc().ToggleOpenClose();

@@ -5,7 +5,7 @@
 
 #include "GuiSession.h"
 #include "ModalDriver.h"
-#include "core/settings/SheetRules.h"
+#include "core/sheet/SheetRules.h"
 #include "gui/editor/PainterCanvas.h"
 #include "gui/editor/VorlanEditorView.h"
 #include "gui/preview/GLView.h"
@@ -100,7 +100,7 @@ TEST_F(SettingSheet, ABadValueKeepsTheSheetOnItsPageAndBoxAndAppliesNothing) {
          "letters, digits and _, not beginning with a digit!"},
     };
     // A prism leaves the sweep height enabled, so that its box can take the focus.
-    session.Doc().primitive = 1;
+    session.Doc().povOptions.primitive = PovPrimitive::Prism;
     const SheetValues before = Owned(session);
     bool byOk = false;
     for (const Case& c : cases) {
@@ -180,12 +180,12 @@ TEST_F(SettingSheet, OkGivesEveryControlsValueToItsOwner) {
          [&] { return editor().backgroundColor == 0x101010; }},
         {0, "PenSize", text("7"), [&] { return editor().penSize == 7; }},
         {0, "GridSize", text("25"), [&] { return editor().gridSize == 25; }},
-        {0, "EditorCurveSteps", text("20"), [&] { return doc.EditorSteps == 20; }},
+        {0, "EditorCurveSteps", text("20"), [&] { return doc.curveSettings.steps == 20; }},
         {0, "DrawPolygon", tick, [&] { return editor().drawPolygon == 0; }},
-        {1, "ObjectCurveSteps", text("9"), [&] { return doc.PreviewSteps == 9; }},
+        {1, "ObjectCurveSteps", text("9"), [&] { return doc.solidSettings.steps == 9; }},
         {1, "ObjectColor", colour(0x123456), [&] { return preview().object == 0x123456; }},
-        {1, "Sections", text("12"), [&] { return doc.Sections == 12; }},
-        {1, "ObjectExtrusionHeight", text("2.5"), [&] { return doc.ExtrusionHeight == 2.5f; }},
+        {1, "Sections", text("12"), [&] { return doc.solidSettings.sections == 12; }},
+        {1, "ObjectExtrusionHeight", text("2.5"), [&] { return doc.solidSettings.extrusionHeight == 2.5f; }},
         {1, "SmoothShading", tick,
          [&] { return (frame->PreviewPane()->SmoothShading() != 0) != smoothBefore; }},
         {2, "FrontLightColor", colour(0x0000AA), [&] { return preview().frontLight == 0x0000AA; }},
@@ -195,13 +195,13 @@ TEST_F(SettingSheet, OkGivesEveryControlsValueToItsOwner) {
          [&] { return preview().background == 0x202020; }},
         {2, "FrontLight6", tick, [&] { return preview().frontLightPosition == 6; }},
         {2, "BackLight0", tick, [&] { return preview().backLightPosition == 0; }},
-        {3, "ObjectName", text("bowl"), [&] { return doc.objectName == "bowl"; }},
-        {3, "ConicalSweep", tick, [&] { return doc.conicSweep == 1; }},
-        {3, "Open", tick, [&] { return doc.open == 1; }},
-        {3, "Sturm", tick, [&] { return doc.sturm == 1; }},
-        {3, "PovExtrusionHeight", text("12.5"), [&] { return doc.sweepHeight == 12.5f; }},
-        {3, "ProportionalFactor", text("250"), [&] { return doc.ProportionalFactor == 250; }},
-        {3, "Normalize", tick, [&] { return doc.PropMapping == 0; }},
+        {3, "ObjectName", text("bowl"), [&] { return doc.povOptions.objectName == "bowl"; }},
+        {3, "ConicalSweep", tick, [&] { return doc.povOptions.conicSweep; }},
+        {3, "Open", tick, [&] { return doc.povOptions.open; }},
+        {3, "Sturm", tick, [&] { return doc.povOptions.sturm; }},
+        {3, "PovExtrusionHeight", text("12.5"), [&] { return doc.povOptions.sweepHeight == 12.5f; }},
+        {3, "ProportionalFactor", text("250"), [&] { return doc.povOptions.proportionalFactor == 250; }},
+        {3, "Normalize", tick, [&] { return doc.povOptions.mapping == PovMapping::Normalize; }},
     };
     RunSheet([&](CSettingSheet* sheet) {
         VisitEveryPage(sheet);
@@ -218,7 +218,7 @@ TEST_F(SettingSheet, OkGivesEveryControlsValueToItsOwner) {
         EXPECT_FALSE(sheet->isVisible());
     });
     EXPECT_TRUE(session.prompt.shown.empty());
-    EXPECT_EQ(doc.primitive, 1);
+    EXPECT_EQ(doc.povOptions.primitive, PovPrimitive::Prism);
     for (const Row& row : rows)
         EXPECT_TRUE(row.applied()) << row.control;
     EXPECT_EQ(session.Frame()->StatusTexts()[3], "Steps: 20");
@@ -238,7 +238,7 @@ TEST_F(SettingSheet, TheSmoothShadingToggleRunsOnlyWhenTheTickChanged) {
 }
 
 TEST_F(SettingSheet, ThePrimitiveAndTheMappingEnableThePovControls) {
-    session.Doc().PropMapping = 0;
+    session.Doc().povOptions.mapping = PovMapping::Normalize;
     RunSheet([](CSettingSheet* sheet) {
         sheet->Tabs()->setCurrentIndex(3);
         auto* normalize = Find<QRadioButton>(sheet, "Normalize");
@@ -263,8 +263,8 @@ TEST_F(SettingSheet, ThePrimitiveAndTheMappingEnableThePovControls) {
         EXPECT_EQ(enabled(), (std::vector<bool>{false, true, true, false})) << "SOR";
         sheet->accept();
     });
-    EXPECT_EQ(session.Doc().PropMapping, 1);
-    EXPECT_EQ(session.Doc().primitive, 2);
+    EXPECT_EQ(session.Doc().povOptions.mapping, PovMapping::Proportional);
+    EXPECT_EQ(session.Doc().povOptions.primitive, PovPrimitive::Sor);
 }
 
 TEST_F(SettingSheet, AReleaseOverASwatchOpensTheColourDialogWithItsColour) {

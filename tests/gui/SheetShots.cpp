@@ -28,7 +28,7 @@ TEST(SheetShots, EachPageAndTheVrmlDialog) {
         sheet->reject();
     });
     session.Frame()->Action(CommandId::Settings)->trigger();
-    CVrmlExportDlg dialog(VrmlOptions::Presets(session.Doc()), session.prompt);
+    CVrmlExportDlg dialog(VrmlOptions::Presets(session.Doc().solidSettings.flipNormals), session.prompt);
     dialog.show();
     GuiSession::Settle();
     dialog.grab().save(QString("%1/vrml-x%2.png").arg(folder).arg(ratio));

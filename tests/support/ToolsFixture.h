@@ -40,7 +40,7 @@ struct ToolViews : DocumentViews {
 struct ToolsFixture : DocFixture {
     RecordingFeedback feedback;
     ToolViews views;
-    CEditorTools tools{*doc, feedback};
+    CEditorTools tools{*doc, feedback, prompt};
 
     ToolsFixture() {
         views.tools = &tools;

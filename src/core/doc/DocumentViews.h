@@ -15,4 +15,6 @@ public:
     virtual void ChainReplaced() { DiscardGroupRecord(); }
     // New sets the preview back to showing the lathe.
     virtual void ResetPreviewSolid() {}
+    // New and Open: the solids of the curve before are not shown again.
+    virtual void ForgetPreviewLists() {}
 };

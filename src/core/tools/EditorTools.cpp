@@ -16,8 +16,8 @@ CRect Band(CPoint first, CPoint second) {
 
 } // namespace
 
-CEditorTools::CEditorTools(CVorlanEditorDoc& doc, ToolFeedback& feedback)
-    : m_doc(doc), m_feedback(feedback) {}
+CEditorTools::CEditorTools(CVorlanEditorDoc& doc, ToolFeedback& feedback, Prompt& prompt)
+    : m_doc(doc), m_prompt(prompt), m_feedback(feedback) {}
 
 void CEditorTools::SetGrid(bool on, int gridSize) {
     m_gridOn = on;
@@ -50,7 +50,7 @@ void CEditorTools::Press(CPoint point) {
         PressTranslate(m);
         break;
     case Tool::Insert:
-        if (HitTestSegment(m_doc, m, m_doc.EditorSteps))
+        if (HitTestSegment(m_doc, m, m_doc.curveSettings.steps))
             m_doc.InsertNode(m);
         break;
     case Tool::Select:
@@ -137,7 +137,7 @@ void CEditorTools::FeedDrag(CPoint m) {
     const DragFeedback plan = PlanDragFeedback(m_window, m_doc.NodeCount(), m);
     if (plan.mismatchCase) {
         m_dragSpent = true;
-        m_doc.GetPrompt().Warn(DragMismatchText(*plan.mismatchCase));
+        m_prompt.Warn(DragMismatchText(*plan.mismatchCase));
         return;
     }
     if (m_doc.NodeCount() > 0)

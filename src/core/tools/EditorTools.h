@@ -12,6 +12,7 @@
 #include "core/tools/Tool.h"
 
 class CVorlanEditorDoc;
+class Prompt;
 class ToolFeedback;
 
 enum class ToolState { Idle, SingleNodeDrag, GroupDrag, RubberBand, Rotating, Scaling };
@@ -22,7 +23,8 @@ public:
     static constexpr const char* kAddOnClosedCurve =
         "You can't create new isolated points. Use Insert to add points to a closed spline!";
 
-    CEditorTools(CVorlanEditorDoc& doc, ToolFeedback& feedback);
+    // The drag-mismatch message goes through `prompt`.
+    CEditorTools(CVorlanEditorDoc& doc, ToolFeedback& feedback, Prompt& prompt);
 
     Tool CurrentTool() const { return m_tool; }
     void SetTool(Tool tool) { m_tool = tool; }
@@ -67,6 +69,7 @@ private:
     bool HasGroup() const { return m_group.Count() > 0; }
 
     CVorlanEditorDoc& m_doc;
+    Prompt& m_prompt;
     ToolFeedback& m_feedback;
     Tool m_tool = Tool::Add;
     bool m_gridOn = false;

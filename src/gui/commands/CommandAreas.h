@@ -6,6 +6,7 @@
 class CGLView;
 class CMainFrame;
 class CommandRegistry;
+class Prompt;
 class CVorlanEditorDoc;
 class CVorlanEditorView;
 
@@ -22,6 +23,8 @@ struct CommandTargets {
     CVorlanEditorDoc& document;
     CVorlanEditorView& editor;
     CGLView& preview;
+    // The boxes the commands show.
+    Prompt& prompt;
     const FileHandlers& file;
 };
 

@@ -41,13 +41,14 @@ void RegisterEditCommands(CommandRegistry& registry, const CommandTargets& targe
                   {},
                   {},
                   Never});
-    registry.Add(
-        {EditCopy,
-         "&Copy\tCtrl+C",
-         {K("Ctrl+C"), K("Ctrl+Insert")},
-         "Copy the selection and put it on the Clipboard\nCopy",
-         B::Copy,
-         [&doc, &preview = targets.preview] { CopyToClipboard(doc, preview.SolidChoice()); }});
+    registry.Add({EditCopy,
+                  "&Copy\tCtrl+C",
+                  {K("Ctrl+C"), K("Ctrl+Insert")},
+                  "Copy the selection and put it on the Clipboard\nCopy",
+                  B::Copy,
+                  [&doc, &preview = targets.preview, &prompt = targets.prompt] {
+                      CopyToClipboard(doc, preview.SolidChoice(), prompt);
+                  }});
     registry.Add({EditPaste,
                   "&Paste\tCtrl+V",
                   {K("Ctrl+V"), K("Shift+Insert")},

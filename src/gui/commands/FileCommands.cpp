@@ -34,19 +34,22 @@ void RegisterFileCommands(CommandRegistry& registry, const CommandTargets& targe
                   {},
                   file.saveAs});
     CMainFrame& frame = targets.frame;
-    registry.Add({ExportPov,
-                  "&POV ...",
-                  {},
-                  "Export in POV-Ray format.",
-                  {},
-                  [&frame, &doc = targets.document, &editor = targets.editor,
-                   &preview = targets.preview] { ::ExportPov(&frame, doc, editor, preview); }});
+    registry.Add(
+        {ExportPov,
+         "&POV ...",
+         {},
+         "Export in POV-Ray format.",
+         {},
+         [&frame, &doc = targets.document, &editor = targets.editor, &preview = targets.preview,
+          &prompt = targets.prompt] { ::ExportPov(&frame, doc, editor, preview, prompt); }});
     registry.Add({ExportVrml,
                   "&VRML ...",
                   {},
                   "Export in VRML 2.0 format.",
                   {},
-                  [&frame, &doc = targets.document] { ::ExportVrml(&frame, doc); }});
+                  [&frame, &doc = targets.document, &prompt = targets.prompt] {
+                      ::ExportVrml(&frame, doc, prompt);
+                  }});
     registry.Add({AppExit,
                   "E&xit",
                   {},

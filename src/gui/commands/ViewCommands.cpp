@@ -67,9 +67,8 @@ void RegisterViewCommands(CommandRegistry& registry, const CommandTargets& targe
          {},
          "Modify the program settings.",
          {},
-         [&frame, &doc = targets.document, &editor = targets.editor, &preview = targets.preview] {
-             RunSettingsSheet(&frame, doc, editor, preview);
-         }});
+         [&frame, &doc = targets.document, &editor = targets.editor, &preview = targets.preview,
+          &prompt = targets.prompt] { RunSettingsSheet(&frame, doc, editor, preview, prompt); }});
     registry.Add({NextPane,
                   "Next Pane",
                   {K("F6")},

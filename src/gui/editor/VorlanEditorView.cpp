@@ -54,9 +54,10 @@ void DrawPath(QPainter& painter, const DragPath& path) {
 
 } // namespace
 
-CVorlanEditorView::CVorlanEditorView(Profile& profile, CVorlanEditorDoc& document, QWidget* parent)
+CVorlanEditorView::CVorlanEditorView(Profile& profile, CVorlanEditorDoc& document, Prompt& prompt,
+                                     QWidget* parent)
     : QAbstractScrollArea(parent), m_profile(profile), m_document(document),
-      m_settings(EditorSettings::Read(profile)), m_tools(document, *this) {
+      m_settings(EditorSettings::Read(profile)), m_tools(document, *this, prompt) {
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::NoFrame);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -130,9 +131,9 @@ void CVorlanEditorView::RenderSurface() {
         canvas.Background();
         if (m_gridOn)
             DrawEditorGrid(canvas, m_settings.gridSize);
-        DrawEditorCurve(
-            canvas, m_document.Curve(),
-            {m_document.EditorSteps, m_settings.drawPolygon != 0, m_settings.MarkerRadius()});
+        DrawEditorCurve(canvas, m_document.Curve(),
+                        {m_document.curveSettings.steps, m_settings.drawPolygon != 0,
+                         m_settings.MarkerRadius()});
     }
     m_surfaceStale = false;
     // The snap marker and the rubber band outlive a repaint; drag markers are drawn anew by
@@ -370,7 +371,7 @@ void CVorlanEditorView::DrawDragFeedback(const DragFeedback& plan) {
         for (int s = 1; s <= plan.segments; ++s)
             DrawCurveSegment(canvas, NodeAt(window.W(s)), NodeAt(window.W(s + 1)),
                              NodeAt(window.W(s + 2)), NodeAt(window.W(s + 3)),
-                             m_document.EditorSteps);
+                             m_document.curveSettings.steps);
     };
     canvas.SelectErasePen();
     segments(plan.before);

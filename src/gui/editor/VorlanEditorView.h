@@ -15,6 +15,7 @@
 
 class CVorlanEditorDoc;
 class Profile;
+class Prompt;
 
 class CVorlanEditorView : public QAbstractScrollArea, private ToolFeedback {
     Q_OBJECT
@@ -23,7 +24,8 @@ public:
     static constexpr int kLineSize = 100;
 
     // Reads the view's six profile values; the destructor writes them back.
-    CVorlanEditorView(Profile& profile, CVorlanEditorDoc& document, QWidget* parent = nullptr);
+    CVorlanEditorView(Profile& profile, CVorlanEditorDoc& document, Prompt& prompt,
+                      QWidget* parent = nullptr);
     ~CVorlanEditorView() override;
 
     // After New and Open: every node is new.

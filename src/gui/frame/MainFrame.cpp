@@ -39,7 +39,7 @@ CMainFrame::CMainFrame(Profile& profile, CVorlanEditorDoc& document, Prompt& pro
     CreateToolbars();
     CreateStatusBar();
     CreateClient(profile, prompt);
-    RegisterAllCommands(*m_commands, {*this, document, *m_editor, *m_preview, file});
+    RegisterAllCommands(*m_commands, {*this, document, *m_editor, *m_preview, prompt, file});
     CreateMenus();
     FillBar(m_editBar, EditBarButtons());
     FillBar(m_previewBar, PreviewBarButtons());
@@ -127,7 +127,7 @@ void CMainFrame::CreateClient(Profile& profile, Prompt& prompt) {
     m_splitter = new CProportionalSplitter(Qt::Horizontal, this);
     m_splitter->SetProportions(100, 70);
     setCentralWidget(m_splitter);
-    m_editor = new CVorlanEditorView(profile, m_document);
+    m_editor = new CVorlanEditorView(profile, m_document, prompt);
     m_preview = new CGLView(m_document, profile, prompt);
     m_preview->setMinimumWidth(20);
     m_splitter->addWidget(m_editor);
@@ -136,7 +136,7 @@ void CMainFrame::CreateClient(Profile& profile, Prompt& prompt) {
 
 void CMainFrame::RefreshCommands() {
     m_commands->Refresh();
-    m_stepsPane->setText(QString::fromStdString(StepsPaneText(m_document.EditorSteps)));
+    m_stepsPane->setText(QString::fromStdString(StepsPaneText(m_document.curveSettings.steps)));
     m_nodesPane->setText(QString::fromStdString(NodesPaneText(m_document.NodeCount())));
     m_polygonsPane->setText(QString::fromStdString(m_preview->PolygonsText()));
 }
@@ -193,7 +193,11 @@ void CMainFrame::UpdateAllViews() {
 }
 
 void CMainFrame::ResetPreviewSolid() {
-    m_preview->SetSolidChoice(0);
+    m_preview->SetSolidChoice(PreviewSolid::Lathe);
+}
+
+void CMainFrame::ForgetPreviewLists() {
+    m_preview->ForgetLists();
 }
 
 void CMainFrame::DiscardGroupRecord() {

@@ -61,6 +61,7 @@ public:
     void BuildGroupRecordFromAll(int groupCount) override;
     void ChainReplaced() override;
     void ResetPreviewSolid() override;
+    void ForgetPreviewLists() override;
 
 signals:
     void recentFileChosen(int index);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/platform/Prompt.h"
-#include "core/settings/SheetRules.h"
+#include "core/sheet/SheetRules.h"
 #include "gui/settings/SpinEdit.h"
 
 #include <optional>

@@ -27,7 +27,7 @@ int EditSettings(CSettingSheet& sheet, CVorlanEditorDoc& doc, CVorlanEditorView&
 }
 
 void RunSettingsSheet(QWidget* parent, CVorlanEditorDoc& doc, CVorlanEditorView& editor,
-                      CGLView& preview) {
-    CSettingSheet sheet(doc.GetPrompt(), parent);
+                      CGLView& preview, Prompt& prompt) {
+    CSettingSheet sheet(prompt, parent);
     EditSettings(sheet, doc, editor, preview);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 class CGLView;
+class Prompt;
 class CSettingSheet;
 class CVorlanEditorDoc;
 class CVorlanEditorView;
@@ -14,4 +15,4 @@ int EditSettings(CSettingSheet& sheet, CVorlanEditorDoc& doc, CVorlanEditorView&
 
 // The Settings command: the sheet open on its "Editor" page.
 void RunSettingsSheet(QWidget* parent, CVorlanEditorDoc& doc, CVorlanEditorView& editor,
-                      CGLView& preview);
+                      CGLView& preview, Prompt& prompt);

@@ -3,7 +3,7 @@
 // that open the colour dialog when the mouse button is released over them.
 #pragma once
 
-#include "core/settings/SheetRules.h"
+#include "core/sheet/SheetRules.h"
 #include "gui/settings/EditBoxes.h"
 
 #include <QWidget>

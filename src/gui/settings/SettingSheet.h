@@ -3,7 +3,7 @@
 // and on OK; a refused value keeps that page open with the box focused.
 #pragma once
 
-#include "core/settings/SheetValues.h"
+#include "core/sheet/SheetValues.h"
 
 #include <QDialog>
 #include <array>

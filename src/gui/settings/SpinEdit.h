@@ -3,7 +3,7 @@
 // finds there within its own range, which may be wider than the range the page accepts.
 #pragma once
 
-#include "core/settings/SheetRules.h"
+#include "core/sheet/SheetRules.h"
 
 #include <QAbstractSpinBox>
 #include <QElapsedTimer>

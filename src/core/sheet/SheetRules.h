@@ -5,7 +5,7 @@
 
 #include "core/export/VrmlOptions.h"
 #include "core/settings/SettingsTable.h"
-#include "core/settings/SheetValues.h"
+#include "core/sheet/SheetValues.h"
 
 #include <cstddef>
 #include <optional>

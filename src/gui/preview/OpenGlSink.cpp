@@ -1,4 +1,4 @@
-#include "core/preview/OpenGlSink.h"
+#include "gui/preview/OpenGlSink.h"
 
 GLuint OpenGlSink::GenLists(GLsizei range) {
     return glGenLists(range);

@@ -1,8 +1,10 @@
-#include "core/settings/SheetValues.h"
+#include "core/sheet/SheetValues.h"
 
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/editor/EditorSettings.h"
 #include "core/preview/PreviewSettings.h"
+
+#include <cassert>
 
 SheetValues CopyIn(const CVorlanEditorDoc& doc, const EditorSettings& editor,
                    const PreviewSettings& preview, bool smoothShading) {
@@ -10,15 +12,15 @@ SheetValues CopyIn(const CVorlanEditorDoc& doc, const EditorSettings& editor,
     v.editor.penColor = editor.penColor;
     v.editor.gridColor = editor.gridColor;
     v.editor.backgroundColor = editor.backgroundColor;
-    v.editor.curveSteps = doc.EditorSteps;
+    v.editor.curveSteps = doc.curveSettings.steps;
     v.editor.drawPolygon = editor.drawPolygon != 0;
     v.editor.gridSize = editor.gridSize;
     v.editor.penSize = editor.penSize;
 
     v.object.objectColor = preview.object;
-    v.object.curveSteps = doc.PreviewSteps;
-    v.object.sections = doc.Sections;
-    v.object.extrusionHeight = doc.ExtrusionHeight;
+    v.object.curveSteps = doc.solidSettings.steps;
+    v.object.sections = doc.solidSettings.sections;
+    v.object.extrusionHeight = doc.solidSettings.extrusionHeight;
     v.object.culling = preview.culling != 0;
     v.object.smooth = smoothShading;
 
@@ -29,14 +31,14 @@ SheetValues CopyIn(const CVorlanEditorDoc& doc, const EditorSettings& editor,
     v.environment.backLightPosition = preview.backLightPosition;
     v.environment.frontLightPosition = preview.frontLightPosition;
 
-    v.pov.open = doc.open != 0;
-    v.pov.objectName = doc.objectName;
-    v.pov.conicSweep = doc.conicSweep != 0;
-    v.pov.extrusionHeight = doc.sweepHeight;
-    v.pov.sturm = doc.sturm != 0;
-    v.pov.proportionalFactor = doc.ProportionalFactor;
-    v.pov.mapping = MappingIndex(doc.PropMapping);
-    v.pov.primitive = doc.primitive;
+    v.pov.open = doc.povOptions.open;
+    v.pov.objectName = doc.povOptions.objectName;
+    v.pov.conicSweep = doc.povOptions.conicSweep;
+    v.pov.extrusionHeight = doc.povOptions.sweepHeight;
+    v.pov.sturm = doc.povOptions.sturm;
+    v.pov.proportionalFactor = doc.povOptions.proportionalFactor;
+    v.pov.mapping = MappingIndex(doc.povOptions.mapping);
+    v.pov.primitive = static_cast<int>(doc.povOptions.primitive);
     return v;
 }
 
@@ -45,15 +47,15 @@ CopyBackResult CopyBack(const SheetValues& v, CVorlanEditorDoc& doc, EditorSetti
     editor.penColor = v.editor.penColor;
     editor.gridColor = v.editor.gridColor;
     editor.backgroundColor = v.editor.backgroundColor;
-    doc.EditorSteps = v.editor.curveSteps;
+    doc.curveSettings.steps = v.editor.curveSteps;
     editor.drawPolygon = v.editor.drawPolygon ? 1 : 0;
     editor.gridSize = v.editor.gridSize;
     editor.penSize = v.editor.penSize;
 
     preview.object = v.object.objectColor;
-    doc.PreviewSteps = v.object.curveSteps;
-    doc.Sections = v.object.sections;
-    doc.ExtrusionHeight = v.object.extrusionHeight;
+    doc.solidSettings.steps = v.object.curveSteps;
+    doc.solidSettings.sections = v.object.sections;
+    doc.solidSettings.extrusionHeight = v.object.extrusionHeight;
     preview.culling = v.object.culling ? 1 : 0;
 
     preview.background = v.environment.background;
@@ -63,13 +65,14 @@ CopyBackResult CopyBack(const SheetValues& v, CVorlanEditorDoc& doc, EditorSetti
     preview.backLightPosition = v.environment.backLightPosition;
     preview.frontLightPosition = v.environment.frontLightPosition;
 
-    doc.open = v.pov.open ? 1 : 0;
-    doc.objectName = v.pov.objectName;
-    doc.conicSweep = v.pov.conicSweep ? 1 : 0;
-    doc.sweepHeight = v.pov.extrusionHeight;
-    doc.sturm = v.pov.sturm ? 1 : 0;
-    doc.ProportionalFactor = v.pov.proportionalFactor;
-    doc.PropMapping = PropMappingFor(v.pov.mapping);
-    doc.primitive = v.pov.primitive;
+    doc.povOptions.open = v.pov.open;
+    doc.povOptions.objectName = v.pov.objectName;
+    doc.povOptions.conicSweep = v.pov.conicSweep;
+    doc.povOptions.sweepHeight = v.pov.extrusionHeight;
+    doc.povOptions.sturm = v.pov.sturm;
+    doc.povOptions.proportionalFactor = v.pov.proportionalFactor;
+    doc.povOptions.mapping = PovMappingFor(v.pov.mapping);
+    assert(v.pov.primitive >= 0 && v.pov.primitive <= 2 && "the primitive box always has a choice");
+    doc.povOptions.primitive = static_cast<PovPrimitive>(v.pov.primitive);
     return {v.object.smooth != smoothShading};
 }

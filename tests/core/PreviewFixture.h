@@ -1,9 +1,10 @@
-// A document with a curve set up for the mesh builders' tests, a recording sink, and helpers
-// that take the recorded call stream apart.
+// The preview's lists built from a document's curve and settings into a recording sink, and
+// helpers that take the recorded call stream apart.
 #pragma once
 
 #include "DocFixture.h"
 #include "core/model/Point.h"
+#include "core/preview/PreviewLists.h"
 #include "core/preview/RecordingSink.h"
 
 #include <array>
@@ -11,16 +12,24 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-struct MeshFixture {
-    MeshFixture(const std::vector<CPoint>& nodes, bool closed) {
-        doc.OnNewDocument();
-        LayCurve(doc, nodes, closed);
+struct PreviewFixture : DocFixture {
+    PreviewFixture(const std::vector<CPoint>& nodes, bool closed) : DocFixture(nodes, closed) {}
+
+    bool BuildLathe(MemoryLimit limit = {}) {
+        return BuildLatheList(doc->Curve(), doc->solidSettings.Lathe(), lists, sink, prompt, limit);
+    }
+    bool BuildPrism(MemoryLimit limit = {}) {
+        return BuildPrismLists(doc->Curve(), doc->solidSettings.Prism(), lists, sink, prompt,
+                               limit);
+    }
+    bool Rebuild(MemoryLimit limit = {}) {
+        const SolidSettings& solid = doc->solidSettings;
+        return RebuildPreviewLists(doc->Curve(), solid.Lathe(), solid.Prism(), lists, sink, prompt,
+                                   limit);
     }
 
-    MemoryProfile profile;
-    ScriptedPrompt prompt;
-    CVorlanEditorDoc doc{profile, prompt};
     RecordingSink sink;
+    PreviewListHandles lists;
 };
 
 inline int CountCalls(const std::vector<GlCall>& calls, GlFunction function) {

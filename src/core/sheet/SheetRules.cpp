@@ -1,4 +1,4 @@
-#include "core/settings/SheetRules.h"
+#include "core/sheet/SheetRules.h"
 
 #include "core/export/Identifiers.h"
 

@@ -2,6 +2,8 @@
 // taken from their owners (the document, the editor view, the preview) and given back.
 #pragma once
 
+#include "core/export/PovOptions.h"
+
 #include <cstdint>
 #include <string>
 
@@ -71,10 +73,10 @@ struct CopyBackResult {
 CopyBackResult CopyBack(const SheetValues& values, CVorlanEditorDoc& doc, EditorSettings& editor,
                         PreviewSettings& preview, bool smoothShading);
 
-// The POV page ticks "Proportional" for any mapping but 0 (Normalize) and gives back 1 for it.
-inline int MappingIndex(int propMapping) {
-    return propMapping != 0 ? 0 : 1;
+// The POV page's mapping radio buttons: 0 "Proportional", 1 "Normalize".
+inline int MappingIndex(PovMapping mapping) {
+    return mapping == PovMapping::Normalize ? 1 : 0;
 }
-inline int PropMappingFor(int mappingIndex) {
-    return mappingIndex == 0 ? 1 : 0;
+inline PovMapping PovMappingFor(int mappingIndex) {
+    return mappingIndex == 0 ? PovMapping::Proportional : PovMapping::Normalize;
 }
