@@ -59,6 +59,5 @@ int RunGlCalls(const Arguments& args) {
     }
     RecordingSink sink(PrintCall);
     const bool built = prism ? BuildPrismLists(doc, sink) : BuildLatheList(doc, sink);
-    std::fflush(stdout);
-    return built ? kExitOk : kExitFailed;
+    return FinishStandardOutput(built ? kExitOk : kExitFailed);
 }

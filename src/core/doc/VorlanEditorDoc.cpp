@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <limits>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -352,8 +354,12 @@ bool CVorlanEditorDoc::OnNewDocument() {
 }
 
 bool CVorlanEditorDoc::OnOpenDocument(const std::string& path) {
+    // The longest magic string form (0xFF FF FF, a 32-bit length, the text), the closed flag,
+    // the count and the most nodes a count can announce: no larger file can be a document.
+    constexpr std::uint64_t kLargestDocument =
+        7 + std::char_traits<char>::length(kMagic) + 8 + 12ULL * INT32_MAX;
     std::string reason;
-    const std::optional<std::string> contents = ReadWholeFile(path, reason);
+    const std::optional<std::string> contents = ReadWholeFile(path, reason, kLargestDocument);
     if (!contents) {
         m_prompt.Warn("Cannot open \"" + path + "\": " + reason + ".");
         return false;
