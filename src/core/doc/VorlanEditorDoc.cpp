@@ -32,8 +32,13 @@ DocumentViews& NoViews() {
 
 // The profile keeps the extrusion height in hundred-thousandths. The product is formed in
 // double precision so that 0.7f, held as slightly less than 0.7, is written as 69999.
+// A stored value the "3D Object" page would refuse (a hand-edited profile) is brought into
+// its range, as the other profile values are.
 float ExtrusionHeightFromProfile(int stored) {
-    return stored > 0 ? static_cast<float>(stored * 0.00001) : 1.0f;
+    if (stored <= 0)
+        return 1.0f;
+    return static_cast<float>(
+        std::clamp(stored * 0.00001, settings::ExtrusionHeight.min, settings::ExtrusionHeight.max));
 }
 
 int ExtrusionHeightToProfile(float height) {
