@@ -183,6 +183,8 @@ std::optional<CurveMeasure> ValidatePovExport(const CVorlanEditorDoc& doc, PovRo
     }
     const CurveMeasure measure = MeasureCurve(doc);
     const std::vector<const CNode*> nodes = Nodes(doc);
+    // Deliberately stricter than the plain order check: POV-Ray rejects or misdraws these sor
+    // curves, so they are refused in this order before anything is written.
     if (route == PovRoute::File && primitive == kSor) {
         const char* refusal = doc.IsClosed()         ? kSorNeedsOpen
                               : doc.PropMapping != 0 ? kSorNeedsNormalize
@@ -193,6 +195,7 @@ std::optional<CurveMeasure> ValidatePovExport(const CVorlanEditorDoc& doc, PovRo
             return std::nullopt;
         }
     }
+    // Deliberate: normalizing a curve of no size would divide by zero and write "nan".
     if (doc.PropMapping == 0 && !(measure.extent > 0)) {
         prompt.Warn(kNoExtent);
         return std::nullopt;
@@ -206,6 +209,8 @@ std::optional<CurveMeasure> ValidatePovExport(const CVorlanEditorDoc& doc, PovRo
             prompt.Warn(kPrismNeedsClosed);
             return std::nullopt;
         }
+        // Deliberate: POV-Ray ends a prism's outline at a repeat of the second point and
+        // rejects the file ("Too few points in prism").
         if (AnotherNodeOnSecond(nodes, Mapping(doc, measure))) {
             prompt.Warn(kPrismSecondNode);
             return std::nullopt;

@@ -114,6 +114,7 @@ bool WriteVrmlFile(const CVorlanEditorDoc& doc, const std::string& path, const s
     if (doc.NodeCount() == 0)
         return false;
     Prompt& prompt = doc.GetPrompt();
+    // Deliberate: under four nodes there is no spline piece, so no cross-section to sweep.
     if (doc.NodeCount() < 4) {
         prompt.Warn(kNoSplineMessage);
         return false;
