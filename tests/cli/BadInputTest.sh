@@ -153,6 +153,9 @@ done
 grep -q '^#declare' stdout.txt || fail "pov to - wrote nothing to stdout"
 [ ! -e ./- ] || fail "pov to - wrote a file named -"
 "$vorlan" convert "$vase" - | cmp -s - "$vase" || fail "convert to - is not the document"
+"$vorlan" pov "$vase" /dev/stdout >stdout.txt || fail "pov to /dev/stdout failed"
+[ -L /dev/stdout ] || fail "/dev/stdout was replaced"
+grep -q '^#declare' stdout.txt || fail "pov to /dev/stdout wrote nothing to stdout"
 printf old >target.inc
 chmod 0640 target.inc
 ln -s target.inc through.inc

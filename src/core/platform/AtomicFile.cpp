@@ -142,9 +142,13 @@ struct Temporary {
     }
 
     bool Create(const std::string& folder, mode_t mode) {
-        fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-        if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
-            return fd >= 0;
+        // An unnamed file can be given a name only through /proc (without privileges).
+        static const bool canLink = ::access("/proc/self/fd", F_OK) == 0;
+        if (canLink) {
+            fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+            if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+                return fd >= 0;
+        }
         std::string pattern = folder + "/.vorlan-tmp-XXXXXX";
         fd = ::mkstemp(pattern.data());
         if (fd >= 0)
