@@ -285,6 +285,17 @@ TEST(FileRead, RefusesAnythingButARegularFileOfDocumentSize) {
     std::string error;
     EXPECT_EQ(ReadWholeFile(save.target.string(), error, save.oldBytes.size()), save.oldBytes);
 
+    // Larger than the most nodes a count can announce: refused before a byte is read (the
+    // file is sparse, so it costs no disk).
+    const fs::path huge = save.folder / "huge.vor";
+    Put(huge, "");
+    fs::resize_file(huge, 26'000'000'000);
+    save.prompt.shown.clear();
+    EXPECT_FALSE(save.doc->OnOpenDocument(huge.string()));
+    EXPECT_EQ(save.prompt.Texts(),
+              std::vector<std::string>{"Cannot open \"" + huge.string() + "\": File too large."});
+    fs::remove(huge);
+
     save.prompt.shown.clear();
     EXPECT_FALSE(save.doc->OnOpenDocument(fifo.string()));
     ASSERT_EQ(save.prompt.Texts(), std::vector<std::string>{"Cannot open \"" + fifo.string() +
