@@ -44,6 +44,11 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq --no-install-recommends $missing
 }
 
+# The libFuzzer build: clang, with the binutils archiver that a fresh machine has (CMake would
+# otherwise pick LLVM's where it happens to be installed).
+fuzz_configuration=(-DVORLAN_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+  -DCMAKE_AR=/usr/bin/ar -DCMAKE_RANLIB=/usr/bin/ranlib)
+
 configure_and_build() {
   local dir=$1
   shift

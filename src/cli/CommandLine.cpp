@@ -2,6 +2,12 @@
 
 #include "core/doc/VorlanEditorDoc.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <sys/stat.h>
+
 std::optional<CommandLine> ParseCommandLine(const Arguments& args,
                                             std::initializer_list<Option> options,
                                             std::string& problem) {
@@ -35,4 +41,31 @@ std::optional<CommandLine> ParseCommandLine(const Arguments& args,
 
 bool OpenDocument(CVorlanEditorDoc& doc, const std::string& path) {
     return doc.OnNewDocument() && doc.OnOpenDocument(path);
+}
+
+std::string OutputPath(const std::string& argument) {
+    return argument == "-" ? "/dev/stdout" : argument;
+}
+
+bool IsSameFile(const std::string& input, const std::string& output) {
+    struct stat in {
+    }, out{};
+    return ::stat(input.c_str(), &in) == 0 && ::stat(output.c_str(), &out) == 0 &&
+           in.st_dev == out.st_dev && in.st_ino == out.st_ino;
+}
+
+int RefuseOverwritingInput(const std::string& output) {
+    std::cerr << "vorlan: " << output << " is the input document; choose another output file\n";
+    return kExitFailed;
+}
+
+int FinishStandardOutput(int exitCode) {
+    errno = 0;
+    std::cout.flush();
+    const bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
+    if (!failed)
+        return exitCode;
+    const int error = errno != 0 ? errno : EIO;
+    std::cerr << "vorlan: cannot write to standard output: " << std::strerror(error) << '\n';
+    return kExitFailed;
 }

@@ -50,7 +50,7 @@ public:
     explicit SettingReader(const CommandLine& line) : m_line(line) {}
 
     void Integer(std::string_view name, const IntSetting& setting, std::int32_t& target) {
-        Read<int>(name, setting, target, "Please enter an integer.");
+        Read<long long>(name, setting, target, "Please enter an integer.");
     }
 
     void Number(std::string_view name, const RealSetting& setting, float& target) {
@@ -95,10 +95,12 @@ private:
             return;
         Parsed value{};
         const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-        if (ec != std::errc() || end != text->data() + text->size())
+        if (end != text->data() + text->size() || ec == std::errc::invalid_argument)
             m_usage = std::string(name) + ": " + notANumber;
-        else if (!setting.Accepts(value))
-            m_refusal = RangeMessage(setting);
+        // A number beyond the type's range is still a number, only one out of range.
+        else if (ec == std::errc::result_out_of_range ||
+                 !(value >= setting.min && value <= setting.max))
+            m_refusal = std::string(name) + ": " + RangeMessage(setting);
         else
             target = static_cast<Target>(value);
     }
@@ -107,6 +109,20 @@ private:
     std::string m_usage;
     std::string m_refusal;
 };
+
+// The file an output argument names: "-" is standard output.
+std::string OutputPath(const std::string& argument);
+
+// True when `output` is the file `input` already names (written over, it would lose the
+// document being read).
+bool IsSameFile(const std::string& input, const std::string& output);
+
+// Says that `output` would replace the input document, and returns the failure exit code.
+int RefuseOverwritingInput(const std::string& output);
+
+// Flushes standard output; a failure to write it (a full disk, a closed pipe) is reported and
+// becomes the command's failure.
+int FinishStandardOutput(int exitCode);
 
 // New, then Open of `path`, as the program does at start-up; false when the file cannot be
 // opened. Whether it was read without complaint the caller learns from its prompt.

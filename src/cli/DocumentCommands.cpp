@@ -37,14 +37,17 @@ int RunInfo(const Arguments& args) {
               << "nodes " << doc.NodeCount() << '\n';
     for (const CNode* node = doc.First(); node != nullptr; node = node->next)
         std::cout << node->x << ' ' << node->y << ' ' << node->selected << '\n';
-    return prompt.Count() > 0 ? kExitFailed : kExitOk;
+    return FinishStandardOutput(prompt.Count() > 0 ? kExitFailed : kExitOk);
 }
 
 int RunConvert(const Arguments& args) {
     if (args.size() != 2)
         return UsageError("convert takes an input and an output document");
+    const std::string output = OutputPath(args[1]);
+    if (IsSameFile(args[0], output))
+        return RefuseOverwritingInput(output);
     OpenedDocument opened(args[0]);
     if (!opened.opened || opened.prompt.Count() > 0)
         return kExitFailed;
-    return opened.doc.OnSaveDocument(args[1]) ? kExitOk : kExitFailed;
+    return opened.doc.OnSaveDocument(output) ? kExitOk : kExitFailed;
 }

@@ -56,7 +56,9 @@ int RunPov(const Arguments& args) {
     if (!primitive)
         return UsageError("--primitive takes lathe, prism or sor");
 
-    const std::string& output = line->positional[1];
+    const std::string output = OutputPath(line->positional[1]);
+    if (IsSameFile(line->positional[0], output))
+        return RefuseOverwritingInput(output);
     MemoryProfile profile;
     StderrPrompt prompt(line->Has("--yes"));
     CVorlanEditorDoc doc(profile, prompt);
@@ -105,8 +107,8 @@ int RunCopy(const Arguments& args) {
                          line->Has("--prism") ? PovPrimitive::Prism : PovPrimitive::Lathe, prompt);
     if (!text)
         return kExitFailed;
-    std::cout << *text << std::flush;
-    return std::cout ? kExitOk : kExitFailed;
+    std::cout << *text;
+    return FinishStandardOutput(kExitOk);
 }
 
 int RunVrml(const Arguments& args) {
@@ -149,7 +151,9 @@ int RunVrml(const Arguments& args) {
         options.flipNormals = true;
 
     const std::string& input = line->positional[0];
-    const std::string& output = line->positional[1];
+    const std::string output = OutputPath(line->positional[1]);
+    if (IsSameFile(input, output))
+        return RefuseOverwritingInput(output);
     if (!OpenForExport(doc, prompt, input))
         return kExitFailed;
     if (doc.NodeCount() == 0) {

@@ -62,6 +62,5 @@ int RunGlCalls(const Arguments& args) {
     PreviewListHandles lists;
     const bool built = prism ? BuildPrismLists(doc.Curve(), solid.Prism(), lists, sink, prompt)
                              : BuildLatheList(doc.Curve(), solid.Lathe(), lists, sink, prompt);
-    std::fflush(stdout);
-    return built ? kExitOk : kExitFailed;
+    return FinishStandardOutput(built ? kExitOk : kExitFailed);
 }

@@ -1,10 +1,12 @@
-// The command-line tool's prompt: messages go to stderr without their leading blanks; a
-// Yes/No question is answered No unless the user passed --yes.
+// The command-line tool's prompt: messages go to stderr without their leading blanks, each on
+// one line; a Yes/No question is answered No unless the user passed --yes.
 #pragma once
 
 #include "core/platform/Prompt.h"
 
+#include <algorithm>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 class StderrPrompt : public Prompt {
@@ -12,9 +14,11 @@ public:
     explicit StderrPrompt(bool assumeYes = false) : m_assumeYes(assumeYes) {}
 
     PromptAnswer Show(std::string_view text, PromptIcon /*icon*/, PromptButtons buttons) override {
+        // One line per message, so that scripts can read one failure per line.
         const std::size_t start = text.find_first_not_of(' ');
-        std::cerr << (start == std::string_view::npos ? std::string_view() : text.substr(start))
-                  << '\n';
+        std::string line(start == std::string_view::npos ? std::string_view() : text.substr(start));
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        std::cerr << line << '\n';
         ++m_count;
         if (buttons == PromptButtons::Ok)
             return PromptAnswer::Ok;

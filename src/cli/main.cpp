@@ -1,7 +1,9 @@
 // vorlan: inspect, convert and export VorlanEditor documents without a display.
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "core/app/Version.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string_view>
 
@@ -31,8 +33,11 @@ Commands:
       --sections N (16) --steps N (6) --shininess F (0.3) --transparency F (0)
       --smoothing-angle DEG (30) --hole-radius R (0) --flip-normals
       --pigment RRGGBB (3250d2) --emissive RRGGBB (000000) --specular RRGGBB (ffffff)
-  --help                     show this text
+  --help, COMMAND --help     show this text
   --version                  show the program's version
+
+An output file given as - is standard output; a symbolic link is written through to the
+file it names, which keeps its mode.
 )";
 
 struct Command {
@@ -48,25 +53,36 @@ constexpr Command kCommands[] = {
 } // namespace
 
 int UsageError(const std::string& problem) {
-    std::cerr << "vorlan: " << problem << "\nTry 'vorlan --help'.\n";
+    std::cerr << "vorlan: " << problem << " (see 'vorlan --help')\n";
     return kExitUsage;
 }
+
+namespace {
+
+bool AsksForHelp(std::string_view arg) {
+    return arg == "--help" || arg == "-h";
+}
+
+int PrintUsage() {
+    std::cout << kUsage;
+    return FinishStandardOutput(kExitOk);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2)
         return UsageError("no command given");
     const std::string_view name = argv[1];
-    if (name == "--help" || name == "-h" || name == "help") {
-        std::cout << kUsage;
-        return kExitOk;
-    }
+    if (AsksForHelp(name) || name == "help")
+        return PrintUsage();
     if (name == "--version") {
         std::cout << "vorlan " << kProgramVersion << '\n';
-        return kExitOk;
+        return FinishStandardOutput(kExitOk);
     }
     const Arguments args(argv + 2, argv + argc);
     for (const Command& command : kCommands)
         if (command.name == name)
-            return command.run(args);
+            return std::ranges::any_of(args, AsksForHelp) ? PrintUsage() : command.run(args);
     return UsageError("unknown command '" + std::string(name) + "'");
 }

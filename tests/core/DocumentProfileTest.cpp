@@ -3,6 +3,7 @@
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/platform/MemoryProfile.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,8 +34,9 @@ TEST(DocumentProfile, ExtrusionHeightConversions) {
         int stored;
         float read;
     };
-    for (const Case c : {Case{50000, 0.5f}, Case{0, 1.0f}, Case{-7, 1.0f}, Case{100, 0.001f},
-                         Case{2000000, 20.0f}}) {
+    for (const Case c :
+         {Case{50000, 0.5f}, Case{0, 1.0f}, Case{-7, 1.0f}, Case{100, 0.001f}, Case{2000000, 20.0f},
+          Case{1, 0.001f}, Case{99, 0.001f}, Case{2000001, 20.0f}, Case{INT_MAX, 20.0f}}) {
         MemoryProfile profile;
         ScriptedPrompt prompt;
         profile.WriteInt("Settings", "ExtrusionHeight", c.stored);

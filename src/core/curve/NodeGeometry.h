@@ -1,6 +1,6 @@
 // Measures of the node chain itself, shared by the solids and the exports: the turn of three
 // consecutive nodes, which decides which way a solid's faces point, and the nodes' extent.
-// All in 64 bits, so that no coordinate a file may hold overflows them.
+// Wide enough that no coordinate a file may hold overflows them.
 #pragma once
 
 #include "core/model/Node.h"
@@ -9,13 +9,15 @@
 #include <cstdint>
 #include <limits>
 
-// The turn of n0 and the two nodes after it: positive when they turn one way, negative the
-// other, 0 when they lie on a line.
+// The turn of n0 and the two nodes after it: 1 when they turn one way, -1 the other, 0 when
+// they lie on a line. The products of two 33-bit differences need more than 64 bits.
 inline std::int64_t TurnCross(const CNode& n0) {
+    __extension__ using Wide = __int128;
     const CNode& n1 = *n0.next;
     const CNode& n2 = *n1.next;
-    return (std::int64_t{n1.x} - n0.x) * (std::int64_t{n2.y} - n1.y) -
-           (std::int64_t{n1.y} - n0.y) * (std::int64_t{n2.x} - n1.x);
+    const Wide cross = Wide{std::int64_t{n1.x} - n0.x} * (std::int64_t{n2.y} - n1.y) -
+                       Wide{std::int64_t{n1.y} - n0.y} * (std::int64_t{n2.x} - n1.x);
+    return (cross > 0) - (cross < 0);
 }
 
 // The extent of a run of nodes: the largest coordinates start from 0 and the smallest from the

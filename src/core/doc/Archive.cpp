@@ -87,6 +87,7 @@ std::optional<std::string> CArchive::ReadString() {
     std::uint32_t length = ReadUnsigned(1);
     if (length == 0xFF) {
         length = ReadUnsigned(2);
+        // Deliberate: a wide (UTF-16) string never begins a document; the file is not one.
         if (length == kWideMarker)
             return std::nullopt;
         if (length == kLongMarker)

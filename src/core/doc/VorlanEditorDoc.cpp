@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <limits>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -30,8 +32,13 @@ DocumentViews& NoViews() {
 
 // The profile keeps the extrusion height in hundred-thousandths. The product is formed in
 // double precision so that 0.7f, held as slightly less than 0.7, is written as 69999.
+// A stored value the "3D Object" page would refuse (a hand-edited profile) is brought into
+// its range, as the other profile values are.
 float ExtrusionHeightFromProfile(int stored) {
-    return stored > 0 ? static_cast<float>(stored * 0.00001) : 1.0f;
+    if (stored <= 0)
+        return 1.0f;
+    return static_cast<float>(
+        std::clamp(stored * 0.00001, settings::ExtrusionHeight.min, settings::ExtrusionHeight.max));
 }
 
 int ExtrusionHeightToProfile(float height) {
@@ -383,8 +390,12 @@ bool CVorlanEditorDoc::OnNewDocument() {
 }
 
 bool CVorlanEditorDoc::OnOpenDocument(const std::string& path) {
+    // The longest magic string form (0xFF FF FF, a 32-bit length, the text), the closed flag,
+    // the count and the most nodes a count can announce: no larger file can be a document.
+    constexpr std::uint64_t kLargestDocument =
+        7 + std::char_traits<char>::length(kMagic) + 8 + 12ULL * INT32_MAX;
     std::string reason;
-    const std::optional<std::string> contents = ReadWholeFile(path, reason);
+    const std::optional<std::string> contents = ReadWholeFile(path, reason, kLargestDocument);
     if (!contents) {
         m_prompt.Warn("Cannot open \"" + path + "\": " + reason + ".");
         return false;

@@ -179,6 +179,8 @@ std::optional<CurveMeasure> ValidatePovExport(const CurveRef& curve, const Curve
     const CurveMeasure measure = MeasureCurve(curve, sampling);
     const std::vector<const CNode*> nodes = Nodes(curve);
     const bool normalize = options.mapping == PovMapping::Normalize;
+    // Deliberately stricter than the plain order check: POV-Ray rejects or misdraws these sor
+    // curves, so they are refused in this order before anything is written.
     if (route == PovRoute::File && primitive == PovPrimitive::Sor) {
         const char* refusal = curve.closed         ? kSorNeedsOpen
                               : !normalize         ? kSorNeedsNormalize
@@ -189,6 +191,7 @@ std::optional<CurveMeasure> ValidatePovExport(const CurveRef& curve, const Curve
             return std::nullopt;
         }
     }
+    // Deliberate: normalizing a curve of no size would divide by zero and write "nan".
     if (normalize && !(measure.extent > 0)) {
         prompt.Warn(kNoExtent);
         return std::nullopt;
@@ -202,6 +205,8 @@ std::optional<CurveMeasure> ValidatePovExport(const CurveRef& curve, const Curve
             prompt.Warn(kPrismNeedsClosed);
             return std::nullopt;
         }
+        // Deliberate: POV-Ray ends a prism's outline at a repeat of the second point and
+        // rejects the file ("Too few points in prism").
         if (AnotherNodeOnSecond(nodes, Mapping(options, measure))) {
             prompt.Warn(kPrismSecondNode);
             return std::nullopt;

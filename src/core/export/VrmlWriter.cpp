@@ -103,6 +103,7 @@ bool WriteVrmlFile(const CurveRef& curve, const std::string& path, const std::st
                    const VrmlOptions& options, Prompt& prompt) {
     if (curve.count == 0)
         return false;
+    // Deliberate: under four nodes there is no spline piece, so no cross-section to sweep.
     if (curve.count < 4) {
         prompt.Warn(kNoSplineMessage);
         return false;

@@ -1,0 +1,137 @@
+// Arbitrary bytes as a hand-edited profile: every key the program reads, given text of any
+// kind (numbers huge, negative, not numbers at all, empty). Whatever is stored, each reader's
+// values come out inside the ranges the settings pages accept, or at their defaults.
+#include "FuzzInput.h"
+#include "ScriptedPrompt.h"
+#include "core/app/RecentFileList.h"
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/editor/EditorSettings.h"
+#include "core/frame/WindowPlacement.h"
+#include "core/platform/MemoryProfile.h"
+#include "core/preview/PreviewSettings.h"
+#include "core/settings/SettingsTable.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::pair<std::string_view, std::string_view> kKeys[] = {
+    {"Settings", "PropMapping"},
+    {"Settings", "ProportionalFactor"},
+    {"Settings", "EditorSteps"},
+    {"Settings", "PreviewSteps"},
+    {"Settings", "Sections"},
+    {"Settings", "ExtrusionHeight"},
+    {"Settings", "BGcolor"},
+    {"Settings", "PENcolor"},
+    {"Settings", "GRIDcolor"},
+    {"Settings", "DrawPolygon"},
+    {"Settings", "PenSize"},
+    {"Settings", "GridSize"},
+    {"Settings", "PreviewBGcolor"},
+    {"Settings", "PreviewGRIDcolor"},
+    {"Settings", "PreviewOBJECTcolor"},
+    {"Settings", "PreviewFRONTLIGHTcolor"},
+    {"Settings", "PreviewBACKLIGHTcolor"},
+    {"WindowPos", "Rect"},
+    {"WindowPos", "iconized"},
+    {"WindowPos", "maximized"},
+    {"Recent File List", "File1"},
+    {"Recent File List", "File2"},
+    {"Recent File List", "File3"},
+    {"Recent File List", "File4"},
+    {"Recent File List", "File5"},
+    {"Recent File List", "File6"},
+};
+
+constexpr std::string_view kEdgeTexts[] = {
+    "",           "0",           "-1",          "2147483647",
+    "2147483648", "-2147483648", "-2147483649", "99999999999999999999",
+    " 5",         "5 ",          "0x10",        "1e3",
+    "nan",
+};
+
+// Each entry: a key, then how its text is made: an integer, one of the edge texts, or bytes.
+void FillProfile(FuzzInput& input, MemoryProfile& profile) {
+    constexpr int kKeyCount = static_cast<int>(std::size(kKeys));
+    for (int entries = 0; entries < 64 && !input.Rest().empty(); ++entries) {
+        const auto& [section, key] = kKeys[input.Between(0, kKeyCount - 1)];
+        switch (input.Between(0, 2)) {
+        case 0:
+            profile.WriteInt(section, key, input.Between(INT32_MIN, INT32_MAX));
+            break;
+        case 1:
+            profile.WriteString(
+                section, key,
+                kEdgeTexts[input.Between(0, static_cast<int>(std::size(kEdgeTexts)) - 1)]);
+            break;
+        default:
+            profile.WriteString(section, key, input.Text(80));
+        }
+    }
+}
+
+bool In(const IntSetting& setting, int value) {
+    return setting.Accepts(value);
+}
+
+// The one place that knows the document's fields.
+void CheckDocumentSettings(const CVorlanEditorDoc& doc) {
+    Check(In(settings::PropMapping, static_cast<int>(doc.povOptions.mapping)));
+    Check(In(settings::ProportionalFactor, doc.povOptions.proportionalFactor));
+    Check(In(settings::EditorSteps, doc.curveSettings.steps));
+    Check(In(settings::PreviewSteps, doc.solidSettings.steps));
+    Check(In(settings::Sections, doc.solidSettings.sections));
+    Check(settings::ExtrusionHeight.Accepts(doc.solidSettings.extrusionHeight));
+}
+
+void CheckEditorSettings(const EditorSettings& editor) {
+    Check(In(settings::BGcolor, static_cast<int>(editor.backgroundColor)));
+    Check(In(settings::PENcolor, static_cast<int>(editor.penColor)));
+    Check(In(settings::GRIDcolor, static_cast<int>(editor.gridColor)));
+    Check(In(settings::DrawPolygon, editor.drawPolygon));
+    Check(In(settings::PenSize, editor.penSize));
+    Check(In(settings::GridSize, editor.gridSize));
+}
+
+void CheckPreviewSettings(const PreviewSettings& preview) {
+    for (const std::uint32_t colour :
+         {preview.background, preview.grid, preview.object, preview.frontLight, preview.backLight})
+        Check(colour <= static_cast<std::uint32_t>(settings::kColorMax));
+}
+
+void CheckRecentFiles(const CRecentFileList& recent) {
+    Check(recent.Entries().size() <= static_cast<std::size_t>(CRecentFileList::kSize));
+    for (const std::string& path : recent.Entries()) {
+        Check(!path.empty());
+        const std::string shown = AbbreviatePath(path, CRecentFileList::kDisplayLength);
+        const std::size_t slash = path.find_last_of('/');
+        const std::size_t name = slash == std::string::npos ? path.size() : path.size() - slash;
+        Check(shown.size() <= std::max<std::size_t>(CRecentFileList::kDisplayLength, name + 4));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    MemoryProfile profile;
+    FuzzInput input(data, size);
+    FillProfile(input, profile);
+
+    ScriptedPrompt prompt;
+    const CVorlanEditorDoc doc(profile, prompt);
+    CheckDocumentSettings(doc);
+    CheckEditorSettings(EditorSettings::Read(profile));
+    PreviewSettings preview;
+    preview.LoadColors(profile);
+    CheckPreviewSettings(preview);
+    const WindowPlacement placement = WindowPlacement::Read(profile);
+    const CRect onScreen = KeepOnScreen(placement.normal, {CRect{0, 0, 1920, 1080}});
+    const auto width = [](const CRect& r) { return std::int64_t{r.right} - r.left; };
+    Check(width(onScreen) == width(placement.normal));
+    CRecentFileList recent;
+    recent.ReadList(profile);
+    CheckRecentFiles(recent);
+    return 0;
+}
