@@ -2,6 +2,7 @@
 // feed written as carriage return and line feed, or the user hears why it could not.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,3 +17,6 @@ std::string WithCrLf(std::string_view text);
 // Replaces the file atomically; on failure tells the user the file and the system's reason,
 // leaves any existing file as it was and returns false.
 bool WriteExportFile(const std::string& path, std::string_view text, Prompt& prompt);
+// The same for a binary format or text whose line ends stay as they are.
+bool WriteExportBytes(const std::string& path, std::span<const unsigned char> bytes,
+                      Prompt& prompt);

@@ -1,0 +1,44 @@
+#include "core/export/StlWriter.h"
+
+#include "core/export/MeshBytes.h"
+
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+// The header must not begin with "solid", or readers take the file for ASCII STL.
+constexpr std::string_view kHeader = "VorlanEditor mesh, binary STL";
+
+Vec3f FacetNormal(const Vec3f& a, const Vec3f& b, const Vec3f& c) {
+    const double ab[3] = {double{b[0]} - a[0], double{b[1]} - a[1], double{b[2]} - a[2]};
+    const double ac[3] = {double{c[0]} - a[0], double{c[1]} - a[1], double{c[2]} - a[2]};
+    const double n[3] = {ab[1] * ac[2] - ab[2] * ac[1], ab[2] * ac[0] - ab[0] * ac[2],
+                         ab[0] * ac[1] - ab[1] * ac[0]};
+    const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    if (length == 0)
+        return {0, 0, 0};
+    return {static_cast<float>(n[0] / length), static_cast<float>(n[1] / length),
+            static_cast<float>(n[2] / length)};
+}
+
+} // namespace
+
+std::vector<unsigned char> StlBytes(const TriangleMesh& mesh) {
+    std::vector<unsigned char> bytes;
+    bytes.reserve(84 + 50 * mesh.triangles.size());
+    bytes.assign(kHeader.begin(), kHeader.end());
+    bytes.resize(80, ' ');
+    AppendUint32(bytes, static_cast<std::uint32_t>(mesh.triangles.size()));
+    for (const auto& triangle : mesh.triangles) {
+        const Vec3f& a = mesh.positions[triangle[0].position];
+        const Vec3f& b = mesh.positions[triangle[1].position];
+        const Vec3f& c = mesh.positions[triangle[2].position];
+        for (const Vec3f& v : {FacetNormal(a, b, c), a, b, c})
+            for (const float coordinate : v)
+                AppendFloat(bytes, coordinate);
+        bytes.push_back(0); // attribute byte count
+        bytes.push_back(0);
+    }
+    return bytes;
+}
