@@ -103,6 +103,8 @@ SolidMeasurement MeasureDocumentSolid(const CVorlanEditorDoc& doc,
         return measurement;
     measurement.exact = MeasureOutlineSolid(build.outline, *options);
     measurement.mesh = MeasureMesh(build.mesh, options->solid);
+    measurement.triangles = build.mesh.triangles.size();
+    measurement.vertices = GltfVertexCount(build.mesh);
     return measurement;
 }
 

@@ -6,6 +6,7 @@
 #include "core/mesh/SolidMeasures.h"
 #include "core/settings/SettingsTable.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,7 +48,9 @@ std::optional<MeshOptions> MeshOptionsFor(const CVorlanEditorDoc& doc,
 struct SolidMeasurement {
     SolidMeasures exact; // the solid the sampled outline generates
     SolidMeasures mesh;  // the mesh as it would be written
-    std::string refusal; // empty when measured
+    std::size_t triangles = 0;
+    std::size_t vertices = 0; // each with its own normal, as glTF and most viewers count them
+    std::string refusal;      // empty when measured
 };
 
 SolidMeasurement MeasureDocumentSolid(const CVorlanEditorDoc& doc,
