@@ -12,7 +12,7 @@ packages=(
   nlohmann-json3-dev
   xvfb xauth libgl1-mesa-dri
   povray view3dscene locales
-  admesh assimp-utils nodejs desktop-file-utils appstream
+  admesh assimp-utils nodejs npm desktop-file-utils appstream
 )
 
 missing_packages() {

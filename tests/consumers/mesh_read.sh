@@ -3,8 +3,8 @@
 # nothing to repair, assimp loads the OBJ and the glTF with the expected counts, and Khronos'
 # validator finds nothing wrong with the glTF.
 #   mesh_read.sh VORLAN EXAMPLES DOCS WORK NODE_MODULES [MESH_DIR]
-# MESH_DIR, when given, holds more meshes written by the window, each beside the output of
-# `vorlan measure` for it (NAME.measure).
+# MESH_DIR, when given, holds the meshes the window wrote, NAME.stl, .obj and .glb, each set
+# beside NAME.args: the document and options, one a line, that `vorlan measure` takes.
 source "$(dirname "$0")/common.sh"
 node_modules=$5
 extra=${6:-}
@@ -75,14 +75,20 @@ mesh_all star_prism "$examples/star.vor" --prism --scale 25.4
 mesh_all triangle_prism "$docs/triangle.vor" --prism --steps 40
 
 if [ -n "$extra" ]; then
-  for measure in "$extra"/*.measure; do
-    base=${measure%.measure}
-    [ -f "$base.stl" ] && check_stl "$base.stl" "$measure"
-    for file in "$base.obj" "$base.glb"; do
-      [ -f "$file" ] && check_assimp "$file" "$measure"
-    done
-    [ -f "$base.glb" ] && glbs+=("$base.glb")
+  found=0
+  for args in "$extra"/*.args; do
+    [ -f "$args" ] || continue
+    found=1
+    base=${args%.args}
+    name=window_$(basename "$base")
+    mapfile -t measure_args <"$args"
+    "$vorlan" measure "${measure_args[@]}" >"$name.measure" || fail "vorlan measure ${measure_args[*]}"
+    check_stl "$base.stl" "$name.measure"
+    check_assimp "$base.obj" "$name.measure"
+    check_assimp "$base.glb" "$name.measure"
+    glbs+=("$base.glb")
   done
+  [ "$found" = 1 ] || fail "the window wrote no meshes into $extra"
 fi
 
 node "$(dirname "$0")/gltf_validate.js" "$node_modules" "${glbs[@]}" || fail "gltf-validator"

@@ -4,6 +4,8 @@
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/frame/StatusPanes.h"
 #include "gui/editor/VorlanEditorView.h"
+#include "gui/export/MeasurementsPanel.h"
+#include "gui/export/MeshExportCommands.h"
 #include "gui/frame/ButtonPictures.h"
 #include "gui/frame/ProportionalSplitter.h"
 #include "gui/preview/GLView.h"
@@ -70,6 +72,13 @@ const std::vector<CommandInfo>& Commands() {
          false},
         {Command::ExportPov, "&POV ...", {}, "Export in POV-Ray format.", {}, false, true},
         {Command::ExportVrml, "&VRML ...", {}, "Export in VRML 2.0 format.", {}, false, true},
+        {Command::ExportMesh,
+         "&Mesh ...",
+         {},
+         "Export a closed triangle mesh: STL, OBJ or glTF.",
+         {},
+         false,
+         false},
         {Command::AppExit,
          "E&xit",
          {},
@@ -144,6 +153,13 @@ const std::vector<CommandInfo>& Commands() {
          "&Status Bar",
          {},
          "Show or hide the status bar\nToggle StatusBar",
+         {},
+         true,
+         false},
+        {Command::ViewMeasurements,
+         "Measurements",
+         {},
+         "Show or hide the solid's measurements\nMeasurements",
          {},
          true,
          false},
@@ -332,6 +348,7 @@ CMainFrame::CMainFrame(Profile& profile, CVorlanEditorDoc& document, Prompt& pro
     m_splitter->addWidget(m_preview);
     ConnectCommands();
     ConnectPreviewCommands();
+    ConnectMeshCommands(profile, prompt);
     m_preview->setFocus();
 }
 
@@ -377,7 +394,7 @@ void CMainFrame::CreateMenus() {
     m_recentPlaceholder->setEnabled(false);
     m_fileMenu->addSeparator();
     QMenu* exportMenu = m_fileMenu->addMenu("&Export");
-    add(exportMenu, {Command::ExportPov, Command::ExportVrml});
+    add(exportMenu, {Command::ExportPov, Command::ExportVrml, Command::ExportMesh});
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(Action(Command::AppExit));
     add(menuBar()->addMenu("&Edit"),
@@ -385,7 +402,7 @@ void CMainFrame::CreateMenus() {
          Command::EditPaste, gap, Command::SelectAll, Command::SelectNone});
     add(menuBar()->addMenu("&View"),
         {Command::ViewEditToolbar, Command::ViewPreviewToolbar, Command::ViewStatusBar,
-         Command::WindowSplit, gap, Command::Settings});
+         Command::ViewMeasurements, Command::WindowSplit, gap, Command::Settings});
     add(menuBar()->addMenu("&Tools"),
         {Command::ToolAdd, Command::ToolInsert, Command::ToolSelect, Command::ToolTranslate,
          Command::ToolRotate, Command::ToolScale, Command::XMirror, Command::YMirror,
@@ -454,6 +471,20 @@ void CMainFrame::ConnectPreviewCommands() {
     for (const auto& [command, previewCommand] : kPreviewCommands)
         connect(Action(command), &QAction::triggered, this,
                 [this, which = previewCommand] { m_preview->Run(which); });
+}
+
+void CMainFrame::ConnectMeshCommands(Profile& profile, Prompt& prompt) {
+    PreviewLook look{
+        [this] { return m_preview->SolidChoice() == 1 ? MeshSolid::Prism : MeshSolid::Lathe; },
+        [this] { return m_preview->Settings().object; }};
+    m_meshCommands = new CMeshExportCommands(*this, m_document, profile, prompt, std::move(look));
+    connect(Action(Command::ExportMesh), &QAction::triggered, m_meshCommands,
+            &CMeshExportCommands::ExportMesh);
+    connect(Action(Command::ViewMeasurements), &QAction::toggled, m_meshCommands->Panel(),
+            &QWidget::setVisible);
+    connect(m_meshCommands->Panel(), &QDockWidget::visibilityChanged, this, [this] {
+        Action(Command::ViewMeasurements)->setChecked(m_meshCommands->Panel()->isVisible());
+    });
 }
 
 void CMainFrame::ConnectCommands() {
@@ -560,12 +591,14 @@ void CMainFrame::RedrawEditor() {
 
 void CMainFrame::RedrawPreview() {
     m_preview->Redraw();
+    m_meshCommands->Refresh();
     RefreshCommands();
 }
 
 void CMainFrame::UpdateAllViews() {
     m_editor->Redraw();
     m_preview->OnUpdate();
+    m_meshCommands->Refresh();
     RefreshCommands();
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CGLView;
+class CMeshExportCommands;
 class CProportionalSplitter;
 class Prompt;
 class CVorlanEditorDoc;
@@ -31,6 +32,7 @@ public:
         FileSaveAs,
         ExportPov,
         ExportVrml,
+        ExportMesh,
         AppExit,
         EditUndo,
         EditRedo,
@@ -42,6 +44,7 @@ public:
         ViewEditToolbar,
         ViewPreviewToolbar,
         ViewStatusBar,
+        ViewMeasurements,
         WindowSplit,
         Settings,
         ToolAdd,
@@ -79,6 +82,7 @@ public:
     // The texts of the message pane and of the three indicator panes, left to right.
     QStringList StatusTexts() const;
     QMenu* FileMenu() const { return m_fileMenu; }
+    CMeshExportCommands* MeshCommands() const { return m_meshCommands; }
 
     void SetRecentFiles(const std::vector<std::string>& paths);
     void SetDocumentName(const QString& name);
@@ -114,6 +118,7 @@ private:
     void CreateClient();
     void ConnectPreviewCommands();
     void ConnectCommands();
+    void ConnectMeshCommands(Profile& profile, Prompt& prompt);
     void ShowContextMenu(const QPoint& globalPosition);
     void ActivatePane(int step);
 
@@ -122,6 +127,7 @@ private:
     CProportionalSplitter* m_splitter = nullptr;
     CVorlanEditorView* m_editor = nullptr;
     CGLView* m_preview = nullptr;
+    CMeshExportCommands* m_meshCommands = nullptr;
     QToolBar* m_editBar = nullptr;
     QToolBar* m_previewBar = nullptr;
     QMenu* m_fileMenu = nullptr;
