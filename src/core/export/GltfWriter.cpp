@@ -78,10 +78,11 @@ std::vector<unsigned char> GlbBytes(const TriangleMesh& mesh, std::uint32_t colo
     std::vector<unsigned char> bin;
     const std::size_t vectorBytes = vertices.positions.size() * 12;
     bin.reserve(2 * vectorBytes + vertices.indices.size() * 4);
+    bin.resize(2 * vectorBytes);
+    unsigned char* at = bin.data();
     for (const auto* vectors : {&vertices.positions, &vertices.normals})
         for (const Vec3f& v : *vectors)
-            for (const float coordinate : v)
-                AppendFloat(bin, coordinate);
+            at = StoreFloats(at, v.data(), 3);
     for (const std::uint32_t index : vertices.indices)
         AppendUint32(bin, index);
 

@@ -2,6 +2,7 @@
 
 #include "core/export/MeshBytes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -25,20 +26,23 @@ Vec3f FacetNormal(const Vec3f& a, const Vec3f& b, const Vec3f& c) {
 } // namespace
 
 std::vector<unsigned char> StlBytes(const TriangleMesh& mesh) {
-    std::vector<unsigned char> bytes;
-    bytes.reserve(84 + 50 * mesh.triangles.size());
-    bytes.assign(kHeader.begin(), kHeader.end());
-    bytes.resize(80, ' ');
-    AppendUint32(bytes, static_cast<std::uint32_t>(mesh.triangles.size()));
+    std::vector<unsigned char> bytes(84 + 50 * mesh.triangles.size());
+    std::fill_n(std::copy(kHeader.begin(), kHeader.end(), bytes.begin()), 80 - kHeader.size(), ' ');
+    const auto count = static_cast<std::uint32_t>(mesh.triangles.size());
+    for (int i = 0; i < 4; ++i)
+        bytes[80 + i] = static_cast<unsigned char>(count >> (8 * i));
+    unsigned char* at = bytes.data() + 84;
     for (const auto& triangle : mesh.triangles) {
         const Vec3f& a = mesh.positions[triangle[0].position];
         const Vec3f& b = mesh.positions[triangle[1].position];
         const Vec3f& c = mesh.positions[triangle[2].position];
-        for (const Vec3f& v : {FacetNormal(a, b, c), a, b, c})
-            for (const float coordinate : v)
-                AppendFloat(bytes, coordinate);
-        bytes.push_back(0); // attribute byte count
-        bytes.push_back(0);
+        const Vec3f normal = FacetNormal(a, b, c);
+        at = StoreFloats(at, normal.data(), 3);
+        at = StoreFloats(at, a.data(), 3);
+        at = StoreFloats(at, b.data(), 3);
+        at = StoreFloats(at, c.data(), 3);
+        *at++ = 0; // attribute byte count
+        *at++ = 0;
     }
     return bytes;
 }

@@ -65,24 +65,40 @@ bool CrossesItself(const std::vector<Point2>& points) {
     }
     const int size = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(n))));
     const Grid grid{minU, minV, (maxU - minU) / size, (maxV - minV) / size, size};
-    std::vector<std::vector<std::uint32_t>> cells(static_cast<std::size_t>(size) * size);
-    for (std::size_t e = 0; e < n; ++e) {
-        const Point2& a = points[e];
-        const Point2& b = points[(e + 1) % n];
-        const int u0 = grid.Cell(std::min(a.u, b.u), grid.minU, grid.cellU);
-        const int u1 = grid.Cell(std::max(a.u, b.u), grid.minU, grid.cellU);
-        const int v0 = grid.Cell(std::min(a.v, b.v), grid.minV, grid.cellV);
-        const int v1 = grid.Cell(std::max(a.v, b.v), grid.minV, grid.cellV);
-        for (int cu = u0; cu <= u1; ++cu)
-            for (int cv = v0; cv <= v1; ++cv)
-                cells[static_cast<std::size_t>(cu) * size + cv].push_back(
-                    static_cast<std::uint32_t>(e));
+    // The edges of each cell, cell after cell: counted, then placed (a counting sort).
+    const std::size_t cellCount = static_cast<std::size_t>(size) * size;
+    std::vector<std::uint32_t> start(cellCount + 1, 0);
+    std::vector<std::uint32_t> members;
+    for (const bool place : {false, true}) {
+        std::vector<std::uint32_t> next;
+        if (place) {
+            for (std::size_t cell = 0; cell < cellCount; ++cell)
+                start[cell + 1] += start[cell];
+            members.resize(start[cellCount]);
+            next.assign(start.begin(), start.end() - 1);
+        }
+        for (std::size_t e = 0; e < n; ++e) {
+            const Point2& a = points[e];
+            const Point2& b = points[(e + 1) % n];
+            const int u0 = grid.Cell(std::min(a.u, b.u), grid.minU, grid.cellU);
+            const int u1 = grid.Cell(std::max(a.u, b.u), grid.minU, grid.cellU);
+            const int v0 = grid.Cell(std::min(a.v, b.v), grid.minV, grid.cellV);
+            const int v1 = grid.Cell(std::max(a.v, b.v), grid.minV, grid.cellV);
+            for (int cu = u0; cu <= u1; ++cu)
+                for (int cv = v0; cv <= v1; ++cv) {
+                    const std::size_t cell = static_cast<std::size_t>(cu) * size + cv;
+                    if (place)
+                        members[next[cell]++] = static_cast<std::uint32_t>(e);
+                    else
+                        ++start[cell + 1];
+                }
+        }
     }
-    for (const auto& cell : cells)
-        for (std::size_t i = 0; i < cell.size(); ++i)
-            for (std::size_t j = i + 1; j < cell.size(); ++j) {
-                const std::size_t e = cell[i];
-                const std::size_t f = cell[j];
+    for (std::size_t cell = 0; cell < cellCount; ++cell)
+        for (std::uint32_t i = start[cell]; i < start[cell + 1]; ++i)
+            for (std::uint32_t j = i + 1; j < start[cell + 1]; ++j) {
+                const std::size_t e = members[i];
+                const std::size_t f = members[j];
                 const bool neighbours = (e + 1) % n == f || (f + 1) % n == e;
                 if (neighbours)
                     continue;

@@ -43,6 +43,10 @@ public:
         const std::size_t n = points.size();
         std::vector<Ring> positions(n);
         std::vector<Ring> smooth(n);
+        const std::size_t sections = m_cos.size();
+        m_mesh.positions.reserve(n * sections);
+        m_mesh.normals.reserve(n * sections + 2 * n);
+        m_mesh.triangles.reserve(2 * n * sections);
         for (std::size_t i = 0; i < n; ++i) {
             positions[i] = PositionRing(points[i]);
             if (!m_outline.crease[i])
