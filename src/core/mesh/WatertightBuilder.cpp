@@ -44,8 +44,13 @@ public:
         std::vector<Ring> positions(n);
         std::vector<Ring> smooth(n);
         const std::size_t sections = m_cos.size();
+        // A ring of normals per smooth point and one per edge that meets a crease.
+        std::size_t normalRings = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            normalRings += (m_outline.crease[i] ? 0 : 1) +
+                           (m_outline.crease[i] || m_outline.crease[(i + 1) % n] ? 1 : 0);
         m_mesh.positions.reserve(n * sections);
-        m_mesh.normals.reserve(n * sections + 2 * n);
+        m_mesh.normals.reserve(normalRings * sections);
         m_mesh.triangles.reserve(2 * n * sections);
         for (std::size_t i = 0; i < n; ++i) {
             positions[i] = PositionRing(points[i]);
