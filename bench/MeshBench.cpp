@@ -49,25 +49,33 @@ void MakeRing(CVorlanEditorDoc& doc, int nodes) {
     doc.ToggleOpenClose();
 }
 
-using Builder = bool (*)(CVorlanEditorDoc&, GlSink&, PreviewMemoryLimit);
-
 // A document with the case's ring, steps and sections.
 struct BuildCase {
     explicit BuildCase(const benchmark::State& state) {
         MakeRing(doc, static_cast<int>(state.range(0)));
-        doc.PreviewSteps = static_cast<std::int32_t>(state.range(1));
-        doc.Sections = static_cast<std::int32_t>(state.range(2));
+        doc.solidSettings.steps = static_cast<int>(state.range(1));
+        doc.solidSettings.sections = static_cast<int>(state.range(2));
     }
     std::size_t Quads(bool lathe) const {
-        const std::size_t samples =
-            static_cast<std::size_t>(doc.NodeCount()) * static_cast<std::size_t>(doc.PreviewSteps);
-        return lathe ? samples * static_cast<std::size_t>(doc.Sections) : samples;
+        const std::size_t samples = static_cast<std::size_t>(doc.NodeCount()) *
+                                    static_cast<std::size_t>(doc.solidSettings.steps);
+        return lathe ? samples * static_cast<std::size_t>(doc.solidSettings.sections) : samples;
     }
 
     MemoryProfile profile;
     ScriptedPrompt prompt;
     CVorlanEditorDoc doc{profile, prompt};
+    PreviewListHandles lists;
 };
+
+using Builder = bool (*)(BuildCase&, GlSink&);
+
+bool BuildLathe(BuildCase& c, GlSink& sink) {
+    return BuildLatheList(c.doc.Curve(), c.doc.solidSettings.Lathe(), c.lists, sink, c.prompt);
+}
+bool BuildPrism(BuildCase& c, GlSink& sink) {
+    return BuildPrismLists(c.doc.Curve(), c.doc.solidSettings.Prism(), c.lists, sink, c.prompt);
+}
 
 void CountQuads(benchmark::State& state, std::size_t quads) {
     state.counters["quads"] = static_cast<double>(quads);
@@ -79,7 +87,7 @@ void RunBuild(benchmark::State& state, Builder build, bool lathe) {
     BuildCase c(state);
     CountingSink sink;
     for (auto _ : state)
-        benchmark::DoNotOptimize(build(c.doc, sink, {}));
+        benchmark::DoNotOptimize(build(c, sink));
     CountQuads(state, c.Quads(lathe));
 }
 
@@ -87,7 +95,7 @@ void RunBuild(benchmark::State& state, Builder build, bool lathe) {
 template <class Real> void RunFloor(benchmark::State& state, Builder build, bool lathe) {
     BuildCase c(state);
     CountingSink probe;
-    build(c.doc, probe, {});
+    build(c, probe);
     std::vector<Real> out(probe.numbers);
     for (auto _ : state) {
         for (std::size_t i = 0; i < out.size(); ++i)
@@ -99,16 +107,16 @@ template <class Real> void RunFloor(benchmark::State& state, Builder build, bool
 }
 
 void Lathe(benchmark::State& state) {
-    RunBuild(state, BuildLatheList, true);
+    RunBuild(state, BuildLathe, true);
 }
 void Lathe_Floor(benchmark::State& state) {
-    RunFloor<float>(state, BuildLatheList, true);
+    RunFloor<float>(state, BuildLathe, true);
 }
 void Prism(benchmark::State& state) {
-    RunBuild(state, BuildPrismLists, false);
+    RunBuild(state, BuildPrism, false);
 }
 void Prism_Floor(benchmark::State& state) {
-    RunFloor<double>(state, BuildPrismLists, false);
+    RunFloor<double>(state, BuildPrism, false);
 }
 
 // Nodes, then steps and sections: the defaults (5, 24) and the largest settings (40, 200).

@@ -54,8 +54,8 @@ struct Pane {
         doc.OnNewDocument();
         if (count > 0)
             LoadStar(count);
-        doc.PreviewSteps = sizes.steps;
-        doc.Sections = sizes.sections;
+        doc.solidSettings.steps = sizes.steps;
+        doc.solidSettings.sections = sizes.sections;
         doc.SetCurrent(doc.First());
         view->OnUpdate();
         Repaint();

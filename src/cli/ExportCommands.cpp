@@ -18,13 +18,13 @@ bool OpenForExport(CVorlanEditorDoc& doc, const StderrPrompt& prompt, const std:
     return OpenDocument(doc, path) && prompt.Count() == 0;
 }
 
-std::optional<std::int32_t> PrimitiveNamed(std::string_view name) {
+std::optional<PovPrimitive> PrimitiveNamed(std::string_view name) {
     if (name == "lathe")
-        return kLathe;
+        return PovPrimitive::Lathe;
     if (name == "prism")
-        return kPrism;
+        return PovPrimitive::Prism;
     if (name == "sor")
-        return kSor;
+        return PovPrimitive::Sor;
     return std::nullopt;
 }
 
@@ -50,7 +50,7 @@ int RunPov(const Arguments& args) {
         return UsageError("pov takes an input document and an output file");
     if (line->Has("--normalize") && line->Has("--proportional"))
         return UsageError("--normalize and --proportional exclude each other");
-    std::optional<std::int32_t> primitive = kLathe;
+    std::optional<PovPrimitive> primitive = PovPrimitive::Lathe;
     if (const std::string* name = line->Value("--primitive"))
         primitive = PrimitiveNamed(*name);
     if (!primitive)
@@ -61,29 +61,31 @@ int RunPov(const Arguments& args) {
     StderrPrompt prompt(line->Has("--yes"));
     CVorlanEditorDoc doc(profile, prompt);
     SettingReader reader(*line);
-    reader.Integer("--proportional", settings::ProportionalFactor, doc.ProportionalFactor);
-    reader.Number("--sweep-height", settings::SweepHeight, doc.sweepHeight);
-    reader.Integer("--steps", settings::EditorSteps, doc.EditorSteps);
-    doc.objectName = PovIdentifierForFile(output);
+    PovOptions& options = doc.povOptions;
+    reader.Integer("--proportional", settings::ProportionalFactor, options.proportionalFactor);
+    reader.Number("--sweep-height", settings::SweepHeight, options.sweepHeight);
+    reader.Integer("--steps", settings::EditorSteps, doc.curveSettings.steps);
+    options.objectName = PovIdentifierForFile(output);
     if (const std::string* name = line->Value("--name")) {
         if (const auto refusal = PovIdentifierProblem(*name))
             reader.Refuse(*refusal);
-        doc.objectName = *name;
+        options.objectName = *name;
     }
     if (reader.Failed())
         return reader.Report();
     if (line->Has("--normalize"))
-        doc.PropMapping = 0;
+        options.mapping = PovMapping::Normalize;
     if (line->Has("--proportional"))
-        doc.PropMapping = 1;
-    doc.primitive = *primitive;
-    doc.conicSweep = line->Has("--conic-sweep") ? 1 : 0;
-    doc.open = line->Has("--open") ? 1 : 0;
-    doc.sturm = line->Has("--sturm") ? 1 : 0;
+        options.mapping = PovMapping::Proportional;
+    options.primitive = *primitive;
+    options.conicSweep = line->Has("--conic-sweep");
+    options.open = line->Has("--open");
+    options.sturm = line->Has("--sturm");
 
     if (!OpenForExport(doc, prompt, line->positional[0]))
         return kExitFailed;
-    return WritePovFile(doc, output) ? kExitOk : kExitFailed;
+    return WritePovFile(doc.Curve(), doc.curveSettings, options, output, prompt) ? kExitOk
+                                                                                 : kExitFailed;
 }
 
 int RunCopy(const Arguments& args) {
@@ -98,7 +100,9 @@ int RunCopy(const Arguments& args) {
     CVorlanEditorDoc doc(profile, prompt);
     if (!OpenForExport(doc, prompt, line->positional[0]))
         return kExitFailed;
-    const auto text = PovClipboardText(doc, line->Has("--prism") ? kPrism : kLathe);
+    const auto text =
+        PovClipboardText(doc.Curve(), doc.curveSettings, doc.povOptions,
+                         line->Has("--prism") ? PovPrimitive::Prism : PovPrimitive::Lathe, prompt);
     if (!text)
         return kExitFailed;
     std::cout << *text << std::flush;
@@ -127,7 +131,7 @@ int RunVrml(const Arguments& args) {
     MemoryProfile profile;
     StderrPrompt prompt;
     CVorlanEditorDoc doc(profile, prompt);
-    VrmlOptions options = VrmlOptions::Presets(doc);
+    VrmlOptions options = VrmlOptions::Presets(doc.solidSettings.flipNormals);
     SettingReader reader(*line);
     namespace vrml = settings::vrml;
     reader.Integer("--sections", vrml::Sections, options.sections);
@@ -152,5 +156,7 @@ int RunVrml(const Arguments& args) {
         std::cerr << "vorlan: " << input << " has no nodes; nothing written\n";
         return kExitFailed;
     }
-    return WriteVrmlFile(doc, output, VrmlNameForFile(output), options) ? kExitOk : kExitFailed;
+    return WriteVrmlFile(doc.Curve(), output, VrmlNameForFile(output), options, prompt)
+               ? kExitOk
+               : kExitFailed;
 }

@@ -39,12 +39,13 @@ int RunGlCalls(const Arguments& args) {
     StderrPrompt prompt;
     CVorlanEditorDoc doc(profile, prompt);
     SettingReader reader(*line);
-    reader.Integer("--sections", settings::Sections, doc.Sections);
-    reader.Integer("--steps", settings::PreviewSteps, doc.PreviewSteps);
-    reader.Number("--height", settings::ExtrusionHeight, doc.ExtrusionHeight);
+    SolidSettings& solid = doc.solidSettings;
+    reader.Integer("--sections", settings::Sections, solid.sections);
+    reader.Integer("--steps", settings::PreviewSteps, solid.steps);
+    reader.Number("--height", settings::ExtrusionHeight, solid.extrusionHeight);
     if (reader.Failed())
         return reader.Report();
-    doc.flipNormals = line->Has("--flip-normals") ? 1 : 0;
+    solid.flipNormals = line->Has("--flip-normals");
     if (!OpenDocument(doc, line->positional[0]) || prompt.Count() > 0)
         return kExitFailed;
 
@@ -58,7 +59,9 @@ int RunGlCalls(const Arguments& args) {
         return kExitFailed;
     }
     RecordingSink sink(PrintCall);
-    const bool built = prism ? BuildPrismLists(doc, sink) : BuildLatheList(doc, sink);
+    PreviewListHandles lists;
+    const bool built = prism ? BuildPrismLists(doc.Curve(), solid.Prism(), lists, sink, prompt)
+                             : BuildLatheList(doc.Curve(), solid.Lathe(), lists, sink, prompt);
     std::fflush(stdout);
     return built ? kExitOk : kExitFailed;
 }

@@ -20,7 +20,7 @@ std::optional<CommandLine> ParseMeshLine(const Arguments& args, std::string& pro
 // The options every mesh command shares, read into the export settings of the document.
 bool ReadMeshSettings(const CommandLine& line, const CVorlanEditorDoc& doc,
                       MeshExportSettings& settings, SettingReader& reader) {
-    settings = MeshExportSettings::PreviewOf(doc);
+    settings = MeshExportSettings::WithDensity(doc.solidSettings.steps, doc.solidSettings.sections);
     if (line.Has("--prism"))
         settings.solid = MeshSolid::Prism;
     reader.Integer("--steps", settings::mesh::Steps, settings.steps);
@@ -54,6 +54,8 @@ struct MeshCommand {
     CVorlanEditorDoc doc{profile, prompt};
     MeshExportSettings settings;
 
+    MeshSource Source() const { return {doc.Curve(), doc.curveSettings, doc.povOptions}; }
+
     std::optional<int> Prepare(const Arguments& args, std::size_t positional, const char* usage) {
         std::string problem;
         auto parsed = ParseMeshLine(args, problem);
@@ -80,7 +82,8 @@ int RunMesh(const Arguments& args) {
     if (const auto exit = command.Prepare(
             args, 2, "mesh takes an input document and an output .stl, .obj or .glb file"))
         return *exit;
-    return WriteMeshFile(command.doc, command.line.positional[1], command.settings, command.prompt)
+    return WriteMeshFile(command.Source(), command.line.positional[1], command.settings,
+                         command.prompt)
                ? kExitOk
                : kExitFailed;
 }
@@ -89,7 +92,7 @@ int RunMeasure(const Arguments& args) {
     MeshCommand command;
     if (const auto exit = command.Prepare(args, 1, "measure takes one document"))
         return *exit;
-    const SolidMeasurement measurement = MeasureDocumentSolid(command.doc, command.settings);
+    const SolidMeasurement measurement = MeasureSolid(command.Source(), command.settings);
     if (!measurement.refusal.empty()) {
         command.prompt.Warn(measurement.refusal);
         return kExitFailed;

@@ -1,5 +1,6 @@
 // vorlan: inspect, convert and export VorlanEditor documents without a display.
 #include "cli/Commands.h"
+#include "core/app/Version.h"
 
 #include <iostream>
 #include <string_view>
@@ -39,6 +40,7 @@ Commands:
                              area, exactly for the sampled profile and for the mesh, then
                              the mesh's triangle and vertex counts
   --help                     show this text
+  --version                  show the program's version
 )";
 
 struct Command {
@@ -64,6 +66,10 @@ int main(int argc, char** argv) {
     const std::string_view name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") {
         std::cout << kUsage;
+        return kExitOk;
+    }
+    if (name == "--version") {
+        std::cout << "vorlan " << kProgramVersion << '\n';
         return kExitOk;
     }
     const Arguments args(argv + 2, argv + argc);

@@ -97,4 +97,11 @@ TEST_F(Cli, UsageErrorsExitWithTwo) {
     EXPECT_NE(help.out.find("info FILE.vor"), std::string::npos);
 }
 
+TEST_F(Cli, VersionIsTheProjectsVersion) {
+    const Result version = Run("--version");
+    EXPECT_EQ(version.exit, 0);
+    EXPECT_EQ(version.out, std::string("vorlan ") + VORLAN_PROJECT_VERSION + "\n");
+    EXPECT_EQ(version.err, "");
+}
+
 } // namespace

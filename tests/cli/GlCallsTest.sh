@@ -36,6 +36,8 @@ refused() {
 
 golden goblet-lathe.txt "$here/examples/goblet.vor" --steps 1 --sections 3
 golden star-prism.txt "$here/examples/star.vor" --prism --steps 2 --height 1
+# A crossing outline: the cap takes every kind of tessellator primitive and new crossing vertices.
+golden bowtie-prism.txt "$here/tests/data/bowtie.vor" --prism --steps 2 --flip-normals
 
 # The defaults are a fresh document's: 24 sections of 5 steps.
 strips=$("$vorlan" gl-calls "$here/examples/vase.vor" | grep -c '^glBegin GL_QUAD_STRIP$')

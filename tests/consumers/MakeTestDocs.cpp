@@ -1,6 +1,6 @@
 // Writes the small documents the consumer and command-line tests export:
 //   make_test_docs DIR
-#include "DocumentFixture.h"
+#include "DocFixture.h"
 #include "core/model/Point.h"
 
 #include <filesystem>
@@ -11,9 +11,9 @@
 namespace {
 
 bool Write(const std::string& path, const std::vector<CPoint>& points, bool closed = false) {
-    DocumentFixture fixture;
+    DocFixture fixture;
     fixture.SetCurve(points, closed);
-    return fixture.doc.OnSaveDocument(path);
+    return fixture.doc->OnSaveDocument(path);
 }
 
 } // namespace

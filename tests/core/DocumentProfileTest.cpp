@@ -12,16 +12,16 @@ TEST(DocumentProfile, AFreshProfileGivesTheDefaultsAndIsWrittenBack) {
     ScriptedPrompt prompt;
     {
         CVorlanEditorDoc doc(profile, prompt);
-        EXPECT_EQ(doc.PropMapping, 1);
-        EXPECT_EQ(doc.ProportionalFactor, 1);
-        EXPECT_EQ(doc.EditorSteps, 10);
-        EXPECT_EQ(doc.PreviewSteps, 5);
-        EXPECT_EQ(doc.Sections, 24);
-        EXPECT_FLOAT_EQ(doc.ExtrusionHeight, 0.5f);
-        EXPECT_EQ(doc.objectName, "untitled");
-        EXPECT_EQ(doc.primitive, 0);
-        EXPECT_FLOAT_EQ(doc.sweepHeight, 1.0f);
-        doc.Sections = 12;
+        EXPECT_EQ(doc.povOptions.mapping, PovMapping::Proportional);
+        EXPECT_EQ(doc.povOptions.proportionalFactor, 1);
+        EXPECT_EQ(doc.curveSettings.steps, 10);
+        EXPECT_EQ(doc.solidSettings.steps, 5);
+        EXPECT_EQ(doc.solidSettings.sections, 24);
+        EXPECT_FLOAT_EQ(doc.solidSettings.extrusionHeight, 0.5f);
+        EXPECT_EQ(doc.povOptions.objectName, "untitled");
+        EXPECT_EQ(doc.povOptions.primitive, PovPrimitive::Lathe);
+        EXPECT_FLOAT_EQ(doc.povOptions.sweepHeight, 1.0f);
+        doc.solidSettings.sections = 12;
     }
     EXPECT_EQ(profile.Stored("Settings", "PropMapping"), "1");
     EXPECT_EQ(profile.Stored("Settings", "Sections"), "12");
@@ -39,7 +39,7 @@ TEST(DocumentProfile, ExtrusionHeightConversions) {
         ScriptedPrompt prompt;
         profile.WriteInt("Settings", "ExtrusionHeight", c.stored);
         CVorlanEditorDoc doc(profile, prompt);
-        EXPECT_FLOAT_EQ(doc.ExtrusionHeight, c.read) << c.stored;
+        EXPECT_FLOAT_EQ(doc.solidSettings.extrusionHeight, c.read) << c.stored;
     }
     struct WriteCase {
         float height;
@@ -52,7 +52,7 @@ TEST(DocumentProfile, ExtrusionHeightConversions) {
         ScriptedPrompt prompt;
         {
             CVorlanEditorDoc doc(profile, prompt);
-            doc.ExtrusionHeight = c.height;
+            doc.solidSettings.extrusionHeight = c.height;
         }
         EXPECT_EQ(profile.Stored("Settings", "ExtrusionHeight"), c.stored) << c.height;
     }
@@ -67,11 +67,11 @@ TEST(DocumentProfile, ValuesOutsideTheAcceptedRangesAreBroughtIntoRange) {
     profile.WriteInt("Settings", "ProportionalFactor", 7);
     profile.WriteInt("Settings", "PropMapping", 0);
     CVorlanEditorDoc doc(profile, prompt);
-    EXPECT_EQ(doc.EditorSteps, 1);
-    EXPECT_EQ(doc.PreviewSteps, 40);
-    EXPECT_EQ(doc.Sections, 3);
-    EXPECT_EQ(doc.ProportionalFactor, 7) << "values in range are read as they are";
-    EXPECT_EQ(doc.PropMapping, 0);
+    EXPECT_EQ(doc.curveSettings.steps, 1);
+    EXPECT_EQ(doc.solidSettings.steps, 40);
+    EXPECT_EQ(doc.solidSettings.sections, 3);
+    EXPECT_EQ(doc.povOptions.proportionalFactor, 7) << "values in range are read as they are";
+    EXPECT_EQ(doc.povOptions.mapping, PovMapping::Normalize);
 }
 
 } // namespace

@@ -123,7 +123,7 @@ protected:
     }
     std::vector<std::string> Draw(bool polygon = true) {
         canvas.calls.clear();
-        DrawEditorCurve(canvas, doc.Curve(), {doc.EditorSteps, polygon, 4});
+        DrawEditorCurve(canvas, doc.Curve(), {doc.curveSettings.steps, polygon, 4});
         return canvas.Outline();
     }
 
@@ -164,10 +164,10 @@ TEST_F(EditorPicture, OpenCurveOfFourRunsFromTheSecondToTheThirdNodeOverThePolyg
     const auto curveStart = std::find(canvas.calls.begin(), canvas.calls.end(), "pen curve");
     ASSERT_NE(curveStart, canvas.calls.end());
     EXPECT_EQ(*(curveStart + 1), "move 100 100");
-    EXPECT_EQ(*(curveStart + 1 + doc.EditorSteps), "line 200 200");
+    EXPECT_EQ(*(curveStart + 1 + doc.curveSettings.steps), "line 200 200");
     EXPECT_EQ(std::count_if(canvas.calls.begin(), canvas.calls.end(),
                             [](const std::string& c) { return c.starts_with("line"); }),
-              3 + doc.EditorSteps);
+              3 + doc.curveSettings.steps);
 }
 
 TEST_F(EditorPicture, WithoutThePolygonAnOpenCurveKeepsOnlyItsEndLines) {

@@ -1,9 +1,8 @@
 // The lathe list's call stream: its shape, its geometry, the direction rule, the repairs of
 // the end rows, degenerate curves and the memory failure path.
-#include "MeshFixture.h"
+#include "PreviewFixture.h"
 #include "core/model/Point.h"
 #include "core/preview/PreviewLists.h"
-#include "core/preview/PreviewMemory.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -68,11 +67,11 @@ class LatheCounts : public testing::TestWithParam<CountCase> {};
 
 TEST_P(LatheCounts, OneStripPerMeridianWithOnePairPerSample) {
     const CountCase& c = GetParam();
-    MeshFixture f(c.nodes, c.closed);
-    f.doc.PreviewSteps = c.steps;
-    f.doc.Sections = c.sections;
-    ASSERT_TRUE(BuildLatheList(f.doc, f.sink));
-    EXPECT_EQ(f.doc.latheList, 1u);
+    PreviewFixture f(c.nodes, c.closed);
+    f.doc->solidSettings.steps = c.steps;
+    f.doc->solidSettings.sections = c.sections;
+    ASSERT_TRUE(f.BuildLathe());
+    EXPECT_EQ(f.lists.lathe, 1u);
     EXPECT_EQ(f.sink.Calls().front().function, GlFunction::GenLists);
     EXPECT_EQ(f.sink.Calls().front().first, 1u);
     const std::vector<LatheStrip> strips = ParseLatheList(f.sink.Calls(), 1);
@@ -108,34 +107,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CountCase>& info) { return info.param.name; });
 
 TEST(LatheBuilder, BuildsOnlyCurvesWithAPiece) {
-    MeshFixture openThree({{10, 0}, {100, 100}, {150, 300}}, false);
-    EXPECT_FALSE(BuildLatheList(openThree.doc, openThree.sink));
+    PreviewFixture openThree({{10, 0}, {100, 100}, {150, 300}}, false);
+    EXPECT_FALSE(openThree.BuildLathe());
     EXPECT_TRUE(openThree.sink.Calls().empty());
-    EXPECT_EQ(openThree.doc.latheList, 0u);
+    EXPECT_EQ(openThree.lists.lathe, 0u);
 
-    MeshFixture two({{10, 0}, {100, 100}}, false);
-    EXPECT_FALSE(BuildLatheList(two.doc, two.sink));
+    PreviewFixture two({{10, 0}, {100, 100}}, false);
+    EXPECT_FALSE(two.BuildLathe());
     EXPECT_TRUE(two.sink.Calls().empty());
 
-    MeshFixture closedThree({{10, 0}, {100, 100}, {150, 300}}, true);
-    EXPECT_TRUE(BuildLatheList(closedThree.doc, closedThree.sink));
+    PreviewFixture closedThree({{10, 0}, {100, 100}, {150, 300}}, true);
+    EXPECT_TRUE(closedThree.BuildLathe());
 }
 
 TEST(LatheBuilder, ReusesItsHandleUntilTheDocumentResetsIt) {
-    MeshFixture f({{10, 0}, {100, 100}, {150, 300}, {20, 400}}, false);
-    ASSERT_TRUE(BuildLatheList(f.doc, f.sink));
+    PreviewFixture f({{10, 0}, {100, 100}, {150, 300}, {20, 400}}, false);
+    ASSERT_TRUE(f.BuildLathe());
     const std::string first = f.sink.Text();
     f.sink.Clear();
-    ASSERT_TRUE(BuildLatheList(f.doc, f.sink));
+    ASSERT_TRUE(f.BuildLathe());
     EXPECT_EQ(CountCalls(f.sink.Calls(), GlFunction::GenLists), 0);
     EXPECT_EQ(f.sink.Calls().front().function, GlFunction::NewList);
     EXPECT_EQ(f.sink.Calls().front().first, 1u);
     EXPECT_EQ("glGenLists 1\n" + f.sink.Text(), first) << "a rebuild compiles the same list";
 
-    f.doc.latheList = 0;
+    f.lists.lathe = 0;
     f.sink.Clear();
-    ASSERT_TRUE(BuildLatheList(f.doc, f.sink));
-    EXPECT_EQ(f.doc.latheList, 2u);
+    ASSERT_TRUE(f.BuildLathe());
+    EXPECT_EQ(f.lists.lathe, 2u);
     ParseLatheList(f.sink.Calls(), 2);
 }
 
@@ -143,10 +142,10 @@ TEST(LatheBuilder, ReusesItsHandleUntilTheDocumentResetsIt) {
 // (50,500): scale 400 (the height range beats the largest x 200), mid-height 300. The first
 // three nodes turn positively, so the curve is sampled from the end: N3, N2, N1.
 TEST(LatheBuilder, TurnsTheScaledSamplesAboutTheAxis) {
-    MeshFixture f({{0, 0}, {100, 100}, {200, 300}, {50, 500}, {0, 600}}, false);
-    f.doc.PreviewSteps = 1;
-    f.doc.Sections = 4;
-    ASSERT_TRUE(BuildLatheList(f.doc, f.sink));
+    PreviewFixture f({{0, 0}, {100, 100}, {200, 300}, {50, 500}, {0, 600}}, false);
+    f.doc->solidSettings.steps = 1;
+    f.doc->solidSettings.sections = 4;
+    ASSERT_TRUE(f.BuildLathe());
     const std::vector<LatheStrip> strips = ParseLatheList(f.sink.Calls(), 1);
     ASSERT_EQ(strips.size(), 4u);
     const std::array<std::array<double, 2>, 3> radiusAndDepth{
@@ -177,10 +176,10 @@ class LatheDirection : public testing::TestWithParam<DirectionCase> {};
 
 TEST_P(LatheDirection, FollowsTheTurnOfTheFirstThreeNodesAndTheFlipSwitch) {
     const DirectionCase& c = GetParam();
-    MeshFixture f(c.nodes, false);
-    f.doc.PreviewSteps = 1;
-    f.doc.flipNormals = c.flip ? 1 : 0;
-    ASSERT_TRUE(BuildLatheList(f.doc, f.sink));
+    PreviewFixture f(c.nodes, false);
+    f.doc->solidSettings.steps = 1;
+    f.doc->solidSettings.flipNormals = c.flip ? 1 : 0;
+    ASSERT_TRUE(f.BuildLathe());
     const std::vector<LatheStrip> strips = ParseLatheList(f.sink.Calls(), 1);
     // N1 is at height 100, N(n-2) at height 300; the mid-height is 200, the scale 200.
     const double firstDepth = strips[0].here.front().vertex[2];
@@ -203,11 +202,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LatheBuilder, FlipNormalsReversesEveryStripAndTurnsItsNormals) {
     const std::vector<CPoint> nodes{{0, 0},    {60, 80},  {120, 200}, {140, 320},
                                     {90, 420}, {40, 520}, {0, 600}};
-    MeshFixture plain(nodes, false);
-    MeshFixture flipped(nodes, false);
-    flipped.doc.flipNormals = 1;
-    ASSERT_TRUE(BuildLatheList(plain.doc, plain.sink));
-    ASSERT_TRUE(BuildLatheList(flipped.doc, flipped.sink));
+    PreviewFixture plain(nodes, false);
+    PreviewFixture flipped(nodes, false);
+    flipped.doc->solidSettings.flipNormals = true;
+    ASSERT_TRUE(plain.BuildLathe());
+    ASSERT_TRUE(flipped.BuildLathe());
     const auto a = ParseLatheList(plain.sink.Calls(), 1);
     const auto b = ParseLatheList(flipped.sink.Calls(), 1);
     ASSERT_EQ(a.size(), b.size());
@@ -225,8 +224,8 @@ TEST(LatheBuilder, FlipNormalsReversesEveryStripAndTurnsItsNormals) {
 
 TEST(LatheBuilder, FirstSampleOnTheAxisTakesTheSecondSamplesNormals) {
     // N1 lies on the axis and the curve is sampled forward, so it is the first sample.
-    MeshFixture f({{100, 0}, {0, 100}, {120, 250}, {80, 400}, {150, 500}}, false);
-    ASSERT_TRUE(BuildLatheList(f.doc, f.sink));
+    PreviewFixture f({{100, 0}, {0, 100}, {120, 250}, {80, 400}, {150, 500}}, false);
+    ASSERT_TRUE(f.BuildLathe());
     for (const LatheStrip& strip : ParseLatheList(f.sink.Calls(), 1)) {
         EXPECT_EQ(strip.here[0].normal, strip.here[1].normal);
         EXPECT_EQ(strip.next[0].normal, strip.next[1].normal);
@@ -235,8 +234,8 @@ TEST(LatheBuilder, FirstSampleOnTheAxisTakesTheSecondSamplesNormals) {
 }
 
 TEST(LatheBuilder, LastRowTakesTheNormalsOfTheRowBeforeInAnOpenCurve) {
-    MeshFixture f({{10, 0}, {100, 100}, {150, 300}, {20, 400}, {60, 500}}, false);
-    ASSERT_TRUE(BuildLatheList(f.doc, f.sink));
+    PreviewFixture f({{10, 0}, {100, 100}, {150, 300}, {20, 400}, {60, 500}}, false);
+    ASSERT_TRUE(f.BuildLathe());
     for (const LatheStrip& strip : ParseLatheList(f.sink.Calls(), 1)) {
         const std::size_t last = strip.here.size() - 1;
         EXPECT_EQ(strip.here[last].normal, strip.here[last - 1].normal);
@@ -245,8 +244,8 @@ TEST(LatheBuilder, LastRowTakesTheNormalsOfTheRowBeforeInAnOpenCurve) {
 }
 
 TEST(LatheBuilder, LastSampleOfAClosedCurveRepeatsTheFirstWithItsNormals) {
-    MeshFixture f({{100, 100}, {300, 150}, {200, 400}}, true);
-    ASSERT_TRUE(BuildLatheList(f.doc, f.sink));
+    PreviewFixture f({{100, 100}, {300, 150}, {200, 400}}, true);
+    ASSERT_TRUE(f.BuildLathe());
     for (const LatheStrip& strip : ParseLatheList(f.sink.Calls(), 1)) {
         ASSERT_EQ(strip.here.size(), 16u);
         EXPECT_EQ(strip.here.back().normal, strip.here.front().normal);
@@ -265,8 +264,8 @@ class LatheDegenerate : public testing::TestWithParam<DegenerateCase> {};
 
 TEST_P(LatheDegenerate, SendsOnlyFiniteNumbers) {
     const DegenerateCase& c = GetParam();
-    MeshFixture f(c.nodes, c.closed);
-    ASSERT_TRUE(BuildLatheList(f.doc, f.sink));
+    PreviewFixture f(c.nodes, c.closed);
+    ASSERT_TRUE(f.BuildLathe());
     EXPECT_TRUE(AllFinite(f.sink.Calls()));
     ParseLatheList(f.sink.Calls(), 1);
 }
@@ -292,17 +291,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LatheBuilder, ASampleOnTheAxisTakesTheNormalOfTheSampleBefore) {
     // One step: the samples are N1, N2 (on the axis), N3, in this order.
-    MeshFixture f({{100, 0}, {100, 100}, {0, 200}, {100, 300}, {100, 400}}, false);
-    f.doc.PreviewSteps = 1;
-    ASSERT_TRUE(BuildLatheList(f.doc, f.sink));
+    PreviewFixture f({{100, 0}, {100, 100}, {0, 200}, {100, 300}, {100, 400}}, false);
+    f.doc->solidSettings.steps = 1;
+    ASSERT_TRUE(f.BuildLathe());
     for (const LatheStrip& strip : ParseLatheList(f.sink.Calls(), 1)) {
         ASSERT_EQ(strip.here.size(), 3u);
         EXPECT_EQ(strip.here[1].normal, strip.here[0].normal);
     }
 }
 
-// Each grid holds three floats per point: samples × sections of them.
-constexpr std::size_t kGridBytes = 6 * 24 * 3 * sizeof(float);
+// The mesh's vertices, a position and a normal each: samples × sections of them.
+constexpr std::size_t kGridBytes = 6 * 24 * sizeof(MeshVector);
 
 struct MemoryCase {
     const char* name;
@@ -312,13 +311,13 @@ struct MemoryCase {
 class LatheMemory : public testing::TestWithParam<MemoryCase> {};
 
 TEST_P(LatheMemory, FailureKeepsThePreviousListAndTellsTheUser) {
-    MeshFixture f({{10, 0}, {100, 100}, {150, 300}, {20, 400}}, false);
-    ASSERT_TRUE(BuildLatheList(f.doc, f.sink));
+    PreviewFixture f({{10, 0}, {100, 100}, {150, 300}, {20, 400}}, false);
+    ASSERT_TRUE(f.BuildLathe());
     f.sink.Clear();
-    f.doc.AddNode({30, 500});
-    EXPECT_FALSE(BuildLatheList(f.doc, f.sink, {GetParam().limit}));
+    f.doc->AddNode({30, 500});
+    EXPECT_FALSE(f.BuildLathe({GetParam().limit}));
     EXPECT_TRUE(f.sink.Calls().empty()) << "nothing compiled";
-    EXPECT_EQ(f.doc.latheList, 1u);
+    EXPECT_EQ(f.lists.lathe, 1u);
     ASSERT_EQ(f.prompt.shown.size(), 1u);
     EXPECT_EQ(f.prompt.shown[0].text, "   Insufficient Memory for Preview!");
     EXPECT_EQ(f.prompt.shown[0].icon, PromptIcon::Exclamation);
@@ -326,41 +325,40 @@ TEST_P(LatheMemory, FailureKeepsThePreviousListAndTellsTheUser) {
 }
 
 // The new curve has 11 samples per meridian.
-INSTANTIATE_TEST_SUITE_P(Allocations, LatheMemory,
-                         testing::Values(MemoryCase{"NoRoomForThePoints", 0},
-                                         MemoryCase{"PointsButNoNormals", 11 * 24 * 3 * 4},
-                                         MemoryCase{"OneByteShort", 2 * 11 * 24 * 3 * 4 - 1}),
-                         [](const testing::TestParamInfo<MemoryCase>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Allocations, LatheMemory,
+    testing::Values(MemoryCase{"NoRoomForThePositions", 0},
+                    MemoryCase{"PositionsButNoNormals", 11 * 24 * sizeof(MeshVector)},
+                    MemoryCase{"OneByteShort", 2 * 11 * 24 * sizeof(MeshVector) - 1}),
+    [](const testing::TestParamInfo<MemoryCase>& info) { return info.param.name; });
 
 TEST(LatheBuilder, BuildsWithinAnExactLimit) {
-    MeshFixture f({{10, 0}, {100, 100}, {150, 300}, {20, 400}}, false);
-    EXPECT_TRUE(BuildLatheList(f.doc, f.sink, {2 * kGridBytes}));
+    PreviewFixture f({{10, 0}, {100, 100}, {150, 300}, {20, 400}}, false);
+    EXPECT_TRUE(f.BuildLathe({2 * kGridBytes}));
     EXPECT_TRUE(f.prompt.shown.empty());
 }
 
 TEST(LatheBuilder, ShowsTheMemoryMessageAgainUntilItIsSeen) {
-    MeshFixture f({{10, 0}, {100, 100}, {150, 300}, {20, 400}}, false);
+    PreviewFixture f({{10, 0}, {100, 100}, {150, 300}, {20, 400}}, false);
     f.prompt.answers = {PromptAnswer::NotShown, PromptAnswer::NotShown, PromptAnswer::Ok};
-    EXPECT_FALSE(BuildLatheList(f.doc, f.sink, {0}));
+    EXPECT_FALSE(f.BuildLathe({0}));
     EXPECT_EQ(f.prompt.shown.size(), 3u);
-    EXPECT_EQ(f.doc.latheList, 0u) << "a list never built stays unallocated";
+    EXPECT_EQ(f.lists.lathe, 0u) << "a list never built stays unallocated";
     EXPECT_TRUE(f.sink.Calls().empty());
 }
 
 TEST(LatheBuilder, GivesUpOnAPromptThatCanShowNothing) {
-    MeshFixture f({{10, 0}, {100, 100}, {150, 300}, {20, 400}}, false);
+    PreviewFixture f({{10, 0}, {100, 100}, {150, 300}, {20, 400}}, false);
     f.prompt.answers.assign(100, PromptAnswer::NotShown);
-    EXPECT_FALSE(BuildLatheList(f.doc, f.sink, {0}));
+    EXPECT_FALSE(f.BuildLathe({0}));
     EXPECT_EQ(f.prompt.shown.size(), static_cast<size_t>(kMemoryMessageAttempts));
 }
 
 TEST(LatheBuilder, RefusesAGridLargerThanMemory) {
-    MeshFixture f({{10, 0}, {100, 100}, {150, 300}, {20, 400}}, false);
-    f.doc.Sections = std::numeric_limits<std::int32_t>::max();
-    f.doc.PreviewSteps = std::numeric_limits<std::int32_t>::max();
-    EXPECT_FALSE(BuildLatheList(f.doc, f.sink));
+    PreviewFixture f({{10, 0}, {100, 100}, {150, 300}, {20, 400}}, false);
+    f.doc->solidSettings.sections = std::numeric_limits<std::int32_t>::max();
+    f.doc->solidSettings.steps = std::numeric_limits<std::int32_t>::max();
+    EXPECT_FALSE(f.BuildLathe());
     EXPECT_EQ(f.prompt.shown.size(), 1u);
 }
 

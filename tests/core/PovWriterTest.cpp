@@ -3,7 +3,7 @@
 #include "core/export/PovWriter.h"
 
 #include "CommaLocale.h"
-#include "DocumentFixture.h"
+#include "DocFixture.h"
 #include "core/model/Point.h"
 #include "core/platform/AtomicFile.h"
 
@@ -35,9 +35,16 @@ const std::vector<CPoint> kRising = {{50, 900}, {100, 800}, {150, 500}, {80, 200
 const std::vector<CPoint> kLeftOfAxis = {{100, 0}, {0, 100}, {0, 200}, {100, 300}};
 const std::vector<CPoint> kSquare = {{0, 100}, {400, 100}, {400, 600}, {0, 600}};
 
-class PovWriter : public ::testing::Test, public DocumentFixture {
+class PovWriter : public ::testing::Test, public DocFixture {
 protected:
     fs::path Path(const std::string& name) const { return m_dir / name; }
+
+    bool WritePov(const std::string& path) {
+        return WritePovFile(doc->Curve(), doc->curveSettings, doc->povOptions, path, prompt);
+    }
+    std::optional<std::string> Clipboard(PovPrimitive shape) {
+        return PovClipboardText(doc->Curve(), doc->curveSettings, doc->povOptions, shape, prompt);
+    }
 
     std::string ReadFile(const fs::path& path) const {
         std::string error;
@@ -91,8 +98,8 @@ TEST_F(PovWriter, MeasureCurve) {
     };
     for (const Case& c : cases) {
         SetCurve(c.nodes, c.closed);
-        doc.EditorSteps = c.steps;
-        const CurveMeasure m = MeasureCurve(doc);
+        doc->curveSettings.steps = c.steps;
+        const CurveMeasure m = MeasureCurve(doc->Curve(), doc->curveSettings);
         EXPECT_EQ(m.orderFault, c.expected.orderFault) << c.what;
         EXPECT_EQ(m.axisFault, c.expected.axisFault) << c.what;
         EXPECT_EQ(m.baseLine, c.expected.baseLine) << c.what;
@@ -105,7 +112,7 @@ struct RefusalCase {
     std::vector<CPoint> nodes;
     bool closed;
     PovRoute route;
-    std::int32_t primitive;
+    PovPrimitive primitive;
     std::int32_t mapping; // PropMapping
     std::vector<PromptAnswer> answers;
     std::vector<std::string> messages;
@@ -119,27 +126,67 @@ TEST_F(PovWriter, ChecksInOrderWithTheirMessagesAndButtons) {
     const std::vector<CPoint> twoOnSecond = {{0, 0}, {100, 0}, {100, 100}, {100, 0}, {0, 100}};
     const std::vector<CPoint> onePoint = {{50, 50}, {50, 50}, {50, 50}, {50, 50}};
     const RefusalCase cases[] = {
-        {"two nodes", {{1, 1}, {2, 2}}, false, file, kLathe, 0, {}, {kNoSpline}, false},
-        {"open three nodes, file", three, false, file, kSor, 0, {}, {kNoSpline}, false},
-        {"open three nodes, copy", three, false, copy, kPrism, 1, {}, {kNoSpline}, false},
-        {"closed three nodes", three, true, file, kLathe, 1, {}, {}, true},
-        {"sor closed before mapping", kRising, true, file, kSor, 1, {}, {kSorOpen}, false},
-        {"sor proportional", kRising, false, file, kSor, 1, {}, {kSorNormalize}, false},
+        {"two nodes",
+         {{1, 1}, {2, 2}},
+         false,
+         file,
+         PovPrimitive::Lathe,
+         0,
+         {},
+         {kNoSpline},
+         false},
+        {"open three nodes, file",
+         three,
+         false,
+         file,
+         PovPrimitive::Sor,
+         0,
+         {},
+         {kNoSpline},
+         false},
+        {"open three nodes, copy",
+         three,
+         false,
+         copy,
+         PovPrimitive::Prism,
+         1,
+         {},
+         {kNoSpline},
+         false},
+        {"closed three nodes", three, true, file, PovPrimitive::Lathe, 1, {}, {}, true},
+        {"sor closed before mapping",
+         kRising,
+         true,
+         file,
+         PovPrimitive::Sor,
+         1,
+         {},
+         {kSorOpen},
+         false},
+        {"sor proportional",
+         kRising,
+         false,
+         file,
+         PovPrimitive::Sor,
+         1,
+         {},
+         {kSorNormalize},
+         false},
         {"sor falling",
          {{0, 100}, {10, 200}, {20, 300}, {30, 400}},
          false,
          file,
-         kSor,
+         PovPrimitive::Sor,
          0,
          {},
          {kOrder},
          false},
-        {"sor rising", kRising, false, file, kSor, 0, {}, {}, true},
+        {"sor rising", kRising, false, file, PovPrimitive::Sor, 0, {}, {}, true},
         {"sor equal end heights",
          {{0, 800}, {10, 800}, {20, 300}, {30, 300}},
          false,
          file,
-         kSor,
+         PovPrimitive::Sor,
          0,
          {},
          {},
@@ -148,7 +195,7 @@ TEST_F(PovWriter, ChecksInOrderWithTheirMessagesAndButtons) {
          {{0, 900}, {10, 800}, {20, 800}, {30, 300}, {5, 200}},
          false,
          file,
-         kSor,
+         PovPrimitive::Sor,
          0,
          {},
          {kOrder},
@@ -157,44 +204,101 @@ TEST_F(PovWriter, ChecksInOrderWithTheirMessagesAndButtons) {
          {{0, 100}, {10, 200}, {20, 300}, {30, 400}},
          false,
          file,
-         kLathe,
+         PovPrimitive::Lathe,
          0,
          {},
          {},
          true},
-        {"axis, No", kLeftOfAxis, false, file, kLathe, 1, {PromptAnswer::No}, {kAxis}, false},
-        {"axis, Yes", kLeftOfAxis, false, file, kLathe, 1, {PromptAnswer::Yes}, {kAxis}, true},
-        {"axis, copy Yes", kLeftOfAxis, false, copy, kLathe, 1, {PromptAnswer::Yes}, {kAxis}, true},
+        {"axis, No",
+         kLeftOfAxis,
+         false,
+         file,
+         PovPrimitive::Lathe,
+         1,
+         {PromptAnswer::No},
+         {kAxis},
+         false},
+        {"axis, Yes",
+         kLeftOfAxis,
+         false,
+         file,
+         PovPrimitive::Lathe,
+         1,
+         {PromptAnswer::Yes},
+         {kAxis},
+         true},
+        {"axis, copy Yes",
+         kLeftOfAxis,
+         false,
+         copy,
+         PovPrimitive::Lathe,
+         1,
+         {PromptAnswer::Yes},
+         {kAxis},
+         true},
         {"prism open, no axis question",
          kLeftOfAxis,
          false,
          file,
-         kPrism,
+         PovPrimitive::Prism,
          1,
          {},
          {kPrismOpen},
          false},
-        {"prism open, copy", kLeftOfAxis, false, copy, kPrism, 1, {}, {kPrismOpen}, false},
-        {"normalize a single point", onePoint, false, file, kLathe, 0, {}, {kNoExtent}, false},
-        {"proportional single point lathe", onePoint, false, file, kLathe, 1, {}, {}, true},
+        {"prism open, copy",
+         kLeftOfAxis,
+         false,
+         copy,
+         PovPrimitive::Prism,
+         1,
+         {},
+         {kPrismOpen},
+         false},
+        {"normalize a single point",
+         onePoint,
+         false,
+         file,
+         PovPrimitive::Lathe,
+         0,
+         {},
+         {kNoExtent},
+         false},
+        {"proportional single point lathe",
+         onePoint,
+         false,
+         file,
+         PovPrimitive::Lathe,
+         1,
+         {},
+         {},
+         true},
         {"prism with a node on the second",
          twoOnSecond,
          true,
          copy,
-         kPrism,
+         PovPrimitive::Prism,
          1,
          {},
          {kPrismSecond},
          false},
-        {"prism of one point", onePoint, true, file, kPrism, 1, {}, {kPrismSecond}, false},
-        {"prism closed", kSquare, true, file, kPrism, 0, {}, {}, true},
+        {"prism of one point",
+         onePoint,
+         true,
+         file,
+         PovPrimitive::Prism,
+         1,
+         {},
+         {kPrismSecond},
+         false},
+        {"prism closed", kSquare, true, file, PovPrimitive::Prism, 0, {}, {}, true},
     };
     for (const RefusalCase& c : cases) {
         SetCurve(c.nodes, c.closed);
-        doc.PropMapping = c.mapping;
+        doc->povOptions.mapping = static_cast<PovMapping>(c.mapping);
         prompt.shown.clear();
         prompt.answers.assign(c.answers.begin(), c.answers.end());
-        const auto measure = ValidatePovExport(doc, c.route, c.primitive, prompt);
+        const auto measure = ValidatePovExport(doc->Curve(), doc->curveSettings, doc->povOptions,
+                                               c.route, c.primitive, prompt);
         EXPECT_EQ(measure.has_value(), c.passes) << c.what;
         EXPECT_EQ(prompt.Texts(), c.messages) << c.what;
         for (const ScriptedPrompt::Shown& shown : prompt.shown) {
@@ -207,9 +311,9 @@ TEST_F(PovWriter, ChecksInOrderWithTheirMessagesAndButtons) {
 
 TEST_F(PovWriter, ClosedTriangleFileText) {
     SetCurve({{100, 200}, {300, 400}, {500, 600}}, true);
-    doc.objectName = "tri";
+    doc->povOptions.objectName = "tri";
     const fs::path path = Path("tri.inc");
-    ASSERT_TRUE(WritePovFile(doc, path.string()));
+    ASSERT_TRUE(WritePov(path.string()));
     EXPECT_EQ(ReadFile(path), "// File generated by VorlanEditor v1.2\r\n// POV-Ray v3.0 syntax\r\n"
                               "#declare tri = \r\nlathe{\r\n\tcubic_spline\r\n\t6,\r\n"
                               "\t<0.100000,0.200000>,\r\n\t<0.300000,0.400000>,\r\n"
@@ -217,22 +321,22 @@ TEST_F(PovWriter, ClosedTriangleFileText) {
                               "\t<0.300000,0.400000>,\r\n\t<0.500000,0.600000>\r\n"
                               "}\r\n// end of file");
     EXPECT_TRUE(prompt.shown.empty());
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc->IsModified());
 }
 
 TEST_F(PovWriter, ClipboardPrismText) {
     SetCurve(kSquare, true);
-    doc.objectName = "box";
-    doc.conicSweep = 1;
-    doc.open = 1; // the clipboard always writes both switches commented out
-    EXPECT_EQ(PovClipboardText(doc, kPrism).value_or("refused"),
+    doc->povOptions.objectName = "box";
+    doc->povOptions.conicSweep = true;
+    doc->povOptions.open = true; // the clipboard always writes both switches commented out
+    EXPECT_EQ(Clipboard(PovPrimitive::Prism).value_or("refused"),
               "#declare box = \nprism{\n\tconic_sweep\n\tcubic_spline\n\t0,\n\t1.000000,\n\t7,\n"
               "\t<0.000000,0.100000>,\n\t<0.400000,0.100000>,\n\t<0.400000,0.600000>,\n"
               "\t<0.000000,0.600000>,\n\t<0.000000,0.100000>,\n\t<0.400000,0.100000>,\n"
               "\t<0.400000,0.600000>\n//\topen\t// uncomment to make open\n//\tsturm\t// "
               "uncomment to activate sturmian root solver\n}\n");
     prompt.answers = {PromptAnswer::Yes}; // the lathe of this square bulges left of the axis
-    const std::string lathe = PovClipboardText(doc, kLathe).value_or("");
+    const std::string lathe = Clipboard(PovPrimitive::Lathe).value_or("");
     EXPECT_EQ(lathe.rfind("#declare box = \nlathe{\n", 0), 0u);
     EXPECT_EQ(lathe.find("open"), std::string::npos);
     EXPECT_EQ(lathe.substr(lathe.size() - 4), ">\n}\n");
@@ -240,23 +344,23 @@ TEST_F(PovWriter, ClipboardPrismText) {
 
 TEST_F(PovWriter, SwitchLinesByPrimitive) {
     struct Case {
-        std::int32_t primitive;
+        PovPrimitive primitive;
         bool closed;
         int conic, open, sturm;
         std::vector<std::string> present;
         std::vector<std::string> absent;
     };
     const Case cases[] = {
-        {kLathe, false, 1, 1, 1, {}, {"open", "sturm", "conic_sweep", "0,\r\n"}},
-        {kSor,
+        {PovPrimitive::Lathe, false, 1, 1, 1, {}, {"open", "sturm", "conic_sweep", "0,\r\n"}},
+        {PovPrimitive::Sor,
          false,
          1,
          1,
          1,
          {"sor{\r\n\t5,\r\n", ">\r\n\topen\r\n\tsturm\r\n}\r\n"},
          {"conic", "cubic"}},
-        {kSor, false, 0, 0, 1, {">\r\n\tsturm\r\n}"}, {"open"}},
-        {kPrism,
+        {PovPrimitive::Sor, false, 0, 0, 1, {">\r\n\tsturm\r\n}"}, {"open"}},
+        {PovPrimitive::Prism,
          true,
          0,
          1,
@@ -266,39 +370,41 @@ TEST_F(PovWriter, SwitchLinesByPrimitive) {
     };
     for (const Case& c : cases) {
         SetCurve(c.closed ? kSquare : kRising, c.closed);
-        doc.PropMapping = 0;
-        doc.primitive = c.primitive;
-        doc.conicSweep = c.conic;
-        doc.open = c.open;
-        doc.sturm = c.sturm;
+        doc->povOptions.mapping = static_cast<PovMapping>(0);
+        doc->povOptions.primitive = c.primitive;
+        doc->povOptions.conicSweep = c.conic != 0;
+        doc->povOptions.open = c.open != 0;
+        doc->povOptions.sturm = c.sturm != 0;
         const fs::path path = Path("switches.inc");
-        ASSERT_TRUE(WritePovFile(doc, path.string())) << c.primitive;
+        ASSERT_TRUE(WritePov(path.string())) << static_cast<int>(c.primitive);
         const std::string text = ReadFile(path);
         for (const std::string& piece : c.present)
-            EXPECT_NE(text.find(piece), std::string::npos) << c.primitive << ": " << piece;
+            EXPECT_NE(text.find(piece), std::string::npos)
+                << static_cast<int>(c.primitive) << ": " << piece;
         for (const std::string& piece : c.absent)
-            EXPECT_EQ(text.find(piece), std::string::npos) << c.primitive << ": " << piece;
+            EXPECT_EQ(text.find(piece), std::string::npos)
+                << static_cast<int>(c.primitive) << ": " << piece;
     }
 }
 
 TEST_F(PovWriter, Mappings) {
     // Normalize: extent 500, base line 600, so y = 600 maps to 0 and y = 100 to 1.
     SetCurve(kSquare, true);
-    doc.EditorSteps = 1;
-    doc.PropMapping = 0;
-    std::string text = PovClipboardText(doc, kLathe).value_or("");
+    doc->curveSettings.steps = 1;
+    doc->povOptions.mapping = static_cast<PovMapping>(0);
+    std::string text = Clipboard(PovPrimitive::Lathe).value_or("");
     EXPECT_NE(text.find("\t<0.000000,1.000000>,\n\t<0.800000,1.000000>,\n"
                         "\t<0.800000,0.000000>,\n\t<0.000000,0.000000>,\n"),
               std::string::npos)
         << text;
     // Proportional with the factor 1: 1000 units become 1.0, y keeps its direction.
     SetCurve({{10, 10}, {250, 800}, {300, 900}, {20, 950}});
-    doc.PropMapping = 1;
-    doc.ProportionalFactor = 1;
-    text = PovClipboardText(doc, kLathe).value_or("");
+    doc->povOptions.mapping = static_cast<PovMapping>(1);
+    doc->povOptions.proportionalFactor = 1;
+    text = Clipboard(PovPrimitive::Lathe).value_or("");
     EXPECT_NE(text.find("\t<0.250000,0.800000>,\n"), std::string::npos) << text;
-    doc.ProportionalFactor = 500;
-    text = PovClipboardText(doc, kLathe).value_or("");
+    doc->povOptions.proportionalFactor = 500;
+    text = Clipboard(PovPrimitive::Lathe).value_or("");
     EXPECT_NE(text.find("\t<125.000000,400.000000>,\n"), std::string::npos) << text;
 }
 
@@ -307,15 +413,15 @@ TEST_F(PovWriter, RefusalCreatesNothingAndKeepsAnExistingFile) {
     const fs::path existing = Path("existing.inc");
     ASSERT_FALSE(WriteFileAtomically(existing.string(), std::string_view("keep me")));
     SetCurve({{1, 1}, {2, 2}});
-    EXPECT_FALSE(WritePovFile(doc, fresh.string()));
-    EXPECT_FALSE(WritePovFile(doc, existing.string()));
+    EXPECT_FALSE(WritePov(fresh.string()));
+    EXPECT_FALSE(WritePov(existing.string()));
     EXPECT_FALSE(fs::exists(fresh));
     EXPECT_EQ(ReadFile(existing), "keep me");
 }
 
 TEST_F(PovWriter, UnwritableFileIsNamedWithTheReason) {
     SetCurve(kRising);
-    const std::string objectName = doc.objectName;
+    const std::string objectName = doc->povOptions.objectName;
     const struct {
         fs::path path;
         const char* reason;
@@ -324,7 +430,7 @@ TEST_F(PovWriter, UnwritableFileIsNamedWithTheReason) {
     fs::create_directory(Path("folder"));
     for (const auto& c : cases) {
         prompt.shown.clear();
-        EXPECT_FALSE(WritePovFile(doc, c.path.string()));
+        EXPECT_FALSE(WritePov(c.path.string()));
         ASSERT_EQ(prompt.shown.size(), 1u);
         EXPECT_EQ(prompt.shown[0].text,
                   "   Cannot write the file\n" + c.path.string() + "\n" + c.reason + ".");
@@ -333,19 +439,21 @@ TEST_F(PovWriter, UnwritableFileIsNamedWithTheReason) {
     EXPECT_FALSE(fs::exists(Path("missing")));
     EXPECT_EQ(std::distance(fs::directory_iterator(Path("")), fs::directory_iterator()), 1)
         << "a temporary file was left behind";
-    EXPECT_EQ(doc.objectName, objectName);
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc->povOptions.objectName, objectName);
+    EXPECT_FALSE(doc->IsModified());
 }
 
 TEST_F(PovWriter, TextIsTheSameUnderACommaLocale) {
     SetCurve(kRising);
-    doc.PropMapping = 0;
-    doc.primitive = kSor;
-    const std::string expected = PovText(doc, PovRoute::File, kSor, MeasureCurve(doc));
+    doc->povOptions.mapping = static_cast<PovMapping>(0);
+    doc->povOptions.primitive = PovPrimitive::Sor;
+    const std::string expected =
+        PovText(doc->Curve(), doc->povOptions, PovRoute::File, PovPrimitive::Sor,
+                MeasureCurve(doc->Curve(), doc->curveSettings));
     ASSERT_NE(expected.find("\t<0.172980,-0.038056>,\n"), std::string::npos) << expected;
     const CommaLocale comma;
     ASSERT_TRUE(comma.ok()) << "no locale with a decimal comma could be set or generated";
-    ASSERT_TRUE(WritePovFile(doc, Path("sor.inc").string()));
+    ASSERT_TRUE(WritePov(Path("sor.inc").string()));
     std::string crlf;
     for (const char ch : expected)
         crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);

@@ -1,7 +1,7 @@
 // Which solids a document change rebuilds, in which order, and when back faces are culled.
 #include "core/preview/PreviewLists.h"
 
-#include "MeshFixture.h"
+#include "PreviewFixture.h"
 #include "core/model/Point.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +20,12 @@ class Rebuild : public testing::TestWithParam<RebuildCase> {};
 
 TEST_P(Rebuild, BuildsWhatTheCurveAllowsAndDecidesCulling) {
     const RebuildCase& c = GetParam();
-    MeshFixture f(c.nodes, c.closed);
-    EXPECT_EQ(RebuildPreviewLists(f.doc, f.sink), c.culling);
+    PreviewFixture f(c.nodes, c.closed);
+    EXPECT_EQ(f.Rebuild(), c.culling);
     EXPECT_EQ(CountCalls(f.sink.Calls(), GlFunction::NewList), c.lists);
-    EXPECT_EQ(f.doc.prismCapList, c.closed ? 1u : 0u);
-    EXPECT_EQ(f.doc.prismList, c.closed ? 2u : 0u);
-    EXPECT_EQ(f.doc.latheList, c.lists == 0 ? 0u : (c.closed ? 3u : 1u));
+    EXPECT_EQ(f.lists.prismCap, c.closed ? 1u : 0u);
+    EXPECT_EQ(f.lists.prism, c.closed ? 2u : 0u);
+    EXPECT_EQ(f.lists.lathe, c.lists == 0 ? 0u : (c.closed ? 3u : 1u));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,13 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RebuildCase>& info) { return info.param.name; });
 
 TEST(Rebuild, OpenedCurveKeepsItsPrism) {
-    MeshFixture f({{100, 100}, {300, 150}, {200, 400}, {80, 300}}, true);
-    RebuildPreviewLists(f.doc, f.sink);
-    f.doc.ToggleOpenClose();
+    PreviewFixture f({{100, 100}, {300, 150}, {200, 400}, {80, 300}}, true);
+    f.Rebuild();
+    f.doc->ToggleOpenClose();
     f.sink.Clear();
-    EXPECT_FALSE(RebuildPreviewLists(f.doc, f.sink));
+    EXPECT_FALSE(f.Rebuild());
     EXPECT_EQ(CountCalls(f.sink.Calls(), GlFunction::NewList), 1) << "only the lathe";
-    EXPECT_EQ(f.doc.prismList, 2u);
+    EXPECT_EQ(f.lists.prism, 2u);
 }
 
 TEST(GlCallText, NamesTheFunctionFirstAndPrintsNinePlaces) {

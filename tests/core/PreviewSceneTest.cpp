@@ -113,8 +113,8 @@ TEST(PreviewCommands, EnabledAndTickedStates) {
         bool closed;
         CommandState state;
     };
-    const PreviewSwitches lathe{0, 0, 0};
-    const PreviewSwitches prismGridSmooth{1, 1, 1};
+    const PreviewSwitches lathe{PreviewSolid::Lathe, false, false};
+    const PreviewSwitches prismGridSmooth{PreviewSolid::Prism, true, true};
     for (const Case& c : {
              Case{PreviewCommand::FlipNormals, prismGridSmooth, true, {true, false}},
              Case{PreviewCommand::GridPlane, lathe, false, {true, false}},

@@ -1,6 +1,7 @@
 // The prism and cap lists' call stream: the frame of both lists, the ring, the facing rule,
 // the tessellated caps with their crossing vertices, degenerate curves and memory failure.
-#include "MeshFixture.h"
+#include "PreviewFixture.h"
+#include "core/mesh/PrismMesh.h"
 #include "core/model/Point.h"
 #include "core/preview/PreviewLists.h"
 
@@ -104,11 +105,33 @@ bool Covers(const Triangle& t, double x, double y) {
     return (a >= 0 && b >= 0 && c >= 0) || (a <= 0 && b <= 0 && c <= 0);
 }
 
+// The points the tessellator added where the outline crosses itself.
+std::size_t CrossingPoints(const CVorlanEditorDoc& doc) {
+    Mesh mesh;
+    EXPECT_EQ(BuildPrismMesh(doc.Curve(), doc.solidSettings.Prism(), mesh), BuildResult::Built);
+    // The walls' strip holds every ring point twice and the first pair once more; each cap
+    // holds the ring and the crossing points.
+    const std::size_t ring = mesh.Primitives()[0].indexCount / 2 - 1;
+    return (mesh.VertexCount() - 2 * ring) / 2 - ring;
+}
+
+std::string WithoutGenLists(const std::string& text) {
+    std::string kept;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = text.find('\n', at) + 1;
+        if (text.compare(at, 10, "glGenLists") != 0)
+            kept += text.substr(at, end - at);
+        at = end;
+    }
+    return kept;
+}
+
 TEST(PrismBuilder, ClosedCurveOfThreeNodesGivesFifteenRingPoints) {
-    MeshFixture f({{100, 100}, {300, 150}, {200, 400}}, true);
-    ASSERT_TRUE(BuildPrismLists(f.doc, f.sink));
-    EXPECT_EQ(f.doc.prismCapList, 1u);
-    EXPECT_EQ(f.doc.prismList, 2u);
+    PreviewFixture f({{100, 100}, {300, 150}, {200, 400}}, true);
+    ASSERT_TRUE(f.BuildPrism());
+    EXPECT_EQ(f.lists.prismCap, 1u);
+    EXPECT_EQ(f.lists.prism, 2u);
     const PrismStream s = ParsePrismLists(f.sink.Calls());
     ASSERT_EQ(s.side.size(), 16u);
     EXPECT_EQ(s.side.back().normal, s.side.front().normal);
@@ -135,10 +158,10 @@ TEST(PrismBuilder, ClosedCurveOfThreeNodesGivesFifteenRingPoints) {
 // and the side normals turn each edge a quarter counter-clockwise.
 TEST(PrismBuilder, RingStartsAtTheSecondNodeWhateverTheFlipSwitch) {
     for (const int flip : {0, 1}) {
-        MeshFixture f({{100, 100}, {300, 150}, {200, 400}}, true);
-        f.doc.flipNormals = flip;
-        f.doc.PreviewSteps = 1;
-        ASSERT_TRUE(BuildPrismLists(f.doc, f.sink));
+        PreviewFixture f({{100, 100}, {300, 150}, {200, 400}}, true);
+        f.doc->solidSettings.flipNormals = flip;
+        f.doc->solidSettings.steps = 1;
+        ASSERT_TRUE(f.BuildPrism());
         const PrismStream s = ParsePrismLists(f.sink.Calls());
         ASSERT_EQ(s.side.size(), 4u);
         const std::array<Vec, 3> expected{
@@ -161,16 +184,16 @@ class PrismFacing : public testing::TestWithParam<FacingCase> {};
 
 TEST_P(PrismFacing, FlipNormalsChangesOnlyTheWinding) {
     const FacingCase& c = GetParam();
-    MeshFixture f(c.nodes, true);
-    f.doc.flipNormals = c.flip;
-    ASSERT_TRUE(BuildPrismLists(f.doc, f.sink));
+    PreviewFixture f(c.nodes, true);
+    f.doc->solidSettings.flipNormals = c.flip;
+    ASSERT_TRUE(f.BuildPrism());
     const PrismStream s = ParsePrismLists(f.sink.Calls());
     const GLenum other = c.walls == GL_CCW ? GL_CW : GL_CCW;
     EXPECT_EQ(s.faces, (std::array<GLenum, 4>{c.walls, other, c.walls, GL_CCW}));
 
-    MeshFixture opposite(c.nodes, true);
-    opposite.doc.flipNormals = 1 - c.flip;
-    ASSERT_TRUE(BuildPrismLists(opposite.doc, opposite.sink));
+    PreviewFixture opposite(c.nodes, true);
+    opposite.doc->solidSettings.flipNormals = true - c.flip;
+    ASSERT_TRUE(opposite.BuildPrism());
     const std::vector<GlCall>& a = f.sink.Calls();
     const std::vector<GlCall>& b = opposite.sink.Calls();
     ASSERT_EQ(a.size(), b.size());
@@ -196,8 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FacingCase>& info) { return info.param.name; });
 
 TEST(PrismBuilder, CapCoversTheOutline) {
-    MeshFixture f({{500, 100}, {800, 300}, {700, 700}, {300, 800}, {150, 400}}, true);
-    ASSERT_TRUE(BuildPrismLists(f.doc, f.sink));
+    PreviewFixture f({{500, 100}, {800, 300}, {700, 700}, {300, 800}, {150, 400}}, true);
+    ASSERT_TRUE(f.BuildPrism());
     const PrismStream s = ParsePrismLists(f.sink.Calls());
     double ringArea = 0;
     for (std::size_t i = 0; i + 1 < s.side.size(); ++i)
@@ -207,7 +230,7 @@ TEST(PrismBuilder, CapCoversTheOutline) {
         capArea += std::abs(SignedArea(t[0], t[1], t[2]));
     EXPECT_GT(capArea, 0.3);
     EXPECT_NEAR(capArea, std::abs(ringArea), 1e-9);
-    EXPECT_EQ(f.doc.tessAllocations.Count(), 0u) << "a simple outline needs no new vertex";
+    EXPECT_EQ(CrossingPoints(*f.doc), 0u) << "a simple outline needs no new vertex";
 }
 
 // A five-pointed star drawn in one stroke crosses itself five times; its middle is covered
@@ -215,10 +238,10 @@ TEST(PrismBuilder, CapCoversTheOutline) {
 const std::vector<CPoint> kPentagram{{500, 100}, {735, 824}, {120, 376}, {880, 376}, {265, 824}};
 
 TEST(PrismBuilder, SelfCrossingCurveGetsCombinedVerticesAndAnOpenMiddle) {
-    MeshFixture f(kPentagram, true);
-    f.doc.PreviewSteps = 1;
-    ASSERT_TRUE(BuildPrismLists(f.doc, f.sink));
-    EXPECT_EQ(f.doc.tessAllocations.Count(), 5u);
+    PreviewFixture f(kPentagram, true);
+    f.doc->solidSettings.steps = 1;
+    ASSERT_TRUE(f.BuildPrism());
+    EXPECT_EQ(CrossingPoints(*f.doc), 5u);
     const PrismStream s = ParsePrismLists(f.sink.Calls());
     std::vector<Vec> ring;
     for (const SidePair& pair : s.side)
@@ -239,50 +262,47 @@ TEST(PrismBuilder, SelfCrossingCurveGetsCombinedVerticesAndAnOpenMiddle) {
     EXPECT_TRUE(std::any_of(triangles.begin(), triangles.end(), coversNearTip));
 }
 
-TEST(PrismBuilder, CombinedVerticesAreFreedAtTheNextBuild) {
-    MeshFixture f(kPentagram, true);
-    ASSERT_TRUE(BuildPrismLists(f.doc, f.sink));
-    const std::size_t first = f.doc.tessAllocations.Count();
-    ASSERT_GT(first, 0u);
-    ASSERT_TRUE(BuildPrismLists(f.doc, f.sink));
-    EXPECT_EQ(f.doc.tessAllocations.Count(), first);
-    EXPECT_EQ(f.doc.prismList, 2u) << "the handles are reused";
-    // A failed build does not reach the tessellator and leaves the records alone; the
-    // document frees them when it goes (the sanitized run checks for leaks).
-    EXPECT_FALSE(BuildPrismLists(f.doc, f.sink, {0}));
-    EXPECT_EQ(f.doc.tessAllocations.Count(), first);
+TEST(PrismBuilder, RebuildingACrossingOutlineRepeatsItsListsExactly) {
+    PreviewFixture f(kPentagram, true);
+    ASSERT_TRUE(f.BuildPrism());
+    const std::string first = f.sink.Text();
+    f.sink.Clear();
+    ASSERT_TRUE(f.BuildPrism());
+    EXPECT_EQ(f.lists.prism, 2u) << "the handles are reused";
+    // The second build allocates no handles; the lists themselves are the same.
+    EXPECT_EQ(f.sink.Text(), WithoutGenLists(first));
 }
 
 TEST(PrismBuilder, OpenCurveIsNotBuilt) {
-    MeshFixture f({{100, 100}, {300, 150}, {200, 400}, {50, 300}}, false);
-    EXPECT_FALSE(BuildPrismLists(f.doc, f.sink));
+    PreviewFixture f({{100, 100}, {300, 150}, {200, 400}, {50, 300}}, false);
+    EXPECT_FALSE(f.BuildPrism());
     EXPECT_TRUE(f.sink.Calls().empty());
-    EXPECT_EQ(f.doc.prismList, 0u);
-    EXPECT_EQ(f.doc.prismCapList, 0u);
+    EXPECT_EQ(f.lists.prism, 0u);
+    EXPECT_EQ(f.lists.prismCap, 0u);
 }
 
 TEST(PrismBuilder, MemoryFailureKeepsBothListsAndTellsTheUser) {
-    MeshFixture f({{100, 100}, {300, 150}, {200, 400}}, true);
-    ASSERT_TRUE(BuildPrismLists(f.doc, f.sink));
+    PreviewFixture f({{100, 100}, {300, 150}, {200, 400}}, true);
+    ASSERT_TRUE(f.BuildPrism());
     f.sink.Clear();
     f.prompt.answers = {PromptAnswer::NotShown, PromptAnswer::Ok};
     // 15 ring points of three doubles: one byte short.
-    EXPECT_FALSE(BuildPrismLists(f.doc, f.sink, {15 * 3 * sizeof(double) - 1}));
+    EXPECT_FALSE(f.BuildPrism({15 * 3 * sizeof(double) - 1}));
     EXPECT_TRUE(f.sink.Calls().empty());
-    EXPECT_EQ(f.doc.prismCapList, 1u);
-    EXPECT_EQ(f.doc.prismList, 2u);
+    EXPECT_EQ(f.lists.prismCap, 1u);
+    EXPECT_EQ(f.lists.prism, 2u);
     ASSERT_EQ(f.prompt.shown.size(), 2u) << "shown again after it could not be shown";
     for (const ScriptedPrompt::Shown& shown : f.prompt.shown) {
         EXPECT_EQ(shown.text, "   Insufficient Memory for Preview!");
         EXPECT_EQ(shown.icon, PromptIcon::Exclamation);
         EXPECT_EQ(shown.buttons, PromptButtons::Ok);
     }
-    EXPECT_TRUE(BuildPrismLists(f.doc, f.sink, {15 * 3 * sizeof(double)}));
+    EXPECT_TRUE(f.BuildPrism({15 * 3 * sizeof(double)}));
 }
 
 TEST(PrismBuilder, CoincidingNodesGiveAFiniteFlatPrism) {
-    MeshFixture f({{70, 70}, {70, 70}, {70, 70}}, true);
-    ASSERT_TRUE(BuildPrismLists(f.doc, f.sink));
+    PreviewFixture f({{70, 70}, {70, 70}, {70, 70}}, true);
+    ASSERT_TRUE(f.BuildPrism());
     EXPECT_TRUE(AllFinite(f.sink.Calls()));
     for (const SidePair& pair : ParsePrismLists(f.sink.Calls()).side) {
         EXPECT_EQ(pair.bottom[0], 0.0);
@@ -292,9 +312,9 @@ TEST(PrismBuilder, CoincidingNodesGiveAFiniteFlatPrism) {
 
 TEST(PrismBuilder, ZeroLengthEdgeTakesTheNormalOfTheEdgeBefore) {
     // One step: the ring is the nodes from N1, and N2 repeats N1.
-    MeshFixture f({{100, 100}, {300, 150}, {300, 150}, {200, 400}}, true);
-    f.doc.PreviewSteps = 1;
-    ASSERT_TRUE(BuildPrismLists(f.doc, f.sink));
+    PreviewFixture f({{100, 100}, {300, 150}, {300, 150}, {200, 400}}, true);
+    f.doc->solidSettings.steps = 1;
+    ASSERT_TRUE(f.BuildPrism());
     EXPECT_TRUE(AllFinite(f.sink.Calls()));
     const PrismStream s = ParsePrismLists(f.sink.Calls());
     ASSERT_EQ(s.side.size(), 5u);

@@ -58,12 +58,12 @@ TEST_F(Undo, RedoReturnsExactlyToTheStateBeforeUndoMarksIncluded) {
 
 TEST_F(Undo, SettingsAreNotUndoSteps) {
     Lay({{1, 0}, {2, 0}});
-    doc->Sections = 12;
-    doc->PreviewSteps = 7;
+    doc->solidSettings.sections = 12;
+    doc->solidSettings.steps = 7;
     doc->Undo();
     EXPECT_EQ(Xs(*doc), std::vector<int>{1});
-    EXPECT_EQ(doc->Sections, 12);
-    EXPECT_EQ(doc->PreviewSteps, 7);
+    EXPECT_EQ(doc->solidSettings.sections, 12);
+    EXPECT_EQ(doc->solidSettings.steps, 7);
 }
 
 TEST_F(Undo, NewAndOpenKeepTheHistory) {

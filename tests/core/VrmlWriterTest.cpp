@@ -2,7 +2,7 @@
 // optional fields, degenerate curves, the warning after the file and the option ranges.
 #include "core/export/VrmlWriter.h"
 
-#include "DocumentFixture.h"
+#include "DocFixture.h"
 #include "core/model/Point.h"
 #include "core/platform/AtomicFile.h"
 
@@ -49,16 +49,16 @@ std::vector<double> Numbers(const std::string& line) {
     return numbers;
 }
 
-class VrmlWriter : public ::testing::Test, public DocumentFixture {
+class VrmlWriter : public ::testing::Test, public DocFixture {
 protected:
     std::string Text(const VrmlOptions& options = {}) const {
-        return BuildVrmlText(doc, "obj", options).text;
+        return BuildVrmlText(doc->Curve(), "obj", options).text;
     }
 };
 
 TEST_F(VrmlWriter, DefaultOptionsOnFourNodes) {
     SetCurve(kFour);
-    const std::string text = Text(VrmlOptions::Presets(doc));
+    const std::string text = Text(VrmlOptions::Presets(doc->solidSettings.flipNormals));
     const auto section = CrossSection(text);
     ASSERT_EQ(section.size(), 7u);
     // Frame: w = 200, h = 700, s = 70, centre (200, 550); P1 = (100, 900) comes first.
@@ -216,7 +216,7 @@ TEST_F(VrmlFile, AxisWarningComesAfterTheCompleteFile) {
     bulging.OnNewDocument();
     for (const CPoint& p : std::vector<CPoint>{{100, 0}, {0, 100}, {0, 200}, {100, 300}})
         bulging.AddNode(p);
-    ASSERT_TRUE(WriteVrmlFile(bulging, path, "bulge", VrmlOptions{}));
+    ASSERT_TRUE(WriteVrmlFile(bulging.Curve(), path, "bulge", VrmlOptions{}, checking));
     ASSERT_EQ(checking.shown,
               std::vector<std::string>{"Some segments extends to the left of the rotation axis.\n"
                                        "Perhaps there will be anomalies in the object!"});
@@ -226,13 +226,13 @@ TEST_F(VrmlFile, AxisWarningComesAfterTheCompleteFile) {
 TEST_F(VrmlFile, WritesCrLfWithAValidDefName) {
     SetCurve(kFour);
     const std::string path = Path("bowl.wrl");
-    ASSERT_TRUE(WriteVrmlFile(doc, path, "my bowl", VrmlOptions{}));
+    ASSERT_TRUE(WriteVrmlFile(doc->Curve(), path, "my bowl", VrmlOptions{}, prompt));
     std::string error;
     const std::string text = ReadWholeFile(path, error).value_or("");
     EXPECT_NE(text.find("\r\nDEF my_bowl Shape {\r\n"), std::string::npos);
     EXPECT_EQ(text.find("\n\n"), std::string::npos) << "a bare line feed";
     EXPECT_TRUE(prompt.shown.empty());
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc->IsModified());
 }
 
 TEST_F(VrmlFile, TooFewNodes) {
@@ -245,7 +245,7 @@ TEST_F(VrmlFile, TooFewNodes) {
     for (const auto& c : cases) {
         SetCurve(c.nodes);
         prompt.shown.clear();
-        EXPECT_FALSE(WriteVrmlFile(doc, Path("few.wrl"), "few", VrmlOptions{}));
+        EXPECT_FALSE(WriteVrmlFile(doc->Curve(), Path("few.wrl"), "few", VrmlOptions{}, prompt));
         EXPECT_EQ(prompt.Texts(), c.messages);
         EXPECT_FALSE(fs::exists(Path("few.wrl")));
     }
@@ -253,7 +253,7 @@ TEST_F(VrmlFile, TooFewNodes) {
 
 TEST_F(VrmlFile, UnwritableFileSaysWhy) {
     SetCurve(kFour);
-    EXPECT_FALSE(WriteVrmlFile(doc, Path("none/x.wrl"), "x", VrmlOptions{}));
+    EXPECT_FALSE(WriteVrmlFile(doc->Curve(), Path("none/x.wrl"), "x", VrmlOptions{}, prompt));
     EXPECT_EQ(prompt.Texts(),
               std::vector<std::string>{"   Cannot write the file\n" + Path("none/x.wrl") +
                                        "\nNo such file or directory."});
@@ -289,9 +289,9 @@ TEST(VrmlOptions, RangesInTheDialogsOrder) {
 }
 
 TEST(VrmlOptions, PresetsTakeFlipNormalsFromTheDocument) {
-    DocumentFixture fixture;
-    fixture.doc.flipNormals = 1;
-    const VrmlOptions options = VrmlOptions::Presets(fixture.doc);
+    DocFixture fixture;
+    fixture.doc->solidSettings.flipNormals = true;
+    const VrmlOptions options = VrmlOptions::Presets(fixture.doc->solidSettings.flipNormals);
     EXPECT_TRUE(options.flipNormals);
     EXPECT_EQ(options.sections, 16);
     EXPECT_EQ(options.steps, 6);

@@ -400,14 +400,18 @@ TEST(MeshWriters, WriteEveryTriangleInTheirFormats) {
     EXPECT_NEAR(colour[2].get<double>(), 0.0037, 0.001);
 }
 
+MeshSource SourceOf(const CVorlanEditorDoc& doc) {
+    return {doc.Curve(), doc.curveSettings, doc.povOptions};
+}
+
 TEST(MeshExport, FollowsThePovRayMappingWithYUp) {
     DocFixture f;
     f.Lay({{300, 0}, {300, 100}, {300, 500}, {300, 600}});
     MeshExportSettings settings;
-    f.doc->PropMapping = 1;
-    f.doc->ProportionalFactor = 2;
+    f.doc->povOptions.mapping = PovMapping::Proportional;
+    f.doc->povOptions.proportionalFactor = 2;
     std::string refusal;
-    auto options = MeshOptionsFor(*f.doc, settings, refusal);
+    auto options = MeshOptionsFor(SourceOf(*f.doc), settings, refusal);
     ASSERT_TRUE(options);
     MeshBuild build = BuildWatertightMesh(f.doc->Curve(), *options);
     SolidMeasures measures = MeasureMesh(build.mesh, MeshSolid::Lathe);
@@ -422,14 +426,15 @@ TEST(MeshExport, FollowsThePovRayMappingWithYUp) {
     EXPECT_NEAR(lowest, 0, 1e-6);
     EXPECT_NEAR(highest, 0.8, 1e-6);
 
-    f.doc->PropMapping = 0;
+    f.doc->povOptions.mapping = PovMapping::Normalize;
     settings.scale = 10;
-    options = MeshOptionsFor(*f.doc, settings, refusal);
+    options = MeshOptionsFor(SourceOf(*f.doc), settings, refusal);
     ASSERT_TRUE(options);
     build = BuildWatertightMesh(f.doc->Curve(), *options);
     measures = MeasureMesh(build.mesh, MeshSolid::Lathe);
     // Normalize sizes the sampled curve's larger side to 1, as the POV-Ray export does.
-    EXPECT_NEAR(measures.height, 10 * 400 / MeasureCurve(*f.doc).extent, 1e-5);
+    EXPECT_NEAR(measures.height,
+                10 * 400 / MeasureCurve(f.doc->Curve(), f.doc->curveSettings).extent, 1e-5);
 }
 
 TEST(MeshExport, RefusesAndFailsWithMessagesLeavingFilesAlone) {
@@ -438,14 +443,15 @@ TEST(MeshExport, RefusesAndFailsWithMessagesLeavingFilesAlone) {
     const MeshExportSettings settings;
     const auto dir = std::filesystem::temp_directory_path() / "vorlan_mesh_export_test";
     std::filesystem::create_directories(dir);
-    EXPECT_FALSE(WriteMeshFile(*f.doc, (dir / "solid.ply").string(), settings, f.prompt));
+    EXPECT_FALSE(WriteMeshFile(SourceOf(*f.doc), (dir / "solid.ply").string(), settings, f.prompt));
     EXPECT_EQ(f.prompt.Texts().back(),
               "   Mesh files end in .stl, .obj or .glb!\nChoose one of these names.");
     const std::string missing = (dir / "no such folder" / "solid.stl").string();
-    EXPECT_FALSE(WriteMeshFile(*f.doc, missing, settings, f.prompt));
+    EXPECT_FALSE(WriteMeshFile(SourceOf(*f.doc), missing, settings, f.prompt));
     EXPECT_EQ(f.prompt.Texts().back().rfind("   Cannot write the file\n" + missing + "\n", 0), 0u);
     for (const char* name : {"solid.stl", "solid.OBJ", "solid.glb"})
-        EXPECT_TRUE(WriteMeshFile(*f.doc, (dir / name).string(), settings, f.prompt)) << name;
+        EXPECT_TRUE(WriteMeshFile(SourceOf(*f.doc), (dir / name).string(), settings, f.prompt))
+            << name;
     std::filesystem::remove_all(dir);
 }
 

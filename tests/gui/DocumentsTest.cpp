@@ -11,8 +11,6 @@
 
 namespace {
 
-using Command = CMainFrame::Command;
-
 class Documents : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,7 +32,7 @@ protected:
 TEST_F(Documents, TheSaveQuestionComesBeforeNewAndItsAnswersAreObeyed) {
     Modify();
     session.prompt.answers = {PromptAnswer::Cancel};
-    session.Frame()->Action(Command::FileNew)->trigger();
+    session.Frame()->Action(CommandId::FileNew)->trigger();
     ASSERT_EQ(session.prompt.shown.size(), 1u);
     EXPECT_EQ(session.prompt.shown[0].text, "Save changes to Untitled?");
     EXPECT_EQ(session.prompt.shown[0].buttons, PromptButtons::YesNoCancel);
@@ -43,21 +41,21 @@ TEST_F(Documents, TheSaveQuestionComesBeforeNewAndItsAnswersAreObeyed) {
     // Yes on an untitled document asks for a name; cancelling that keeps it too.
     session.prompt.answers = {PromptAnswer::Yes};
     session.dialogs.names = {""};
-    session.Frame()->Action(Command::FileNew)->trigger();
+    session.Frame()->Action(CommandId::FileNew)->trigger();
     EXPECT_EQ(session.Doc().NodeCount(), 1);
     EXPECT_EQ(session.dialogs.suggestions.back(), "Untitled.vor");
 
     const QString saved = dir.filePath("first.vor");
     session.prompt.answers = {PromptAnswer::Yes};
     session.dialogs.names = {saved};
-    session.Frame()->Action(Command::FileNew)->trigger();
+    session.Frame()->Action(CommandId::FileNew)->trigger();
     EXPECT_EQ(Contents(saved).size(), 19 + 12) << "saved before the new document";
     EXPECT_EQ(session.Doc().NodeCount(), 0);
     EXPECT_EQ(session.Title(), "Untitled - VorlanEditor");
 
     Modify();
     session.prompt.answers = {PromptAnswer::No};
-    session.Frame()->Action(Command::FileNew)->trigger();
+    session.Frame()->Action(CommandId::FileNew)->trigger();
     EXPECT_EQ(session.Doc().NodeCount(), 0);
     EXPECT_FALSE(session.Doc().IsModified());
 }
@@ -66,12 +64,12 @@ TEST_F(Documents, SaveAsNamesTheDocumentAndSaveWritesItAgainInPlace) {
     Modify();
     const QString path = dir.filePath("bowl.vor");
     session.dialogs.names = {path};
-    session.Frame()->Action(Command::FileSaveAs)->trigger();
+    session.Frame()->Action(CommandId::FileSaveAs)->trigger();
     EXPECT_EQ(session.Title(), "bowl.vor - VorlanEditor");
     EXPECT_FALSE(session.Doc().IsModified());
     EXPECT_EQ(session.app->RecentFiles().Entries().front(), path.toStdString());
     session.Doc().AddNode({70, 80});
-    session.Frame()->Action(Command::FileSave)->trigger();
+    session.Frame()->Action(CommandId::FileSave)->trigger();
     EXPECT_TRUE(session.dialogs.names.empty());
     const QByteArray bytes = Contents(path);
     ASSERT_EQ(bytes.size(), 19 + 2 * 12);
@@ -94,10 +92,10 @@ TEST_F(Documents, ASaveThatFailsKeepsTheDocumentModifiedAndTheOperationWaiting) 
 TEST_F(Documents, ExitAsksFirstAndCancelKeepsTheWindow) {
     Modify();
     session.prompt.answers = {PromptAnswer::Cancel};
-    session.Frame()->Action(Command::AppExit)->trigger();
+    session.Frame()->Action(CommandId::AppExit)->trigger();
     EXPECT_TRUE(session.Frame()->isVisible());
     session.prompt.answers = {PromptAnswer::No};
-    session.Frame()->Action(Command::AppExit)->trigger();
+    session.Frame()->Action(CommandId::AppExit)->trigger();
     EXPECT_FALSE(session.Frame()->isVisible());
     EXPECT_EQ(session.prompt.Texts(),
               (std::vector<std::string>{"Save changes to Untitled?", "Save changes to Untitled?"}));
@@ -109,7 +107,7 @@ TEST_F(Documents, ASeventhFilePushesTheOldestOutOfTheRecentFiles) {
         paths << WriteDocument(dir, QString("f%1.vor").arg(i), {{i, i}});
     for (const QString& path : paths.mid(0, 6)) {
         session.dialogs.names = {path};
-        session.Frame()->Action(Command::FileOpen)->trigger();
+        session.Frame()->Action(CommandId::FileOpen)->trigger();
     }
     ASSERT_EQ(session.app->RecentFiles().Entries().size(), 6u);
     EXPECT_EQ(session.app->RecentFiles().Entries().back(), paths[0].toStdString());
@@ -163,19 +161,19 @@ TEST_F(Documents, DroppedFilesAreOpenedInTurnAfterTheSaveQuestion) {
 TEST_F(Documents, UndoAfterOpenBringsBackThePreviousCurveWithoutModifying) {
     session.Doc().AddNode({10, 10});
     session.Doc().AddNode({20, 20});
-    EXPECT_TRUE(session.Enabled(Command::EditUndo));
-    EXPECT_FALSE(session.Enabled(Command::EditRedo));
+    EXPECT_TRUE(session.Enabled(CommandId::EditUndo));
+    EXPECT_FALSE(session.Enabled(CommandId::EditRedo));
     session.prompt.answers = {PromptAnswer::No};
     ASSERT_TRUE(session.app->OpenDocumentFile(WriteDocument(dir, "one.vor", {{5, 5}})));
     EXPECT_EQ(session.Doc().NodeCount(), 1);
-    session.Frame()->Action(Command::EditUndo)->trigger();
+    session.Frame()->Action(CommandId::EditUndo)->trigger();
     EXPECT_EQ(session.Doc().NodeCount(), 2);
     EXPECT_FALSE(session.Doc().IsModified());
-    EXPECT_TRUE(session.Enabled(Command::EditRedo));
+    EXPECT_TRUE(session.Enabled(CommandId::EditRedo));
     EXPECT_EQ(session.Frame()->StatusTexts()[2], "Nodes: 2");
-    session.Frame()->Action(Command::EditRedo)->trigger();
+    session.Frame()->Action(CommandId::EditRedo)->trigger();
     EXPECT_EQ(session.Doc().NodeCount(), 1);
-    EXPECT_FALSE(session.Enabled(Command::EditRedo));
+    EXPECT_FALSE(session.Enabled(CommandId::EditRedo));
 }
 
 } // namespace

@@ -47,7 +47,7 @@ TEST_F(EditorView, EmptyCurveShowsTheOutlinedBackgroundAndTheGridWhenItIsOn) {
     EXPECT_EQ(At(picture, 50, 0), kBlack);
     for (QPoint p : {QPoint(10, 10), QPoint(100, 200), QPoint(255, 37)})
         EXPECT_EQ(At(picture, p.x(), p.y()), kWhite);
-    session.Frame()->Action(CMainFrame::Command::ToggleGrid)->trigger();
+    session.Frame()->Action(CommandId::ToggleGrid)->trigger();
     picture = Picture();
     EXPECT_EQ(At(picture, 10, 37), kGrid);
     EXPECT_EQ(At(picture, 37, 20), kGrid);

@@ -16,8 +16,6 @@
 
 namespace {
 
-using Command = CMainFrame::Command;
-
 QStringList Texts(const QList<QAction*>& actions) {
     QStringList texts;
     for (QAction* action : actions)
@@ -49,7 +47,7 @@ TEST_F(Frame, MenusHoldEveryItemInOrder) {
          "Se&ttings..."},
         {"Add\tD", "Insert\tI", "Select\tC", "Translate\tT", "Rotate\tR", "Scale\tS", "X Mirror\tX",
          "Y Mirror\tY", "Open/Close Spline", "-", "Force Re&draw"},
-        {"&Keyboard Help...", "&About VorlanEditor..."},
+        {"User &Manual\tF1", "&Keyboard Help...", "&About VorlanEditor..."},
     };
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(Texts(pops[i]->menu()->actions()), expected[i]) << i;
@@ -60,40 +58,40 @@ TEST_F(Frame, MenusHoldEveryItemInOrder) {
 }
 
 struct KeyCase {
-    Command command;
+    CommandId command;
     QList<QKeySequence> keys;
 };
 
 TEST_F(Frame, AcceleratorsAndStatesOfTheCommands) {
     ASSERT_TRUE(session.Start());
     const KeyCase cases[] = {
-        {Command::ToolSelect, {QKeySequence("C")}},
-        {Command::ToolAdd, {QKeySequence("D")}},
-        {Command::SelectNone, {QKeySequence("N")}},
-        {Command::EditUndo, {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}},
-        {Command::EditCopy, {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Insert")}},
-        {Command::EditPaste, {QKeySequence("Ctrl+V"), QKeySequence("Shift+Insert")}},
-        {Command::NextPane, {QKeySequence("F6")}},
-        {Command::PreviousPane, {QKeySequence("Shift+F6")}},
+        {CommandId::ToolSelect, {QKeySequence("C")}},
+        {CommandId::ToolAdd, {QKeySequence("D")}},
+        {CommandId::SelectNone, {QKeySequence("N")}},
+        {CommandId::EditUndo, {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}},
+        {CommandId::EditCopy, {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Insert")}},
+        {CommandId::EditPaste, {QKeySequence("Ctrl+V"), QKeySequence("Shift+Insert")}},
+        {CommandId::NextPane, {QKeySequence("F6")}},
+        {CommandId::PreviousPane, {QKeySequence("Shift+F6")}},
     };
     for (const KeyCase& c : cases)
         EXPECT_EQ(session.Frame()->Action(c.command)->shortcuts(), c.keys);
     // Cut and Paste have no handler; Open/Close needs three nodes.
-    EXPECT_FALSE(session.Enabled(Command::EditCut));
-    EXPECT_FALSE(session.Enabled(Command::EditPaste));
-    EXPECT_FALSE(session.Enabled(Command::OpenClose));
+    EXPECT_FALSE(session.Enabled(CommandId::EditCut));
+    EXPECT_FALSE(session.Enabled(CommandId::EditPaste));
+    EXPECT_FALSE(session.Enabled(CommandId::OpenClose));
     for (CPoint p : {CPoint{10, 10}, CPoint{50, 50}, CPoint{90, 10}})
         session.Doc().AddNode(p);
-    EXPECT_TRUE(session.Enabled(Command::OpenClose));
-    session.Frame()->Action(Command::OpenClose)->trigger();
+    EXPECT_TRUE(session.Enabled(CommandId::OpenClose));
+    session.Frame()->Action(CommandId::OpenClose)->trigger();
     EXPECT_TRUE(session.Doc().IsClosed());
-    EXPECT_TRUE(session.Frame()->Action(Command::ToolAdd)->isChecked()) << "Add is the tool";
-    EXPECT_FALSE(session.Frame()->Action(Command::ToggleGrid)->isChecked());
-    session.Frame()->Action(Command::ToggleGrid)->trigger();
+    EXPECT_TRUE(session.Frame()->Action(CommandId::ToolAdd)->isChecked()) << "Add is the tool";
+    EXPECT_FALSE(session.Frame()->Action(CommandId::ToggleGrid)->isChecked());
+    session.Frame()->Action(CommandId::ToggleGrid)->trigger();
     GuiSession::Settle();
-    EXPECT_TRUE(session.Frame()->Action(Command::ToggleGrid)->isChecked());
-    EXPECT_EQ(session.Frame()->Action(Command::ToolAdd)->statusTip(), "Switch to creation mode");
-    EXPECT_EQ(session.Frame()->Action(Command::ToolAdd)->toolTip(), "Create");
+    EXPECT_TRUE(session.Frame()->Action(CommandId::ToggleGrid)->isChecked());
+    EXPECT_EQ(session.Frame()->Action(CommandId::ToolAdd)->statusTip(), "Switch to creation mode");
+    EXPECT_EQ(session.Frame()->Action(CommandId::ToolAdd)->toolTip(), "Create");
 }
 
 TEST_F(Frame, ToolbarsHoldTheirButtonsInOrderInOneRow) {
@@ -119,16 +117,16 @@ TEST_F(Frame, ToolbarsHoldTheirButtonsInOrderInOneRow) {
 
     // Hiding and showing the preview bar puts it back; the item is ticked while it shows.
     const QPoint where = frame->PreviewBar()->pos();
-    frame->Action(Command::ViewPreviewToolbar)->trigger();
+    frame->Action(CommandId::ViewPreviewToolbar)->trigger();
     GuiSession::Settle();
     EXPECT_FALSE(frame->PreviewBar()->isVisible());
-    EXPECT_FALSE(frame->Action(Command::ViewPreviewToolbar)->isChecked());
+    EXPECT_FALSE(frame->Action(CommandId::ViewPreviewToolbar)->isChecked());
     EXPECT_TRUE(frame->EditBar()->isVisible()) << "only the preview bar";
-    frame->Action(Command::ViewPreviewToolbar)->trigger();
+    frame->Action(CommandId::ViewPreviewToolbar)->trigger();
     GuiSession::Settle();
-    EXPECT_TRUE(frame->Action(Command::ViewPreviewToolbar)->isChecked());
+    EXPECT_TRUE(frame->Action(CommandId::ViewPreviewToolbar)->isChecked());
     EXPECT_EQ(frame->PreviewBar()->pos(), where);
-    frame->Action(Command::ViewEditToolbar)->trigger();
+    frame->Action(CommandId::ViewEditToolbar)->trigger();
     GuiSession::Settle();
     EXPECT_FALSE(frame->EditBar()->isVisible());
     EXPECT_TRUE(frame->PreviewBar()->isVisible());
@@ -137,31 +135,30 @@ TEST_F(Frame, ToolbarsHoldTheirButtonsInOrderInOneRow) {
 // The preview bar's commands reach the 3D pane, and their states follow the pane and the curve.
 TEST_F(Frame, PreviewCommandsFollowTheCurveAndThePane) {
     ASSERT_TRUE(session.Start({QString(VORLAN_EXAMPLES) + "/star.vor"}));
-    using Command = CMainFrame::Command;
     CMainFrame* frame = session.Frame();
-    const auto checked = [&](Command command) {
+    const auto checked = [&](CommandId command) {
         frame->RefreshCommands();
         return frame->Action(command)->isChecked();
     };
-    EXPECT_TRUE(session.Enabled(Command::Prism)) << "the star is closed";
-    EXPECT_TRUE(checked(Command::Lathe));
+    EXPECT_TRUE(session.Enabled(CommandId::Prism)) << "the star is closed";
+    EXPECT_TRUE(checked(CommandId::Lathe));
     EXPECT_EQ(frame->StatusTexts()[1], "Polygons: 805");
-    frame->Action(Command::Prism)->trigger();
-    EXPECT_TRUE(checked(Command::Prism));
-    EXPECT_FALSE(checked(Command::Lathe));
+    frame->Action(CommandId::Prism)->trigger();
+    EXPECT_TRUE(checked(CommandId::Prism));
+    EXPECT_FALSE(checked(CommandId::Lathe));
     EXPECT_EQ(frame->StatusTexts()[1], "Polygons: ~105");
-    frame->Action(Command::GridPlane)->trigger();
-    EXPECT_TRUE(checked(Command::GridPlane));
-    frame->Action(Command::FlipNormals)->trigger();
-    EXPECT_EQ(session.Doc().flipNormals, 1);
+    frame->Action(CommandId::GridPlane)->trigger();
+    EXPECT_TRUE(checked(CommandId::GridPlane));
+    frame->Action(CommandId::FlipNormals)->trigger();
+    EXPECT_TRUE(session.Doc().solidSettings.flipNormals);
     EXPECT_FALSE(session.Doc().IsModified()) << "flipping normals is no change of the curve";
 
     session.Doc().ToggleOpenClose();
-    EXPECT_FALSE(session.Enabled(Command::Prism)) << "an open curve has no prism";
-    EXPECT_TRUE(checked(Command::Prism)) << "the pane keeps showing the last prism";
-    frame->Action(Command::FileNew)->trigger();
+    EXPECT_FALSE(session.Enabled(CommandId::Prism)) << "an open curve has no prism";
+    EXPECT_TRUE(checked(CommandId::Prism)) << "the pane keeps showing the last prism";
+    frame->Action(CommandId::FileNew)->trigger();
     session.Settle();
-    EXPECT_TRUE(checked(Command::Lathe)) << "New goes back to the lathe";
+    EXPECT_TRUE(checked(CommandId::Lathe)) << "New goes back to the lathe";
 }
 
 TEST_F(Frame, FirstRunPlacementIsStoredWithFourDigitNumbers) {
@@ -248,10 +245,10 @@ TEST_F(Frame, SplitMovesTheBarWithTheArrowKeys) {
     ASSERT_TRUE(session.Start());
     CMainFrame* frame = session.Frame();
     CProportionalSplitter* splitter = frame->Splitter();
-    ASSERT_TRUE(session.Enabled(Command::WindowSplit));
+    ASSERT_TRUE(session.Enabled(CommandId::WindowSplit));
     const int start = splitter->sizes()[0];
     QWidget* focused = QApplication::focusWidget();
-    frame->Action(Command::WindowSplit)->trigger();
+    frame->Action(CommandId::WindowSplit)->trigger();
     QTest::keyClick(splitter, Qt::Key_Left);
     QTest::keyClick(splitter, Qt::Key_Left);
     EXPECT_EQ(splitter->sizes()[0], start - 2 * CProportionalSplitter::kKeyboardStep);
@@ -261,7 +258,7 @@ TEST_F(Frame, SplitMovesTheBarWithTheArrowKeys) {
     const int moved = splitter->sizes()[0];
     EXPECT_EQ(moved, start - 2 * CProportionalSplitter::kKeyboardStep) << "tracking has ended";
 
-    frame->Action(Command::WindowSplit)->trigger();
+    frame->Action(CommandId::WindowSplit)->trigger();
     QTest::keyClick(splitter, Qt::Key_Right);
     QTest::keyClick(splitter, Qt::Key_Escape);
     EXPECT_EQ(splitter->sizes()[0], moved);

@@ -70,7 +70,7 @@ public:
     CMainFrame* Frame() const { return app ? app->Frame() : nullptr; }
     CVorlanEditorDoc& Doc() const { return app->Document(); }
     QString Title() const { return Frame()->windowTitle(); }
-    bool Enabled(CMainFrame::Command command) const {
+    bool Enabled(CommandId command) const {
         Frame()->RefreshCommands();
         return Frame()->Action(command)->isEnabled();
     }

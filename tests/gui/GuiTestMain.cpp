@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     setenv("XDG_RUNTIME_DIR", root.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     ::testing::InitGoogleTest(&argc, argv);
+    // Qt's own dialogs, which the tests can answer.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);
     const int result = RUN_ALL_TESTS();
     std::system(("rm -rf '" + root + "'").c_str());

@@ -58,10 +58,10 @@ TEST_F(MeshExport, WritesEachFormatWithTheDialogsOptionsAndRemembersThem) {
     QDir out(VORLAN_GUI_MESHES);
     out.removeRecursively();
     ASSERT_TRUE(out.mkpath("."));
-    EXPECT_TRUE(session.Enabled(CMainFrame::Command::ExportMesh));
+    EXPECT_TRUE(session.Enabled(CommandId::ExportMesh));
     for (const char* name : {"window_vase.stl", "window_vase.obj", "window_vase.glb"}) {
         dialogs->names.push_back(out.filePath(name));
-        session.Frame()->Action(CMainFrame::Command::ExportMesh)->trigger();
+        session.Frame()->Action(CommandId::ExportMesh)->trigger();
         EXPECT_TRUE(QFile::exists(out.filePath(name))) << name;
     }
     EXPECT_EQ(dialogs->suggestions.front(), "vase");
@@ -80,16 +80,16 @@ TEST_F(MeshExport, WritesEachFormatWithTheDialogsOptionsAndRemembersThem) {
 
     dialogs->accept = false;
     dialogs->names.push_back(out.filePath("cancelled.stl"));
-    session.Frame()->Action(CMainFrame::Command::ExportMesh)->trigger();
+    session.Frame()->Action(CommandId::ExportMesh)->trigger();
     EXPECT_FALSE(QFile::exists(out.filePath("cancelled.stl")));
 }
 
 TEST_F(MeshExport, RefusalsAreShownAndNothingIsWritten) {
-    session.Frame()->PreviewPane()->SetSolidChoice(1);
+    session.Frame()->PreviewPane()->SetSolidChoice(PreviewSolid::Prism);
     const QString path = QDir::temp().filePath("vorlan_open_prism.stl");
     QFile::remove(path);
     dialogs->names.push_back(path);
-    session.Frame()->Action(CMainFrame::Command::ExportMesh)->trigger();
+    session.Frame()->Action(CommandId::ExportMesh)->trigger();
     ASSERT_EQ(session.prompt.Texts().size(), 1u);
     EXPECT_EQ(session.prompt.Texts()[0],
               "   A prism needs a closed curve!\nClose the curve first.");
@@ -97,7 +97,7 @@ TEST_F(MeshExport, RefusalsAreShownAndNothingIsWritten) {
 }
 
 TEST_F(MeshExport, MeasurementsPanelFollowsEveryEdit) {
-    QAction* view = session.Frame()->Action(CMainFrame::Command::ViewMeasurements);
+    QAction* view = session.Frame()->Action(CommandId::ViewMeasurements);
     CMeasurementsPanel* panel = Commands()->Panel();
     EXPECT_TRUE(panel->isHidden());
     view->trigger();

@@ -10,8 +10,6 @@
 
 namespace {
 
-using Command = CMainFrame::Command;
-
 class StartUp : public ::testing::Test {
 protected:
     void SetUp() override { ClearProfile(); }
@@ -26,8 +24,8 @@ TEST_F(StartUp, WithoutArgumentsShowsAnEmptyCleanUntitledDocument) {
     EXPECT_EQ(session.Title(), "Untitled - VorlanEditor");
     EXPECT_EQ(session.Doc().NodeCount(), 0);
     EXPECT_FALSE(session.Doc().IsModified());
-    EXPECT_FALSE(session.Enabled(Command::EditUndo));
-    EXPECT_FALSE(session.Enabled(Command::EditRedo));
+    EXPECT_FALSE(session.Enabled(CommandId::EditUndo));
+    EXPECT_FALSE(session.Enabled(CommandId::EditRedo));
     EXPECT_EQ(frame->StatusTexts(), (QStringList{"Select a tool and start editing.", "Polygons: 0",
                                                  "Nodes: 0", "Steps: 10"}));
     EXPECT_EQ(frame->pos(), QPoint(10, 10));

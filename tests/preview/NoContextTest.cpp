@@ -17,11 +17,11 @@ TEST(PreviewWithoutOpenGl, TellsTheUserAndKeepsWorking) {
 
     // The solids are built into nothing, but culling is still decided from the shape.
     pane.Lay({{0, 100}, {0, 200}, {200, 400}, {0, 600}, {0, 700}});
-    EXPECT_EQ(pane.doc->latheList, 0u);
+    EXPECT_EQ(pane.view->Lists().lathe, 0u);
     EXPECT_TRUE(pane.view->Culling());
     pane.doc->ToggleOpenClose();
     pane.view->Run(PreviewCommand::Prism);
-    EXPECT_EQ(pane.view->SolidChoice(), 1);
+    EXPECT_EQ(pane.view->SolidChoice(), PreviewSolid::Prism);
     EXPECT_EQ(pane.view->PolygonsText(), "Polygons: ~30");
     pane.view->Run(PreviewCommand::SmoothShading);
     pane.view->Run(PreviewCommand::GridPlane);

@@ -24,7 +24,8 @@ public:
     CGLView* view = nullptr;
     void RedrawPreview() override { view->Redraw(); }
     void UpdateAllViews() override { view->OnUpdate(); }
-    void ResetPreviewSolid() override { view->SetSolidChoice(0); }
+    void ResetPreviewSolid() override { view->SetSolidChoice(PreviewSolid::Lathe); }
+    void ForgetPreviewLists() override { view->ForgetLists(); }
 };
 
 struct PreviewHarness {

@@ -61,7 +61,7 @@ TEST(PreviewPane, AClosedCurveShowsAsPrism) {
     pane.Lay(kSquare, true);
     EXPECT_EQ(pane.view->StateOf(PreviewCommand::Prism), (CommandState{true, false}));
     pane.view->Run(PreviewCommand::Prism);
-    EXPECT_EQ(pane.view->SolidChoice(), 1);
+    EXPECT_EQ(pane.view->SolidChoice(), PreviewSolid::Prism);
     EXPECT_EQ(pane.view->PolygonsText(), "Polygons: ~15");
     const QImage prism = pane.Grab();
     EXPECT_GT(CountPixels(prism, IsObjectColoured), prism.width() * prism.height() / 20);
@@ -272,14 +272,14 @@ TEST(PreviewPane, SmoothShadingFlipNormalsAndColours) {
     };
     EXPECT_EQ(shadeModel(), GL_FLAT);
     pane.view->Run(PreviewCommand::SmoothShading);
-    EXPECT_EQ(pane.view->SmoothShading(), 1);
+    EXPECT_TRUE(pane.view->SmoothShading());
     EXPECT_EQ(shadeModel(), GL_SMOOTH);
     EXPECT_EQ(pane.view->StateOf(PreviewCommand::SmoothShading), (CommandState{true, true}));
     const QImage smooth = pane.Grab();
     EXPECT_NE(smooth, flat);
 
     pane.view->Run(PreviewCommand::FlipNormals);
-    EXPECT_EQ(pane.doc->flipNormals, 1);
+    EXPECT_TRUE(pane.doc->solidSettings.flipNormals);
     EXPECT_NE(pane.Grab(), smooth);
     pane.view->Run(PreviewCommand::FlipNormals);
     EXPECT_EQ(pane.Grab(), smooth);
@@ -296,7 +296,7 @@ TEST(PreviewPane, PrismStaysDisabledWhileOpenAndNewGoesBackToTheLathe) {
     PreviewHarness pane;
     pane.Lay(kSquare);
     pane.view->Run(PreviewCommand::Prism);
-    EXPECT_EQ(pane.view->SolidChoice(), 0);
+    EXPECT_EQ(pane.view->SolidChoice(), PreviewSolid::Lathe);
 
     pane.doc->ToggleOpenClose();
     pane.view->Run(PreviewCommand::Prism);
@@ -304,13 +304,13 @@ TEST(PreviewPane, PrismStaysDisabledWhileOpenAndNewGoesBackToTheLathe) {
     // Opened again: Prism is disabled but the last prism stays until Lathe is chosen.
     pane.doc->ToggleOpenClose();
     EXPECT_EQ(pane.view->StateOf(PreviewCommand::Prism), (CommandState{false, true}));
-    EXPECT_EQ(pane.view->SolidChoice(), 1);
+    EXPECT_EQ(pane.view->SolidChoice(), PreviewSolid::Prism);
     EXPECT_EQ(pane.Grab(), prism);
 
     pane.doc->OnNewDocument();
     pane.doc->UpdateAllViews();
-    EXPECT_EQ(pane.view->SolidChoice(), 0);
-    EXPECT_EQ(pane.doc->latheList, 0u);
+    EXPECT_EQ(pane.view->SolidChoice(), PreviewSolid::Lathe);
+    EXPECT_EQ(pane.view->Lists().lathe, 0u);
     const QImage empty = pane.Grab();
     EXPECT_EQ(CountPixels(empty, IsBackground), empty.width() * empty.height());
 }
@@ -352,7 +352,7 @@ TEST(PreviewPane, ANewContextAfterReparentingRebuildsTheLists) {
     other.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
     EXPECT_TRUE(pane.view->HasOpenGl());
-    EXPECT_NE(pane.doc->prismList, 0u);
+    EXPECT_NE(pane.view->Lists().prism, 0u);
     EXPECT_EQ(pane.Grab(), before);
     // Give the pane back to its own window before `other` goes.
     pane.view->setParent(pane.window.get());

@@ -41,6 +41,9 @@ inline void LayCurve(CVorlanEditorDoc& doc, const std::vector<CPoint>& points, b
 }
 
 struct DocFixture {
+    DocFixture() = default;
+    DocFixture(const std::vector<CPoint>& points, bool closed) { SetCurve(points, closed); }
+
     MemoryProfile profile;
     ScriptedPrompt prompt;
     std::unique_ptr<CVorlanEditorDoc> doc = NewDoc();
@@ -54,6 +57,13 @@ struct DocFixture {
     // Appends the points (each an undo step) and closes the curve when asked.
     void Lay(std::initializer_list<CPoint> points, bool closed = false) {
         LayCurve(*doc, points, closed);
+    }
+
+    // A whole curve on a fresh document, left unmodified.
+    void SetCurve(const std::vector<CPoint>& points, bool closed = false) {
+        doc->OnNewDocument();
+        LayCurve(*doc, points, closed);
+        doc->SetModifiedFlag(false);
     }
 
     void Select(std::initializer_list<int> indexes) {

@@ -25,7 +25,30 @@ struct NodeBounds {
     std::int64_t largestY = 0;
     std::int64_t smallestX = std::numeric_limits<std::int32_t>::max();
     std::int64_t smallestY = std::numeric_limits<std::int32_t>::max();
+
+    std::int64_t Width() const { return largestX - smallestX; }
+    std::int64_t Height() const { return largestY - smallestY; }
+    std::int64_t LargerSide() const { return std::max(Width(), Height()); }
+    // The middle of the box, in the precision its user computes in.
+    template <class Real> Real CentreX() const {
+        return static_cast<Real>(smallestX) + static_cast<Real>(Width()) / 2;
+    }
+    template <class Real> Real CentreY() const {
+        return static_cast<Real>(smallestY) + static_cast<Real>(Height()) / 2;
+    }
 };
+
+// A run of nodes' centre and the length that brings it to unit size, in the precision its user
+// computes in.
+template <class Real> struct NodeFrame {
+    Real centreX;
+    Real centreY;
+    Real scale;
+};
+
+template <class Real> NodeFrame<Real> FrameOf(const NodeBounds& bounds, Real scale) {
+    return {bounds.CentreX<Real>(), bounds.CentreY<Real>(), scale};
+}
 
 // The nodes from `from` up to, but not including, `end` (nullptr: to the end of the chain).
 inline NodeBounds MeasureNodes(const CNode* from, const CNode* end = nullptr) {

@@ -1,11 +1,10 @@
 #include "core/doc/UndoBuffer.h"
 
-#include "core/doc/Archive.h"
-
 #include <cassert>
+#include <utility>
 
-CUndoBuffer::CUndoBuffer(int levels, std::size_t growth) : m_levels(levels), m_growth(growth) {
-    assert(levels > 0 && growth > 0 && "the undo buffer needs at least one level");
+CUndoBuffer::CUndoBuffer(int levels) : m_levels(levels) {
+    assert(levels > 0 && "the undo buffer needs at least one level");
 }
 
 void CUndoBuffer::PushUndo(Snapshot snapshot) {
@@ -14,43 +13,24 @@ void CUndoBuffer::PushUndo(Snapshot snapshot) {
     m_undo.push_front(std::move(snapshot));
 }
 
-void CUndoBuffer::TakeCheckpoint() {
-    Snapshot snapshot;
-    const std::size_t hint = SnapshotSizeHint();
-    snapshot.reserve((hint + m_growth - 1) / m_growth * m_growth);
-    CArchive archive(snapshot, m_growth);
-    Serialize(archive);
-    archive.Close();
+void CUndoBuffer::PushCheckpoint(Snapshot snapshot) {
     PushUndo(std::move(snapshot));
     m_redo.clear();
 }
 
-bool CUndoBuffer::Undo() {
-    const bool restored = CanUndo();
-    if (restored) {
-        m_redo.push_front(std::move(m_undo.front()));
-        m_undo.pop_front();
-        RestoreSnapshot(m_undo.front());
-    }
-    OnUndoRedo();
-    return restored;
+const CUndoBuffer::Snapshot* CUndoBuffer::StepBack() {
+    if (!CanUndo())
+        return nullptr;
+    m_redo.push_front(std::move(m_undo.front()));
+    m_undo.pop_front();
+    return &m_undo.front();
 }
 
-bool CUndoBuffer::Redo() {
-    const bool restored = CanRedo();
-    if (restored) {
-        Snapshot snapshot = std::move(m_redo.front());
-        m_redo.pop_front();
-        PushUndo(std::move(snapshot));
-        RestoreSnapshot(m_undo.front());
-    }
-    OnUndoRedo();
-    return restored;
-}
-
-void CUndoBuffer::RestoreSnapshot(const Snapshot& snapshot) {
-    BeforeRestore();
-    DeleteContents();
-    CArchive archive{std::span<const unsigned char>(snapshot)};
-    Serialize(archive);
+const CUndoBuffer::Snapshot* CUndoBuffer::StepForward() {
+    if (!CanRedo())
+        return nullptr;
+    Snapshot snapshot = std::move(m_redo.front());
+    m_redo.pop_front();
+    PushUndo(std::move(snapshot));
+    return &m_undo.front();
 }

@@ -1,26 +1,18 @@
-// Undo and redo over whole-document snapshots in the file format. The derived document
-// supplies how it writes and reads itself and how it empties its curve.
+// The undo and redo history: whole-document snapshots in the file format, the state now shown
+// first. The document writes the snapshots and reads them back; the history only keeps them.
 #pragma once
 
 #include <cstddef>
 #include <deque>
 #include <vector>
 
-class CArchive;
-
 class CUndoBuffer {
 public:
     using Snapshot = std::vector<unsigned char>;
 
-    CUndoBuffer(int levels, std::size_t growth);
-    virtual ~CUndoBuffer() = default;
+    explicit CUndoBuffer(int levels);
     CUndoBuffer(const CUndoBuffer&) = delete;
     CUndoBuffer& operator=(const CUndoBuffer&) = delete;
-
-    void TakeCheckpoint();
-    // Each returns whether a snapshot was restored; both ask the views to update either way.
-    bool Undo();
-    bool Redo();
 
     bool CanUndo() const { return m_undo.size() > 1; }
     bool CanRedo() const { return !m_redo.empty(); }
@@ -29,14 +21,13 @@ public:
     std::size_t RedoDepth() const { return m_redo.size(); }
 
 protected:
-    virtual void Serialize(CArchive& archive) = 0;
-    virtual void DeleteContents() = 0;
-    // The bytes a snapshot of the current state will take, so it is allocated once.
-    virtual std::size_t SnapshotSizeHint() const { return 0; }
-    virtual void OnUndoRedo() {}
-    virtual void BeforeRestore() {}
+    ~CUndoBuffer() = default;
 
-    void RestoreSnapshot(const Snapshot& snapshot);
+    // A checkpoint: the snapshot becomes the state shown and the redo history is dropped.
+    void PushCheckpoint(Snapshot snapshot);
+    // The state to restore for an undo or a redo, now the state shown; null when there is none.
+    const Snapshot* StepBack();
+    const Snapshot* StepForward();
 
 private:
     void PushUndo(Snapshot snapshot);
@@ -44,5 +35,4 @@ private:
     std::deque<Snapshot> m_undo; // front: the state now shown
     std::deque<Snapshot> m_redo; // front: the most recently undone state
     int m_levels;
-    std::size_t m_growth;
 };

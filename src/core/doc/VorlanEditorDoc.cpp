@@ -46,14 +46,13 @@ int ExtrusionHeightToProfile(float height) {
 } // namespace
 
 CVorlanEditorDoc::CVorlanEditorDoc(Profile& profile, Prompt& prompt)
-    : CUndoBuffer(kUndoLevels, kGrowth), m_profile(profile), m_prompt(prompt), m_views(&NoViews()) {
+    : CUndoBuffer(kUndoLevels), m_profile(profile), m_prompt(prompt), m_views(&NoViews()) {
     ReadProfile();
 }
 
 CVorlanEditorDoc::~CVorlanEditorDoc() {
     WriteProfile();
     DeleteContents();
-    FreeTessAllocations();
 }
 
 // Values from the profile that the settings pages would refuse (a hand-edited profile, say)
@@ -63,12 +62,12 @@ void CVorlanEditorDoc::ReadProfile() {
     const auto read = [this](const IntSetting& setting) {
         return setting.Clamp(m_profile.GetInt(setting.section, setting.key, setting.fallback));
     };
-    PropMapping = read(settings::PropMapping);
-    ProportionalFactor = read(settings::ProportionalFactor);
-    EditorSteps = read(settings::EditorSteps);
-    PreviewSteps = read(settings::PreviewSteps);
-    Sections = read(settings::Sections);
-    ExtrusionHeight = ExtrusionHeightFromProfile(m_profile.GetInt(
+    povOptions.mapping = static_cast<PovMapping>(read(settings::PropMapping));
+    povOptions.proportionalFactor = read(settings::ProportionalFactor);
+    curveSettings.steps = read(settings::EditorSteps);
+    solidSettings.steps = read(settings::PreviewSteps);
+    solidSettings.sections = read(settings::Sections);
+    solidSettings.extrusionHeight = ExtrusionHeightFromProfile(m_profile.GetInt(
         settings::kSection, settings::kExtrusionHeightKey, settings::kExtrusionHeightFallback));
 }
 
@@ -76,13 +75,18 @@ void CVorlanEditorDoc::WriteProfile() {
     const auto write = [this](const IntSetting& setting, int value) {
         m_profile.WriteInt(setting.section, setting.key, value);
     };
-    write(settings::PropMapping, PropMapping);
-    write(settings::ProportionalFactor, ProportionalFactor);
-    write(settings::EditorSteps, EditorSteps);
-    write(settings::PreviewSteps, PreviewSteps);
-    write(settings::Sections, Sections);
+    write(settings::PropMapping, static_cast<int>(povOptions.mapping));
+    write(settings::ProportionalFactor, povOptions.proportionalFactor);
+    write(settings::EditorSteps, curveSettings.steps);
+    write(settings::PreviewSteps, solidSettings.steps);
+    write(settings::Sections, solidSettings.sections);
     m_profile.WriteInt(settings::kSection, settings::kExtrusionHeightKey,
-                       ExtrusionHeightToProfile(ExtrusionHeight));
+                       ExtrusionHeightToProfile(solidSettings.extrusionHeight));
+}
+
+void CVorlanEditorDoc::ToggleFlipNormals() {
+    solidSettings.flipNormals = !solidSettings.flipNormals;
+    UpdateAllViews();
 }
 
 void CVorlanEditorDoc::SetViews(DocumentViews* views) {
@@ -321,6 +325,33 @@ void CVorlanEditorDoc::RestoreInvariants() {
     m_current = nullptr;
 }
 
+void CVorlanEditorDoc::TakeCheckpoint() {
+    PushCheckpoint(SaveToBytes());
+}
+
+bool CVorlanEditorDoc::Undo() {
+    const Snapshot* snapshot = StepBack();
+    if (snapshot != nullptr)
+        RestoreSnapshot(*snapshot);
+    UpdateAllViews();
+    return snapshot != nullptr;
+}
+
+bool CVorlanEditorDoc::Redo() {
+    const Snapshot* snapshot = StepForward();
+    if (snapshot != nullptr)
+        RestoreSnapshot(*snapshot);
+    UpdateAllViews();
+    return snapshot != nullptr;
+}
+
+void CVorlanEditorDoc::RestoreSnapshot(const Snapshot& snapshot) {
+    m_views->ChainReplaced();
+    DeleteContents();
+    CArchive archive{std::span<const unsigned char>(snapshot)};
+    Serialize(archive);
+}
+
 std::vector<unsigned char> CVorlanEditorDoc::SaveToBytes() {
     std::vector<unsigned char> bytes;
     bytes.reserve(SnapshotSizeHint());
@@ -346,7 +377,7 @@ bool CVorlanEditorDoc::OnNewDocument() {
     m_modified = false;
     m_closed = 0;
     m_views->ResetPreviewSolid();
-    latheList = prismList = prismCapList = 0;
+    m_views->ForgetPreviewLists();
     TakeCheckpoint();
     return true;
 }
@@ -367,7 +398,7 @@ bool CVorlanEditorDoc::OnOpenDocument(const std::string& path) {
         m_prompt.Warn("Not enough memory to open \"" + path + "\".");
         return false;
     }
-    latheList = prismList = prismCapList = 0;
+    m_views->ForgetPreviewLists();
     TakeCheckpoint();
     m_pathName = path;
     return true;

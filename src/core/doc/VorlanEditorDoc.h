@@ -5,11 +5,13 @@
 #pragma once
 
 #include "core/curve/CurveRef.h"
+#include "core/curve/CurveSettings.h"
 #include "core/doc/DocumentViews.h"
 #include "core/doc/UndoBuffer.h"
+#include "core/export/PovOptions.h"
 #include "core/model/Point.h"
 #include "core/model/Rect.h"
-#include "core/preview/TessAllocations.h"
+#include "core/preview/SolidSettings.h"
 
 #include <cstdint>
 #include <span>
@@ -25,10 +27,9 @@ class CVorlanEditorDoc final : public CUndoBuffer {
 public:
     // Reads the document's six profile values; the destructor writes them back.
     CVorlanEditorDoc(Profile& profile, Prompt& prompt);
-    ~CVorlanEditorDoc() override;
+    ~CVorlanEditorDoc();
 
     void SetViews(DocumentViews* views);
-    Prompt& GetPrompt() const { return m_prompt; }
 
     // The curve.
     const CNode* First() const { return m_first; }
@@ -63,8 +64,8 @@ public:
     void UpdateAllViews() { m_views->UpdateAllViews(); }
 
     // The document file.
-    void Serialize(CArchive& archive) override;
-    void DeleteContents() override;
+    void Serialize(CArchive& archive);
+    void DeleteContents();
     // Serialize into a fresh byte block in the current file version.
     std::vector<unsigned char> SaveToBytes();
     // Reads a whole file's bytes as Open does, the messages included.
@@ -86,36 +87,27 @@ public:
     std::string Title() const;
 
     // Settings, read by the editor, the preview and the exports and edited by the settings
-    // sheet; none of them is an undo step.
-    float ExtrusionHeight = 0.5f;
-    std::int32_t flipNormals = 0;
-    std::int32_t Sections = 24;
-    std::int32_t EditorSteps = 10;
-    std::uint32_t latheList = 0;
-    std::uint32_t prismList = 0;
-    std::uint32_t prismCapList = 0;
-    // The prism cap's crossing vertices, kept from one prism build to the next.
-    TessAllocations tessAllocations;
-    void FreeTessAllocations() { tessAllocations.Free(); }
-    std::int32_t conicSweep = 0;
-    std::int32_t open = 0;
-    std::int32_t sturm = 0;
-    std::string objectName = "untitled";
-    std::int32_t PropMapping = 0;
-    std::int32_t ProportionalFactor = 1;
-    std::int32_t primitive = 0; // 0 lathe, 1 prism, 2 sor
-    float sweepHeight = 1.0f;
-    std::int32_t PreviewSteps = 5;
+    // sheet; none of them is an undo step. Each owner's group is handed on whole.
+    CurveSettings curveSettings;
+    SolidSettings solidSettings;
+    PovOptions povOptions;
+
+    // The preview toolbar's Flip Normals: turns the solids' facing about and rebuilds them.
+    void ToggleFlipNormals();
 
     static constexpr const char* kMagic = "VORLANV1.2";
     static constexpr const char* kMagicV10 = "VORLANV1.0";
 
-protected:
-    std::size_t SnapshotSizeHint() const override;
-    void OnUndoRedo() override { UpdateAllViews(); }
-    void BeforeRestore() override { m_views->DiscardGroupRecord(); }
+    // The undo history: a checkpoint of the curve as it is now, and going back and forth
+    // over the checkpoints. Undo and Redo return whether a state was restored; both update
+    // the views either way.
+    void TakeCheckpoint();
+    bool Undo();
+    bool Redo();
 
 private:
+    std::size_t SnapshotSizeHint() const;
+    void RestoreSnapshot(const Snapshot& snapshot);
     void Commit();
     CNode* AppendNode(CPoint point, std::int32_t mark);
     void Unlink(CNode* node);

@@ -8,9 +8,6 @@
 
 class Prompt;
 
-// Both exports' refusal of a curve without a spline piece.
-inline constexpr const char* kNoSplineMessage = "No spline to export!";
-
 // The text with every "\n" turned into "\r\n".
 std::string WithCrLf(std::string_view text);
 

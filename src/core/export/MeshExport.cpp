@@ -1,6 +1,5 @@
 #include "core/export/MeshExport.h"
 
-#include "core/doc/VorlanEditorDoc.h"
 #include "core/export/ExportFile.h"
 #include "core/export/GltfWriter.h"
 #include "core/export/ObjWriter.h"
@@ -44,10 +43,10 @@ std::optional<MeshFormat> MeshFormatForPath(const std::string& path) {
     return std::nullopt;
 }
 
-MeshExportSettings MeshExportSettings::PreviewOf(const CVorlanEditorDoc& doc) {
+MeshExportSettings MeshExportSettings::WithDensity(int steps, int sections) {
     MeshExportSettings settings;
-    settings.steps = doc.PreviewSteps;
-    settings.sections = doc.Sections;
+    settings.steps = steps;
+    settings.sections = sections;
     return settings;
 }
 
@@ -69,35 +68,33 @@ void MeshExportSettings::Save(Profile& profile) const {
                      static_cast<int>(std::lround(scale * 1000)));
 }
 
-std::optional<MeshOptions> MeshOptionsFor(const CVorlanEditorDoc& doc,
-                                          const MeshExportSettings& settings,
-                                          std::string& refusal) {
-    const CurveMeasure measure = MeasureCurve(doc);
+std::optional<MeshOptions>
+MeshOptionsFor(const MeshSource& source, const MeshExportSettings& settings, std::string& refusal) {
+    const CurveMeasure measure = MeasureCurve(source.curve, source.sampling);
     MeshOptions options;
     options.solid = settings.solid;
     options.steps = settings.steps;
     options.sections = settings.sections;
     options.baseLine = static_cast<double>(measure.baseLine);
-    options.prismHeight = doc.sweepHeight * settings.scale;
-    if (doc.PropMapping == 0) {
+    options.prismHeight = source.pov.sweepHeight * settings.scale;
+    if (source.pov.mapping == PovMapping::Normalize) {
         if (!(measure.extent > 0)) {
             refusal = kNoExtent;
             return std::nullopt;
         }
         options.scale = settings.scale / measure.extent;
     } else {
-        options.scale = settings.scale * static_cast<float>(doc.ProportionalFactor * 0.001);
+        options.scale = settings.scale * static_cast<float>(source.pov.proportionalFactor * 0.001);
     }
     return options;
 }
 
-SolidMeasurement MeasureDocumentSolid(const CVorlanEditorDoc& doc,
-                                      const MeshExportSettings& settings) {
+SolidMeasurement MeasureSolid(const MeshSource& source, const MeshExportSettings& settings) {
     SolidMeasurement measurement;
-    const auto options = MeshOptionsFor(doc, settings, measurement.refusal);
+    const auto options = MeshOptionsFor(source, settings, measurement.refusal);
     if (!options)
         return measurement;
-    MeshBuild build = BuildWatertightMesh(doc.Curve(), *options);
+    MeshBuild build = BuildWatertightMesh(source.curve, *options);
     measurement.refusal = std::move(build.refusal);
     if (!measurement.refusal.empty())
         return measurement;
@@ -108,7 +105,7 @@ SolidMeasurement MeasureDocumentSolid(const CVorlanEditorDoc& doc,
     return measurement;
 }
 
-bool WriteMeshFile(const CVorlanEditorDoc& doc, const std::string& path,
+bool WriteMeshFile(const MeshSource& source, const std::string& path,
                    const MeshExportSettings& settings, Prompt& prompt) {
     const auto format = MeshFormatForPath(path);
     if (!format) {
@@ -116,12 +113,12 @@ bool WriteMeshFile(const CVorlanEditorDoc& doc, const std::string& path,
         return false;
     }
     std::string refusal;
-    const auto options = MeshOptionsFor(doc, settings, refusal);
+    const auto options = MeshOptionsFor(source, settings, refusal);
     if (!options) {
         prompt.Warn(refusal);
         return false;
     }
-    const MeshBuild build = BuildWatertightMesh(doc.Curve(), *options);
+    const MeshBuild build = BuildWatertightMesh(source.curve, *options);
     if (!build.refusal.empty()) {
         prompt.Warn(build.refusal);
         return false;

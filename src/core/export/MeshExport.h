@@ -1,7 +1,10 @@
-// The mesh export of a document: its curve as a watertight STL, OBJ or glTF mesh in the
+// The mesh export: a curve as a watertight STL, OBJ or glTF mesh in the
 // POV-Ray export's scale (mapping and factor) with y up, and the solid's measurements.
 #pragma once
 
+#include "core/curve/CurveRef.h"
+#include "core/curve/CurveSettings.h"
+#include "core/export/PovOptions.h"
 #include "core/mesh/MeshOptions.h"
 #include "core/mesh/SolidMeasures.h"
 #include "core/settings/SettingsTable.h"
@@ -11,7 +14,6 @@
 #include <optional>
 #include <string>
 
-class CVorlanEditorDoc;
 class Profile;
 class Prompt;
 
@@ -35,14 +37,22 @@ struct MeshExportSettings {
     double scale = 1.0; // on top of the document's mapping
     std::uint32_t colour = static_cast<std::uint32_t>(settings::PreviewOBJECTcolor.fallback);
 
-    // The preview's steps and sections, a lathe, the scale 1.
-    static MeshExportSettings PreviewOf(const CVorlanEditorDoc& doc);
+    // A lathe at the scale 1 with these steps and sections (the preview's, for a start).
+    static MeshExportSettings WithDensity(int steps, int sections);
     void Load(const Profile& profile);
     void Save(Profile& profile) const;
 };
 
-// The builder's options for the document's curve, or the reason the mapping cannot apply.
-std::optional<MeshOptions> MeshOptionsFor(const CVorlanEditorDoc& doc,
+// What the mesh export reads of a document: its curve, the sampling the POV-Ray export
+// measures it with, and that export's mapping, factor and sweep height.
+struct MeshSource {
+    CurveRef curve;
+    const CurveSettings& sampling;
+    const PovOptions& pov;
+};
+
+// The builder's options for the curve, or the reason the mapping cannot apply.
+std::optional<MeshOptions> MeshOptionsFor(const MeshSource& source,
                                           const MeshExportSettings& settings, std::string& refusal);
 
 struct SolidMeasurement {
@@ -53,10 +63,9 @@ struct SolidMeasurement {
     std::string refusal;      // empty when measured
 };
 
-SolidMeasurement MeasureDocumentSolid(const CVorlanEditorDoc& doc,
-                                      const MeshExportSettings& settings);
+SolidMeasurement MeasureSolid(const MeshSource& source, const MeshExportSettings& settings);
 
 // Builds and writes the mesh in the format the path's extension names, replacing the file in
 // one piece; false, after telling the user why, when refused or not written.
-bool WriteMeshFile(const CVorlanEditorDoc& doc, const std::string& path,
+bool WriteMeshFile(const MeshSource& source, const std::string& path,
                    const MeshExportSettings& settings, Prompt& prompt);

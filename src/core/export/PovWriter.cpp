@@ -1,7 +1,7 @@
 #include "core/export/PovWriter.h"
 
+#include "core/curve/NodeGeometry.h"
 #include "core/curve/SampleCurve.h"
-#include "core/doc/VorlanEditorDoc.h"
 #include "core/export/ExportFile.h"
 #include "core/platform/CFormat.h"
 #include "core/platform/Prompt.h"
@@ -34,15 +34,15 @@ constexpr const char* kClipboardPrismSwitches =
     "//\topen\t// uncomment to make open\n//\tsturm\t// uncomment to activate sturmian root "
     "solver\n";
 
-std::vector<const CNode*> Nodes(const CVorlanEditorDoc& doc) {
+std::vector<const CNode*> Nodes(const CurveRef& curve) {
     std::vector<const CNode*> nodes;
-    for (const CNode* node = doc.First(); node != nullptr; node = node->next)
+    for (const CNode* node = curve.first; node != nullptr; node = node->next)
         nodes.push_back(node);
     return nodes;
 }
 
-bool HasNodeBelowPredecessor(const CVorlanEditorDoc& doc) {
-    for (const CNode* node = doc.First(); node != nullptr && node->next != nullptr;
+bool HasNodeBelowPredecessor(const CurveRef& curve) {
+    for (const CNode* node = curve.first; node != nullptr && node->next != nullptr;
          node = node->next)
         if (node->next->y > node->y)
             return true;
@@ -65,30 +65,23 @@ bool IsSorOrder(const std::vector<const CNode*>& nodes) {
 }
 
 // An open curve without a spline piece: the bounds come from its nodes.
-void MeasureNodes(const CVorlanEditorDoc& doc, CurveMeasure& measure) {
-    float largestX = 0;
-    float smallestX = std::numeric_limits<float>::max();
-    float smallestY = std::numeric_limits<float>::max();
-    std::int32_t largestY = std::numeric_limits<std::int32_t>::min();
-    for (const CNode* node = doc.First(); node != nullptr; node = node->next) {
-        largestX = std::max(largestX, static_cast<float>(node->x));
-        smallestX = std::min(smallestX, static_cast<float>(node->x));
-        smallestY = std::min(smallestY, static_cast<float>(node->y));
-        largestY = std::max(largestY, node->y);
-    }
-    measure.baseLine = largestY;
-    measure.extent = std::max(largestX - smallestX, static_cast<float>(largestY) - smallestY);
+void MeasureNodeExtent(const CurveRef& curve, CurveMeasure& measure) {
+    const NodeBounds bounds = MeasureNodes(curve.first);
+    measure.baseLine = bounds.largestY;
+    measure.extent =
+        std::max(static_cast<float>(bounds.largestX) - static_cast<float>(bounds.smallestX),
+                 static_cast<float>(bounds.largestY) - static_cast<float>(bounds.smallestY));
 }
 
 // Every sample after the curve's start, which is tested again as the end of the last piece
 // of a closed curve and never for an open one.
-void MeasureSamples(const CVorlanEditorDoc& doc, CurveMeasure& measure) {
+void MeasureSamples(const CurveRef& curve, int steps, CurveMeasure& measure) {
     float largestX = 0;
     float largestY = 0;
     float smallestX = std::numeric_limits<float>::max();
     float smallestY = std::numeric_limits<float>::max();
     bool start = true;
-    SampleCurve<float>(doc.Curve(), doc.EditorSteps, Direction::Forward, SampleMode::EndInclusive,
+    SampleCurve<float>(curve, steps, Direction::Forward, SampleMode::EndInclusive,
                        [&](float x, float y) {
                            if (start) {
                                start = false;
@@ -113,9 +106,10 @@ void MeasureSamples(const CVorlanEditorDoc& doc, CurveMeasure& measure) {
 // upward and sizes the larger side to 1; Proportional only scales.
 class Mapping {
 public:
-    Mapping(const CVorlanEditorDoc& doc, const CurveMeasure& measure)
-        : m_normalize(doc.PropMapping == 0), m_extent(measure.extent), m_baseLine(measure.baseLine),
-          m_factor(static_cast<float>(doc.ProportionalFactor * 0.001)) {
+    Mapping(const PovOptions& options, const CurveMeasure& measure)
+        : m_normalize(options.mapping == PovMapping::Normalize), m_extent(measure.extent),
+          m_baseLine(measure.baseLine),
+          m_factor(static_cast<float>(options.proportionalFactor * 0.001)) {
         assert((!m_normalize || m_extent > 0) && "Normalize needs a curve of some extent");
     }
 
@@ -159,54 +153,56 @@ bool AnotherNodeOnSecond(const std::vector<const CNode*>& nodes, const Mapping& 
 
 } // namespace
 
-CurveMeasure MeasureCurve(const CVorlanEditorDoc& doc) {
+CurveMeasure MeasureCurve(const CurveRef& curve, const CurveSettings& sampling) {
     CurveMeasure measure;
-    if (doc.NodeCount() == 0)
+    if (curve.count == 0)
         return measure;
-    if (!doc.IsClosed())
-        measure.orderFault = HasNodeBelowPredecessor(doc);
-    if (CurveWindows::PieceCount(doc.Curve()) == 0)
-        MeasureNodes(doc, measure);
+    if (!curve.closed)
+        measure.orderFault = HasNodeBelowPredecessor(curve);
+    if (CurveWindows::PieceCount(curve) == 0)
+        MeasureNodeExtent(curve, measure);
     else
-        MeasureSamples(doc, measure);
+        MeasureSamples(curve, sampling.steps, measure);
     return measure;
 }
 
-std::optional<CurveMeasure> ValidatePovExport(const CVorlanEditorDoc& doc, PovRoute route,
-                                              std::int32_t primitive, Prompt& prompt) {
-    assert(primitive >= kLathe && primitive <= kSor && "primitive is 0 lathe, 1 prism, 2 sor");
-    assert((route == PovRoute::File || primitive != kSor) && "the clipboard has no sor");
+std::optional<CurveMeasure> ValidatePovExport(const CurveRef& curve, const CurveSettings& sampling,
+                                              const PovOptions& options, PovRoute route,
+                                              PovPrimitive primitive, Prompt& prompt) {
+    assert((route == PovRoute::File || primitive != PovPrimitive::Sor) &&
+           "the clipboard has no sor");
     // An open curve of three nodes has no spline piece, and POV-Ray needs four points.
-    if (doc.NodeCount() < 3 || (!doc.IsClosed() && doc.NodeCount() == 3)) {
+    if (curve.count < 3 || (!curve.closed && curve.count == 3)) {
         prompt.Warn(kNoSplineMessage);
         return std::nullopt;
     }
-    const CurveMeasure measure = MeasureCurve(doc);
-    const std::vector<const CNode*> nodes = Nodes(doc);
-    if (route == PovRoute::File && primitive == kSor) {
-        const char* refusal = doc.IsClosed()         ? kSorNeedsOpen
-                              : doc.PropMapping != 0 ? kSorNeedsNormalize
-                              : !IsSorOrder(nodes)   ? kBadSorOrder
-                                                     : nullptr;
+    const CurveMeasure measure = MeasureCurve(curve, sampling);
+    const std::vector<const CNode*> nodes = Nodes(curve);
+    const bool normalize = options.mapping == PovMapping::Normalize;
+    if (route == PovRoute::File && primitive == PovPrimitive::Sor) {
+        const char* refusal = curve.closed         ? kSorNeedsOpen
+                              : !normalize         ? kSorNeedsNormalize
+                              : !IsSorOrder(nodes) ? kBadSorOrder
+                                                   : nullptr;
         if (refusal != nullptr) {
             prompt.Warn(refusal);
             return std::nullopt;
         }
     }
-    if (doc.PropMapping == 0 && !(measure.extent > 0)) {
+    if (normalize && !(measure.extent > 0)) {
         prompt.Warn(kNoExtent);
         return std::nullopt;
     }
-    if (measure.axisFault && primitive != kPrism &&
+    if (measure.axisFault && primitive != PovPrimitive::Prism &&
         prompt.Show(kLeftOfAxis, PromptIcon::Exclamation, PromptButtons::YesNo) !=
             PromptAnswer::Yes)
         return std::nullopt;
-    if (primitive == kPrism) {
-        if (!doc.IsClosed()) {
+    if (primitive == PovPrimitive::Prism) {
+        if (!curve.closed) {
             prompt.Warn(kPrismNeedsClosed);
             return std::nullopt;
         }
-        if (AnotherNodeOnSecond(nodes, Mapping(doc, measure))) {
+        if (AnotherNodeOnSecond(nodes, Mapping(options, measure))) {
             prompt.Warn(kPrismSecondNode);
             return std::nullopt;
         }
@@ -214,50 +210,50 @@ std::optional<CurveMeasure> ValidatePovExport(const CVorlanEditorDoc& doc, PovRo
     return measure;
 }
 
-std::string PovText(const CVorlanEditorDoc& doc, PovRoute route, std::int32_t primitive,
-                    const CurveMeasure& measure) {
+std::string PovText(const CurveRef& curve, const PovOptions& options, PovRoute route,
+                    PovPrimitive primitive, const CurveMeasure& measure) {
     const bool file = route == PovRoute::File;
-    const Mapping mapping(doc, measure);
+    const Mapping mapping(options, measure);
     std::string text = file ? kFileHead : kClipboardHead;
-    text += doc.objectName;
+    text += options.objectName;
     text += " = \n";
     switch (primitive) {
-    case kLathe:
+    case PovPrimitive::Lathe:
         text += "lathe{\n\tcubic_spline\n";
         break;
-    case kPrism:
+    case PovPrimitive::Prism:
         text += "prism{\n";
-        if (doc.conicSweep != 0)
+        if (options.conicSweep)
             text += "\tconic_sweep\n";
         text += "\tcubic_spline\n\t0,\n\t";
-        AppendFixed(text, doc.sweepHeight);
+        AppendFixed(text, options.sweepHeight);
         text += ",\n";
         break;
-    default:
+    case PovPrimitive::Sor:
         text += "sor{\n";
         break;
     }
     text += '\t';
-    AppendInteger(text, doc.NodeCount() + (doc.IsClosed() ? 3 : 0));
+    AppendInteger(text, curve.count + (curve.closed ? 3 : 0));
     text += ",\n";
-    for (const CNode* node = doc.First(); node != nullptr; node = node->next) {
+    for (const CNode* node = curve.first; node != nullptr; node = node->next) {
         mapping.AppendPoint(text, *node);
-        text += node->next == nullptr && !doc.IsClosed() ? "\n" : ",\n";
+        text += node->next == nullptr && !curve.closed ? "\n" : ",\n";
     }
-    if (doc.IsClosed()) {
-        const CNode* node = doc.First();
+    if (curve.closed) {
+        const CNode* node = curve.first;
         for (int i = 0; i < 3; ++i, node = node->next) {
             mapping.AppendPoint(text, *node);
             text += i < 2 ? ",\n" : "\n";
         }
     }
-    if (primitive != kLathe) {
+    if (primitive != PovPrimitive::Lathe) {
         if (!file) {
             text += kClipboardPrismSwitches;
         } else {
-            if (doc.open != 0)
+            if (options.open)
                 text += "\topen\n";
-            if (doc.sturm != 0)
+            if (options.sturm)
                 text += "\tsturm\n";
         }
     }
@@ -265,17 +261,22 @@ std::string PovText(const CVorlanEditorDoc& doc, PovRoute route, std::int32_t pr
     return text;
 }
 
-bool WritePovFile(const CVorlanEditorDoc& doc, const std::string& path) {
-    const auto measure = ValidatePovExport(doc, PovRoute::File, doc.primitive, doc.GetPrompt());
+bool WritePovFile(const CurveRef& curve, const CurveSettings& sampling, const PovOptions& options,
+                  const std::string& path, Prompt& prompt) {
+    const auto measure =
+        ValidatePovExport(curve, sampling, options, PovRoute::File, options.primitive, prompt);
     if (!measure)
         return false;
-    return WriteExportFile(path, PovText(doc, PovRoute::File, doc.primitive, *measure),
-                           doc.GetPrompt());
+    return WriteExportFile(
+        path, PovText(curve, options, PovRoute::File, options.primitive, *measure), prompt);
 }
 
-std::optional<std::string> PovClipboardText(const CVorlanEditorDoc& doc, std::int32_t shape) {
-    const auto measure = ValidatePovExport(doc, PovRoute::Clipboard, shape, doc.GetPrompt());
+std::optional<std::string> PovClipboardText(const CurveRef& curve, const CurveSettings& sampling,
+                                            const PovOptions& options, PovPrimitive shape,
+                                            Prompt& prompt) {
+    const auto measure =
+        ValidatePovExport(curve, sampling, options, PovRoute::Clipboard, shape, prompt);
     if (!measure)
         return std::nullopt;
-    return PovText(doc, PovRoute::Clipboard, shape, *measure);
+    return PovText(curve, options, PovRoute::Clipboard, shape, *measure);
 }

@@ -1,10 +1,8 @@
 #include "core/export/VrmlOptions.h"
 
-#include "core/doc/VorlanEditorDoc.h"
-
-VrmlOptions VrmlOptions::Presets(const CVorlanEditorDoc& doc) {
+VrmlOptions VrmlOptions::Presets(bool flipNormals) {
     VrmlOptions options;
-    options.flipNormals = doc.flipNormals != 0;
+    options.flipNormals = flipNormals;
     return options;
 }
 

@@ -8,8 +8,6 @@
 #include <optional>
 #include <string>
 
-class CVorlanEditorDoc;
-
 struct VrmlOptions {
     // Colour references, 0x00BBGGRR.
     std::uint32_t emissiveColour = 0x000000;
@@ -23,8 +21,8 @@ struct VrmlOptions {
     bool flipNormals = false;
     std::int32_t holeRadius = settings::vrml::HoleRadius.fallback; // editor units
 
-    // The presets of a new export: the defaults above, flip normals from the document.
-    static VrmlOptions Presets(const CVorlanEditorDoc& doc);
+    // The presets of a new export: the defaults above, flip normals as the solids have it.
+    static VrmlOptions Presets(bool flipNormals);
 };
 
 // The dialog's range message for the first value, in the dialog's order, that it would not

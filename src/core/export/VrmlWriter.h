@@ -2,24 +2,25 @@
 // around a circle, a solid of revolution, with a `Material` from the export options.
 #pragma once
 
+#include "core/curve/CurveRef.h"
 #include "core/export/VrmlOptions.h"
 
 #include <string>
 
-class CVorlanEditorDoc;
+class Prompt;
 
 struct VrmlText {
     std::string text;       // with bare line feeds
     bool axisFault = false; // a cross-section point has x < 0 or y < 0 in editor coordinates
 };
 
-// The world for a document of four nodes or more, with the DEF name as given.
-VrmlText BuildVrmlText(const CVorlanEditorDoc& doc, const std::string& defName,
+// The world for a curve of four nodes or more, with the DEF name as given.
+VrmlText BuildVrmlText(const CurveRef& curve, const std::string& defName,
                        const VrmlOptions& options);
 
 // Writes the world to the path, replacing the file in one piece, and warns afterwards when
 // part of the profile lies left of the axis. The DEF name is made a valid VRML name. A
-// document without nodes writes nothing and says nothing; one of fewer than four nodes has
-// no cross-section and is refused. False when nothing was written.
-bool WriteVrmlFile(const CVorlanEditorDoc& doc, const std::string& path, const std::string& defName,
-                   const VrmlOptions& options);
+// curve without nodes writes nothing and says nothing; one of fewer than four nodes has no
+// cross-section and is refused. False when nothing was written.
+bool WriteVrmlFile(const CurveRef& curve, const std::string& path, const std::string& defName,
+                   const VrmlOptions& options, Prompt& prompt);

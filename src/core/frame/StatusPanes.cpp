@@ -11,9 +11,9 @@ std::string NodesPaneText(int nodeCount) {
 }
 
 // In 64 bits: the node count of a file is not bounded.
-std::string PolygonsPaneText(int solid, int previewSteps, int nodeCount, int sections) {
+std::string PolygonsPaneText(PreviewSolid solid, int previewSteps, int nodeCount, int sections) {
     const long long pieces = static_cast<long long>(previewSteps) * (nodeCount - 3LL);
-    switch (static_cast<PreviewSolid>(solid)) {
+    switch (solid) {
     case PreviewSolid::Lathe:
         return "Polygons: " + std::to_string(std::max(0LL, pieces * (sections - 1LL)));
     case PreviewSolid::Prism:

@@ -2,6 +2,8 @@
 // from.
 #pragma once
 
+#include "core/preview/PreviewCommands.h"
+
 #include <string>
 
 inline constexpr const char* kIdleMessage = "Select a tool and start editing.";
@@ -9,9 +11,7 @@ inline constexpr const char* kPolygonsPlaceholder = "Polygons:          ";
 inline constexpr const char* kNodesPlaceholder = "Nodes:      ";
 inline constexpr const char* kStepsPlaceholder = "Steps:      ";
 
-enum class PreviewSolid { Lathe = 0, Prism = 1 };
-
 std::string StepsPaneText(int editorSteps);
 std::string NodesPaneText(int nodeCount);
 // The polygons of the solid the preview shows; a count of 0 or less shows as 0.
-std::string PolygonsPaneText(int solid, int previewSteps, int nodeCount, int sections);
+std::string PolygonsPaneText(PreviewSolid solid, int previewSteps, int nodeCount, int sections);

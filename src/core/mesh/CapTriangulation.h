@@ -1,4 +1,4 @@
-// Fills a simple polygon with triangles through the GLU tessellator, for a prism's caps.
+// Fills a simple polygon with triangles over its own points, for a watertight prism's caps.
 #pragma once
 
 #include "core/mesh/SolidOutline.h"
@@ -11,5 +11,5 @@
 using PointTriangle = std::array<std::uint32_t, 3>;
 
 // Triangles over the polygon's own points, counter-clockwise like the polygon; nothing when
-// the tessellator needed a point of its own or failed.
+// the triangulator needed a point of its own or failed.
 std::optional<std::vector<PointTriangle>> TriangulatePolygon(const std::vector<Point2>& points);

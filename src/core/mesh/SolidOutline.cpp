@@ -1,7 +1,6 @@
 #include "core/mesh/SolidOutline.h"
 
 #include "core/curve/SampleCurve.h"
-#include "core/export/ExportFile.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "core/mesh/WatertightBuilder.h"
 
+#include "core/curve/FullTurn.h"
 #include "core/mesh/CapTriangulation.h"
 
 #include <cassert>
 #include <cmath>
 #include <cstddef>
-#include <numbers>
 
 namespace {
 
@@ -31,8 +31,10 @@ public:
     LatheMesher(const SolidOutline& outline, int sections) : m_outline(outline) {
         m_cos.resize(static_cast<std::size_t>(sections));
         m_sin.resize(static_cast<std::size_t>(sections));
+        // The preview's meridians: the same turn, stepped the same way.
+        const double angleStep = kFullTurn / static_cast<double>(sections);
         for (int j = 0; j < sections; ++j) {
-            const double angle = 2.0 * std::numbers::pi * j / sections;
+            const double angle = static_cast<double>(j) * angleStep;
             m_cos[static_cast<std::size_t>(j)] = std::cos(angle);
             m_sin[static_cast<std::size_t>(j)] = std::sin(angle);
         }

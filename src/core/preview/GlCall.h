@@ -1,4 +1,4 @@
-// One call the mesh builders made on a GlSink, kept as data, and its one-line text: the
+// One call the preview's lists made on a GlSink, kept as data, and its one-line text: the
 // function name first, enums by name, numbers as "%.9g" in any locale.
 #pragma once
 

@@ -1,6 +1,6 @@
-// The OpenGL 1.1 calls the mesh builders make, as an interface: the preview's sink forwards
-// them to OpenGL, the tests record them and check the exact call stream. The GLU tessellator
-// is always the real one; its callbacks emit into the sink.
+// The OpenGL 1.1 calls the preview's lists are compiled with, as an interface: the pane's sink
+// forwards them to OpenGL, the tests and `vorlan gl-calls` record them and check the exact
+// call stream.
 #pragma once
 
 #include <GL/gl.h>

@@ -6,13 +6,13 @@ CommandState PreviewCommandState(PreviewCommand command, const PreviewSwitches& 
     case PreviewCommand::FlipNormals:
         return {true, false};
     case PreviewCommand::GridPlane:
-        return {true, switches.gridPlane == 1};
+        return {true, switches.gridPlane};
     case PreviewCommand::SmoothShading:
-        return {true, switches.smoothShading == 1};
+        return {true, switches.smoothShading};
     case PreviewCommand::Lathe:
-        return {true, switches.solidChoice == 0};
+        return {true, switches.solid == PreviewSolid::Lathe};
     case PreviewCommand::Prism:
-        return {curveClosed, switches.solidChoice == 1};
+        return {curveClosed, switches.solid == PreviewSolid::Prism};
     }
     return {false, false};
 }

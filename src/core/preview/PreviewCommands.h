@@ -5,11 +5,14 @@
 // In the toolbar's order.
 enum class PreviewCommand { FlipNormals, GridPlane, SmoothShading, Lathe, Prism };
 
+// The solid the pane shows.
+enum class PreviewSolid { Lathe = 0, Prism = 1 };
+
 // The view's display switches, none of them stored.
 struct PreviewSwitches {
-    int solidChoice = 0; // 0 lathe, 1 prism
-    int gridPlane = 0;
-    int smoothShading = 0;
+    PreviewSolid solid = PreviewSolid::Lathe;
+    bool gridPlane = false;
+    bool smoothShading = false;
 };
 
 struct CommandState {

@@ -1,20 +1,105 @@
-// Rebuilding both solids after a document change, and the back-face culling rule that goes
-// with them.
+// Compiling the solids' display lists, rebuilding both after a document change, and the
+// back-face culling rule that goes with them.
 #include "core/preview/PreviewLists.h"
 
-#include "core/doc/VorlanEditorDoc.h"
+#include "core/platform/Prompt.h"
+#include "core/preview/GlSink.h"
+#include "core/preview/MeshPlayer.h"
 
-bool RebuildPreviewLists(CVorlanEditorDoc& doc, GlSink& sink, PreviewMemoryLimit limit) {
+namespace {
+
+void StartList(GlSink& sink, GLuint& list) {
+    if (list == 0)
+        list = sink.GenLists(1);
+    sink.NewList(list, GL_COMPILE);
+}
+
+GLenum GlWinding(FrontWinding front) {
+    return front == FrontWinding::CounterClockwise ? GL_CCW : GL_CW;
+}
+
+bool Outcome(BuildResult result, Prompt& prompt) {
+    if (result == BuildResult::OutOfMemory)
+        return ReportInsufficientMemory(prompt, kPreviewMemoryMessage);
+    return result == BuildResult::Built;
+}
+
+} // namespace
+
+void CompileLatheList(GlSink& sink, const Mesh& lathe, GLuint& list) {
+    StartList(sink, list);
+    PlaySurface(sink, lathe, lathe.Surfaces().front(),
+                {.singlePrecision = true, .normals = PlayStyle::Normals::PerVertex});
+    sink.EndList();
+}
+
+void CompilePrismLists(GlSink& sink, const Mesh& prism, double halfHeight, GLuint& prismList,
+                       GLuint& capList) {
+    const MeshSurface& walls = prism.Surfaces()[kPrismWalls];
+    const MeshSurface& top = prism.Surfaces()[kPrismTopCap];
+    const MeshSurface& bottom = prism.Surfaces()[kPrismBottomCap];
+    StartList(sink, capList);
+    PlaySurface(sink, prism, top, {.normals = PlayStyle::Normals::None, .pointers = true});
+    sink.EndList();
+
+    StartList(sink, prismList);
+    sink.FrontFace(GlWinding(walls.front));
+    PlaySurface(sink, prism, walls, {.normals = PlayStyle::Normals::PerPair});
+    sink.FrontFace(GlWinding(top.front));
+    sink.Normal3d(0.0, 0.0, 1.0);
+    sink.CallList(capList);
+    sink.PushMatrix();
+    sink.Translated(0.0, 0.0, -2.0 * halfHeight);
+    sink.FrontFace(GlWinding(bottom.front));
+    sink.Normal3f(0.0f, 0.0f, -1.0f);
+    sink.CallList(capList);
+    sink.PopMatrix();
+    sink.FrontFace(GL_CCW);
+    sink.EndList();
+}
+
+bool BuildLatheList(const CurveRef& curve, const LatheParameters& parameters,
+                    PreviewListHandles& lists, GlSink& sink, Prompt& prompt, MemoryLimit limit) {
+    Mesh mesh;
+    const BuildResult result = BuildLatheMesh(curve, parameters, mesh, limit);
+    if (result == BuildResult::Built)
+        CompileLatheList(sink, mesh, lists.lathe);
+    return Outcome(result, prompt);
+}
+
+bool BuildPrismLists(const CurveRef& curve, const PrismParameters& parameters,
+                     PreviewListHandles& lists, GlSink& sink, Prompt& prompt, MemoryLimit limit) {
+    Mesh mesh;
+    const BuildResult result = BuildPrismMesh(curve, parameters, mesh, limit);
+    if (result == BuildResult::Built)
+        CompilePrismLists(sink, mesh, parameters.HalfHeight(), lists.prism, lists.prismCap);
+    return Outcome(result, prompt);
+}
+
+bool RebuildPreviewLists(const CurveRef& curve, const LatheParameters& lathe,
+                         const PrismParameters& prism, PreviewListHandles& lists, GlSink& sink,
+                         Prompt& prompt, MemoryLimit limit) {
     bool culling = false;
-    if (doc.IsClosed()) {
+    if (curve.closed) {
         culling = true;
-        BuildPrismLists(doc, sink, limit);
+        BuildPrismLists(curve, prism, lists, sink, prompt, limit);
     }
-    if (doc.NodeCount() > 3 || doc.IsClosed()) {
-        BuildLatheList(doc, sink, limit);
+    if (curve.count > 3 || curve.closed) {
+        BuildLatheList(curve, lathe, lists, sink, prompt, limit);
         // An open profile whose drawn ends both touch the axis makes a closed surface too.
-        if (doc.First()->next->x == 0 && doc.Last()->previous->x == 0)
+        if (curve.first->next->x == 0 && curve.last->previous->x == 0)
             culling = true;
     }
     return culling;
+}
+
+bool ReportInsufficientMemory(Prompt& prompt, const char* message) {
+    // The user must acknowledge the message, so a box that could not be shown is shown
+    // again; but not for ever, or a desktop that can show no box at all would freeze the
+    // program here.
+    for (int attempt = 0; attempt < kMemoryMessageAttempts; ++attempt)
+        if (prompt.Show(message, PromptIcon::Exclamation, PromptButtons::Ok) !=
+            PromptAnswer::NotShown)
+            break;
+    return false;
 }

@@ -1,23 +1,48 @@
-// Building the preview solids' display lists from the document's curve and settings. The
-// list handles live in the document (latheList, prismList, prismCapList); 0 means none has
-// been allocated yet.
+// The preview solids' display lists, compiled from the lathe and prism meshes. The handles
+// belong to whoever owns the OpenGL context; 0 means none has been allocated yet.
 #pragma once
 
-#include <cstddef>
-#include <limits>
+#include "core/curve/CurveRef.h"
+#include "core/mesh/BuildMemory.h"
+#include "core/mesh/LatheMesh.h"
+#include "core/mesh/PrismMesh.h"
 
-class CVorlanEditorDoc;
+#include <GL/gl.h>
+
 class GlSink;
+class Prompt;
 
-// The most bytes of working storage one build may take. Without a limit only the heap
-// bounds it; tests lower it to reach the memory failure path.
-struct PreviewMemoryLimit {
-    std::size_t bytes = std::numeric_limits<std::size_t>::max();
+struct PreviewListHandles {
+    GLuint lathe = 0;
+    GLuint prism = 0;
+    GLuint prismCap = 0;
 };
 
-// The lathe: the curve turned about x = 0. Returns whether the list was built.
-bool BuildLatheList(CVorlanEditorDoc& doc, GlSink& sink, PreviewMemoryLimit limit = {});
-// The prism of a closed curve and its cap. Returns whether the lists were built.
-bool BuildPrismLists(CVorlanEditorDoc& doc, GlSink& sink, PreviewMemoryLimit limit = {});
+// The lathe's list: one quad strip per meridian pair, a normal before every vertex.
+void CompileLatheList(GlSink& sink, const Mesh& lathe, GLuint& list);
+// The cap list holds the top cap; the prism list draws the walls and the cap twice, the
+// second time moved down by the height and facing the other way.
+void CompilePrismLists(GlSink& sink, const Mesh& prism, double halfHeight, GLuint& prismList,
+                       GLuint& capList);
+
+// Build the mesh and compile it; a failure for want of memory is told through the prompt.
+// Returns whether the lists were built.
+bool BuildLatheList(const CurveRef& curve, const LatheParameters& parameters,
+                    PreviewListHandles& lists, GlSink& sink, Prompt& prompt,
+                    MemoryLimit limit = {});
+bool BuildPrismLists(const CurveRef& curve, const PrismParameters& parameters,
+                     PreviewListHandles& lists, GlSink& sink, Prompt& prompt,
+                     MemoryLimit limit = {});
+
 // Rebuilds what the curve allows and returns whether back faces may be culled.
-bool RebuildPreviewLists(CVorlanEditorDoc& doc, GlSink& sink, PreviewMemoryLimit limit = {});
+bool RebuildPreviewLists(const CurveRef& curve, const LatheParameters& lathe,
+                         const PrismParameters& prism, PreviewListHandles& lists, GlSink& sink,
+                         Prompt& prompt, MemoryLimit limit = {});
+
+// How often the memory message is offered to a prompt that cannot show it.
+inline constexpr int kMemoryMessageAttempts = 10;
+inline constexpr const char* kPreviewMemoryMessage = "   Insufficient Memory for Preview!";
+
+// Shows the message until the box has been seen (at most kMemoryMessageAttempts times), and
+// returns false for the caller to hand on.
+bool ReportInsufficientMemory(Prompt& prompt, const char* message);

@@ -2,18 +2,12 @@
 
 #include <charconv>
 
-namespace {
-
-// Up to six significant digits, as the pages show floats (0.001, 20, 5000), whatever the
-// process locale.
 std::string ShortNumber(double value) {
     char text[32];
     const auto result =
         std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
     return std::string(text, result.ptr);
 }
-
-} // namespace
 
 std::string IntegerRangeMessage(int min, int max) {
     return "Please enter an integer between " + std::to_string(min) + " and " +

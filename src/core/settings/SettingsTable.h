@@ -76,6 +76,10 @@ inline constexpr RealSetting Transparency{0.0, 1.0};
 
 } // namespace settings
 
+// Up to six significant digits, as the pages show floats (0.001, 20, 5000), whatever the
+// process locale.
+std::string ShortNumber(double value);
+
 // The settings pages' messages for a value outside its range.
 std::string IntegerRangeMessage(int min, int max);
 std::string NumberRangeMessage(double min, double max);

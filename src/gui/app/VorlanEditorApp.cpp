@@ -6,7 +6,6 @@
 #include "gui/app/FileDialogs.h"
 #include "gui/frame/MainFrame.h"
 
-#include <QAction>
 #include <QFileInfo>
 
 CVorlanEditorApp::CVorlanEditorApp(Profile& profile, Prompt& prompt, FileDialogs& dialogs)
@@ -28,7 +27,9 @@ bool CVorlanEditorApp::InitInstance(const QStringList& arguments) {
             break;
         }
     m_document = std::make_unique<CVorlanEditorDoc>(m_profile, m_prompt);
-    m_frame = std::make_unique<CMainFrame>(m_profile, *m_document, m_prompt);
+    const FileHandlers handlers = {[this] { OnFileNew(); }, [this] { OnFileOpen(); },
+                                   [this] { OnFileSave(); }, [this] { OnFileSaveAs(); }};
+    m_frame = std::make_unique<CMainFrame>(m_profile, *m_document, m_prompt, handlers);
     m_document->SetViews(m_frame.get());
     ConnectFrame();
     m_frame->SetRecentFiles(m_recentFiles.Entries());
@@ -47,14 +48,6 @@ bool CVorlanEditorApp::InitInstance(const QStringList& arguments) {
 
 void CVorlanEditorApp::ConnectFrame() {
     CMainFrame& frame = *m_frame;
-    using Command = CMainFrame::Command;
-    const auto on = [&frame](Command command, auto&& handler) {
-        QObject::connect(frame.Action(command), &QAction::triggered, &frame, handler);
-    };
-    on(Command::FileNew, [this] { OnFileNew(); });
-    on(Command::FileOpen, [this] { OnFileOpen(); });
-    on(Command::FileSave, [this] { OnFileSave(); });
-    on(Command::FileSaveAs, [this] { OnFileSaveAs(); });
     QObject::connect(&frame, &CMainFrame::recentFileChosen, &frame, [this](int index) {
         const auto& entries = m_recentFiles.Entries();
         if (index >= 0 && static_cast<std::size_t>(index) < entries.size())

@@ -1,4 +1,5 @@
 // vorlan-editor: the VorlanEditor window.
+#include "core/app/Version.h"
 #include "gui/app/FileDialogs.h"
 #include "gui/app/MessageBoxPrompt.h"
 #include "gui/app/QSettingsProfile.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("Kestrali");
     QApplication::setApplicationName("VorlanEditor");
     QApplication::setDesktopFileName("vorlan-editor");
+    QApplication::setApplicationVersion(kProgramVersion);
     QSettingsProfile profile;
     MessageBoxPrompt prompt;
     FileDialogs dialogs;

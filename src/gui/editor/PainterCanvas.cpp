@@ -22,6 +22,8 @@ CPainterCanvas::CPainterCanvas(QPainter& painter, const EditorSettings& settings
       m_dottedPen(ColorFromReference(settings.gridColor), 1),
       m_curvePen(ColorFromReference(settings.penColor), settings.penSize, Qt::SolidLine,
                  Qt::RoundCap, Qt::RoundJoin),
+      m_erasePen(ColorFromReference(settings.backgroundColor), settings.penSize, Qt::SolidLine,
+                 Qt::RoundCap, Qt::RoundJoin),
       m_nodeFill(ColorFromReference(settings.gridColor)),
       m_background(ColorFromReference(settings.backgroundColor)), m_fill(m_nodeFill) {
     // Three pixels on, three off, the gaps painted in the background colour.
@@ -43,6 +45,10 @@ void CPainterCanvas::SelectPen(EditorPen pen) {
         m_painter.setPen(m_curvePen);
         break;
     }
+}
+
+void CPainterCanvas::SelectErasePen() {
+    m_painter.setPen(m_erasePen);
 }
 
 void CPainterCanvas::SelectFill(EditorFill fill) {

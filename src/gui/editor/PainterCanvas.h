@@ -27,6 +27,8 @@ public:
     void LineTo(CPoint point) override;
     void Marker(CPoint centre, int radius) override;
 
+    // The curve pen's width in the background colour: paints out what the curve pen drew.
+    void SelectErasePen();
     // The drawing area, outlined with the 1-pixel black pen and filled with the background.
     void Background();
 
@@ -35,6 +37,7 @@ private:
     QPen m_gridPen;
     QPen m_dottedPen;
     QPen m_curvePen;
+    QPen m_erasePen;
     QBrush m_nodeFill;
     QColor m_background;
     QBrush m_fill;

@@ -1,24 +1,31 @@
 // The left pane: the scrolling 1000 × 1000 drawing area that shows the document's curve over
-// an optional grid. It paints into one image the size of its viewport and copies that to the
-// screen.
+// an optional grid, edited with the mouse tools. It paints into one image the size of its
+// viewport and copies that to the screen; the tools' feedback between repaints is drawn
+// straight into the same image.
 #pragma once
 
 #include "core/editor/EditorSettings.h"
+#include "core/tools/EditorTools.h"
+#include "core/tools/ToolFeedback.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <optional>
+#include <vector>
 
 class CVorlanEditorDoc;
 class Profile;
+class Prompt;
 
-class CVorlanEditorView : public QAbstractScrollArea {
+class CVorlanEditorView : public QAbstractScrollArea, private ToolFeedback {
     Q_OBJECT
 public:
     static constexpr int kPageSize = 250;
     static constexpr int kLineSize = 100;
 
     // Reads the view's six profile values; the destructor writes them back.
-    CVorlanEditorView(Profile& profile, CVorlanEditorDoc& document, QWidget* parent = nullptr);
+    CVorlanEditorView(Profile& profile, CVorlanEditorDoc& document, Prompt& prompt,
+                      QWidget* parent = nullptr);
     ~CVorlanEditorView() override;
 
     // After New and Open: every node is new.
@@ -28,14 +35,31 @@ public:
 
     bool GridOn() const { return m_gridOn; }
     void ToggleGrid();
-    int ToolMode() const { return m_toolMode; }
+    Tool CurrentTool() const { return m_tools.CurrentTool(); }
+    void SetTool(Tool tool);
     // The editor's record of the selected nodes for group transformations; 0: no group.
-    int GroupCount() const { return m_groupCount; }
-    void DiscardGroupRecord() { m_groupCount = 0; }
-    void BuildGroupRecordFromAll(int) {}
+    int GroupCount() const { return m_tools.GroupCount(); }
+    void DiscardGroupRecord() { m_tools.DiscardGroupRecord(); }
+    void BuildGroupRecord() { m_tools.BuildGroupRecord(); }
+    void ChainReplaced() { m_tools.ChainReplaced(); }
+    void XMirror() { m_tools.XMirror(); }
+    void YMirror() { m_tools.YMirror(); }
+    const CEditorTools& Tools() const { return m_tools; }
 
     const EditorSettings& Settings() const { return m_settings; }
+    // Takes the settings sheet's values; the document's update repaints with them.
+    void SetSettings(const EditorSettings& settings) { m_settings = settings; }
     QPoint ScrollPosition() const;
+    // The image the pane shows, with the feedback drawn since the last repaint.
+    const QImage& Surface() const { return m_surface; }
+
+signals:
+    // The frame shows its context menu (with the commands of the main menu) here.
+    void contextMenuRequested(const QPoint& globalPosition);
+    // The first pane of the status bar.
+    void statusMessage(const QString& text);
+    // The group was built or discarded by the mouse: the group commands may change state.
+    void groupChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,21 +68,42 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-
-signals:
-    // The frame shows its context menu (with the commands of the main menu) here.
-    void contextMenuRequested(const QPoint& globalPosition);
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // ToolFeedback
+    void ShowStatus(std::string_view text) override;
+    void MoveSnapMarker(CPoint to) override;
+    void MoveRubberBand(const CRect& from, const CRect& to) override;
+    void DrawGroupMarkers(const CGroupRecord& group) override;
+    void DrawDragFeedback(const DragFeedback& plan) override;
+
     void UpdateScrollRanges();
+    void ScrollPage(int direction);
     void RenderSurface();
+    void EnsureSurface();
+    CPoint CurvePoint(const QMouseEvent* event) const;
+    void PrepareTools();
+    void UpdateCursor();
+    void DrawSnapMarker(CPoint at);
+    void DrawRubberBand(const CRect& band);
+    void RestoreGroupMarkers();
 
     Profile& m_profile;
     CVorlanEditorDoc& m_document;
     EditorSettings m_settings;
+    CEditorTools m_tools;
     bool m_gridOn = false;
-    int m_toolMode = 1;
-    int m_groupCount = 0;
     QImage m_surface;
     bool m_surfaceStale = true;
+    // What the feedback has put on the surface since the last repaint, so that a repaint
+    // can show it again and a second drawing always removes the first.
+    std::optional<CPoint> m_snapMarker;
+    std::optional<CRect> m_rubberBand;
+    // Where the group's members stood when their markers were first drawn in this drag:
+    // the moves' inversions cancel in pairs, so the surface differs from a repaint by
+    // inverted discs at these points and at the members' new positions.
+    std::vector<CPoint> m_markersFrom;
 };

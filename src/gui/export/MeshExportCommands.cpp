@@ -53,7 +53,8 @@ CMeshExportCommands::CMeshExportCommands(QMainWindow& window, CVorlanEditorDoc& 
 CMeshExportCommands::~CMeshExportCommands() = default;
 
 MeshExportSettings CMeshExportCommands::CurrentSettings() const {
-    MeshExportSettings settings = MeshExportSettings::PreviewOf(m_document);
+    MeshExportSettings settings = MeshExportSettings::WithDensity(
+        m_document.solidSettings.steps, m_document.solidSettings.sections);
     settings.Load(m_profile);
     settings.solid = m_look.solid();
     settings.colour = m_look.colour();
@@ -71,12 +72,16 @@ bool CMeshExportCommands::ExportMesh() {
         return false;
     settings.Save(m_profile);
     Refresh();
-    return WriteMeshFile(m_document, name->toStdString(), settings, m_prompt);
+    return WriteMeshFile(Source(), name->toStdString(), settings, m_prompt);
+}
+
+MeshSource CMeshExportCommands::Source() const {
+    return {m_document.Curve(), m_document.curveSettings, m_document.povOptions};
 }
 
 void CMeshExportCommands::Refresh() {
     if (m_panel->isHidden())
         return;
     const MeshExportSettings settings = CurrentSettings();
-    m_panel->Show(MeasureDocumentSolid(m_document, settings), settings);
+    m_panel->Show(MeasureSolid(Source(), settings), settings);
 }

@@ -1,5 +1,5 @@
 // The window's mesh commands: File > Export > Mesh (file name, options, then the file) and
-// the View > Measurements panel, for the frame to wire to its two rows.
+// the View > Measurements panel, which the File and View command rows run.
 #pragma once
 
 #include "core/export/MeshExport.h"
@@ -50,6 +50,8 @@ public:
     MeshExportSettings CurrentSettings() const;
 
 private:
+    MeshSource Source() const;
+
     QMainWindow& m_window;
     CVorlanEditorDoc& m_document;
     Profile& m_profile;

@@ -1,5 +1,5 @@
-// The pictures of the toolbar buttons and the application's icon, painted in code on the
-// buttons' 16 × 15 grid so they are sharp at every device pixel ratio.
+// The pictures of the toolbar buttons and the application's icon: SVG files under res/,
+// drawn on the buttons' 16 × 15 grid at every device pixel ratio.
 #pragma once
 
 #include <QIcon>
@@ -30,4 +30,6 @@ enum class ButtonPicture {
 inline constexpr QSize kButtonPictureSize(16, 15);
 
 QIcon ButtonIcon(ButtonPicture picture);
+// The picture's resource path.
+QString ButtonPictureFile(ButtonPicture picture);
 QIcon ApplicationIcon();

@@ -1,14 +1,18 @@
-// The main window: menus, the two toolbars, the status bar with its indicator panes, and the
-// splitter with the editor on the left and the 3D preview on the right. It is the document's
-// view hook and refreshes every command's state after each change.
+// The main window: it composes the menus, the two toolbars, the status bar with its indicator
+// panes, and the splitter with the editor on the left and the 3D preview on the right, from
+// the command registry and its layout lists. It is the document's view hook and refreshes
+// every command's state after each change.
 #pragma once
 
 #include "core/doc/DocumentViews.h"
+#include "gui/commands/CommandAreas.h"
+#include "gui/commands/CommandLayout.h"
+#include "gui/commands/CommandRegistry.h"
 #include "gui/frame/PersistentFrame.h"
 
 #include <QStringList>
 #include <functional>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,64 +29,22 @@ class QToolBar;
 class CMainFrame : public CPersistentFrame, public DocumentViews {
     Q_OBJECT
 public:
-    enum class Command {
-        FileNew,
-        FileOpen,
-        FileSave,
-        FileSaveAs,
-        ExportPov,
-        ExportVrml,
-        ExportMesh,
-        AppExit,
-        EditUndo,
-        EditRedo,
-        EditCut,
-        EditCopy,
-        EditPaste,
-        SelectAll,
-        SelectNone,
-        ViewEditToolbar,
-        ViewPreviewToolbar,
-        ViewStatusBar,
-        ViewMeasurements,
-        WindowSplit,
-        Settings,
-        ToolAdd,
-        ToolInsert,
-        ToolSelect,
-        ToolTranslate,
-        ToolRotate,
-        ToolScale,
-        XMirror,
-        YMirror,
-        OpenClose,
-        ForceRedraw,
-        ToggleGrid,
-        FlipNormals,
-        GridPlane,
-        SmoothShading,
-        Lathe,
-        Prism,
-        KeyboardHelp,
-        AppAbout,
-        NextPane,
-        PreviousPane,
-    };
-
     // The preview's messages (no OpenGL, no memory for a solid) go through `prompt`.
-    CMainFrame(Profile& profile, CVorlanEditorDoc& document, Prompt& prompt);
+    CMainFrame(Profile& profile, CVorlanEditorDoc& document, Prompt& prompt,
+               const FileHandlers& file);
     ~CMainFrame() override;
 
-    QAction* Action(Command command) const { return m_actions.at(command); }
+    QAction* Action(CommandId id) const { return m_commands->Action(id); }
+    CommandRegistry& Commands() const { return *m_commands; }
     CVorlanEditorView* Editor() const { return m_editor; }
     CGLView* PreviewPane() const { return m_preview; }
+    CMeshExportCommands* MeshCommands() const { return m_meshCommands; }
     CProportionalSplitter* Splitter() const { return m_splitter; }
     QToolBar* EditBar() const { return m_editBar; }
     QToolBar* PreviewBar() const { return m_previewBar; }
     // The texts of the message pane and of the three indicator panes, left to right.
     QStringList StatusTexts() const;
     QMenu* FileMenu() const { return m_fileMenu; }
-    CMeshExportCommands* MeshCommands() const { return m_meshCommands; }
 
     void SetRecentFiles(const std::vector<std::string>& paths);
     void SetDocumentName(const QString& name);
@@ -99,7 +61,9 @@ public:
     void UpdateAllViews() override;
     void DiscardGroupRecord() override;
     void BuildGroupRecordFromAll(int groupCount) override;
+    void ChainReplaced() override;
     void ResetPreviewSolid() override;
+    void ForgetPreviewLists() override;
 
 signals:
     void recentFileChosen(int index);
@@ -111,19 +75,16 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void CreateActions();
-    void CreateMenus();
     void CreateToolbars();
     void CreateStatusBar();
-    void CreateClient();
-    void ConnectPreviewCommands();
-    void ConnectCommands();
-    void ConnectMeshCommands(Profile& profile, Prompt& prompt);
+    void CreateClient(Profile& profile, Prompt& prompt);
+    void CreateMenus();
+    void FillMenu(QMenu* menu, const std::vector<MenuEntry>& entries);
+    void FillBar(QToolBar* bar, const std::vector<ButtonEntry>& buttons);
     void ShowContextMenu(const QPoint& globalPosition);
-    void ActivatePane(int step);
 
     CVorlanEditorDoc& m_document;
-    std::map<Command, QAction*> m_actions;
+    std::unique_ptr<CommandRegistry> m_commands;
     CProportionalSplitter* m_splitter = nullptr;
     CVorlanEditorView* m_editor = nullptr;
     CGLView* m_preview = nullptr;

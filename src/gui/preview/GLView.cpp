@@ -4,10 +4,10 @@
 #include "core/frame/StatusPanes.h"
 #include "core/platform/Prompt.h"
 #include "core/preview/NullGlSink.h"
-#include "core/preview/OpenGlSink.h"
 #include "core/preview/PreviewGrid.h"
 #include "core/preview/PreviewLighting.h"
 #include "core/preview/PreviewLists.h"
+#include "gui/preview/OpenGlSink.h"
 #include "gui/preview/PreviewCanvas.h"
 #include "gui/preview/PreviewCursors.h"
 
@@ -161,7 +161,7 @@ void CGLView::InitializeGl() {
     OpenGlSink sink;
     BuildGridList(sink, m_gridList);
     glEnable(GL_DEPTH_TEST);
-    glShadeModel(m_switches.smoothShading == 1 ? GL_SMOOTH : GL_FLAT);
+    glShadeModel(m_switches.smoothShading ? GL_SMOOTH : GL_FLAT);
     glClearDepth(1.0);
     ClearColor(m_settings.background);
     RebuildSolids();
@@ -171,13 +171,23 @@ void CGLView::ReleaseGl() {
     if (!m_glReady)
         return;
     m_canvas->makeCurrent();
-    for (unsigned* list : {&m_doc.latheList, &m_doc.prismList, &m_doc.prismCapList, &m_gridList}) {
+    for (unsigned* list : {&m_lists.lathe, &m_lists.prism, &m_lists.prismCap, &m_gridList}) {
         if (*list != 0)
             glDeleteLists(*list, 1);
         *list = 0;
     }
     m_canvas->doneCurrent();
     m_glReady = false;
+}
+
+void CGLView::ForgetLists() {
+    // Deleted, not only forgotten, so that every New and Open does not leak three lists.
+    WithContext([this] {
+        for (unsigned list : {m_lists.lathe, m_lists.prism, m_lists.prismCap})
+            if (list != 0)
+                glDeleteLists(list, 1);
+    });
+    m_lists = {};
 }
 
 void CGLView::ResizeGl(int width, int height) {
@@ -194,21 +204,18 @@ void CGLView::OnDraw() {
         return;
     g_painting = true;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (m_doc.latheList != 0 || m_doc.prismList != 0) {
+    if (m_lists.lathe != 0 || m_lists.prism != 0) {
         glPushMatrix();
         glRotatef(m_camera.Tilt(), 1.0f, 0.0f, 0.0f);
         glRotatef(m_camera.Turn(), 0.0f, 1.0f, 0.0f);
-        if (m_switches.gridPlane == 1) {
+        if (m_switches.gridPlane) {
             glDisable(GL_LIGHTING);
             const GlVector4 grid = ColorToGl(m_settings.grid);
             glColor3f(grid[0], grid[1], grid[2]);
             glCallList(m_gridList);
             glEnable(GL_LIGHTING);
         }
-        if (m_switches.solidChoice == 0)
-            glCallList(m_doc.latheList);
-        else if (m_switches.solidChoice == 1)
-            glCallList(m_doc.prismList);
+        glCallList(m_switches.solid == PreviewSolid::Lathe ? m_lists.lathe : m_lists.prism);
         glPopMatrix();
     }
     glFinish();
@@ -255,7 +262,7 @@ void CGLView::SendKeyboardLights() {
 
 void CGLView::RebuildSolids() {
     OpenGlSink sink;
-    m_settings.culling = RebuildPreviewLists(m_doc, sink) ? 1 : 0;
+    m_settings.culling = Rebuild(sink) ? 1 : 0;
     if (m_settings.culling == 1)
         glEnable(GL_CULL_FACE);
     else
@@ -263,30 +270,37 @@ void CGLView::RebuildSolids() {
 }
 
 void CGLView::OnUpdate() {
+    ++m_rebuilds;
     if (m_glReady) {
         WithContext([this] { RebuildSolids(); });
     } else {
         // Without a context nothing is drawn, but the culling decision and the builders'
         // reports stay as they are with one.
         NullGlSink sink;
-        m_settings.culling = RebuildPreviewLists(m_doc, sink) ? 1 : 0;
+        m_settings.culling = Rebuild(sink) ? 1 : 0;
     }
     Redraw();
 }
 
-void CGLView::SetSolidChoice(int choice) {
-    m_switches.solidChoice = choice;
+bool CGLView::Rebuild(GlSink& sink) {
+    const SolidSettings& solid = m_doc.solidSettings;
+    return RebuildPreviewLists(m_doc.Curve(), solid.Lathe(), solid.Prism(), m_lists, sink,
+                               m_prompt);
+}
+
+void CGLView::SetSolidChoice(PreviewSolid solid) {
+    m_switches.solid = solid;
     Redraw();
 }
 
 void CGLView::ToggleGridPlane() {
-    m_switches.gridPlane = 1 - m_switches.gridPlane;
+    m_switches.gridPlane = !m_switches.gridPlane;
     Redraw();
 }
 
 void CGLView::ToggleSmoothShading() {
-    m_switches.smoothShading = 1 - m_switches.smoothShading;
-    WithContext([this] { glShadeModel(m_switches.smoothShading == 1 ? GL_SMOOTH : GL_FLAT); });
+    m_switches.smoothShading = !m_switches.smoothShading;
+    WithContext([this] { glShadeModel(m_switches.smoothShading ? GL_SMOOTH : GL_FLAT); });
     Redraw();
 }
 
@@ -308,8 +322,7 @@ void CGLView::Run(PreviewCommand command) {
         return;
     switch (command) {
     case PreviewCommand::FlipNormals:
-        m_doc.flipNormals = 1 - m_doc.flipNormals;
-        m_doc.UpdateAllViews();
+        m_doc.ToggleFlipNormals();
         break;
     case PreviewCommand::GridPlane:
         ToggleGridPlane();
@@ -318,17 +331,17 @@ void CGLView::Run(PreviewCommand command) {
         ToggleSmoothShading();
         break;
     case PreviewCommand::Lathe:
-        SetSolidChoice(0);
+        SetSolidChoice(PreviewSolid::Lathe);
         break;
     case PreviewCommand::Prism:
-        SetSolidChoice(1);
+        SetSolidChoice(PreviewSolid::Prism);
         break;
     }
 }
 
 std::string CGLView::PolygonsText() const {
-    return PolygonsPaneText(m_switches.solidChoice, m_doc.PreviewSteps, m_doc.NodeCount(),
-                            m_doc.Sections);
+    const SolidSettings& solid = m_doc.solidSettings;
+    return PolygonsPaneText(m_switches.solid, solid.steps, m_doc.NodeCount(), solid.sections);
 }
 
 void CGLView::mousePressEvent(QMouseEvent* event) {

@@ -7,6 +7,7 @@
 #include "core/preview/KeyboardLight.h"
 #include "core/preview/PreviewCamera.h"
 #include "core/preview/PreviewCommands.h"
+#include "core/preview/PreviewLists.h"
 #include "core/preview/PreviewSettings.h"
 
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <string>
 
 class CPreviewCanvas;
+class GlSink;
 class CVorlanEditorDoc;
 class QOpenGLWidget;
 class Profile;
@@ -31,16 +33,22 @@ public:
 
     // The document changed: rebuild both solids, decide back-face culling, repaint.
     void OnUpdate();
+    // How often the solids were rebuilt: an edit should rebuild them once.
+    int Rebuilds() const { return m_rebuilds; }
     // Repaint without rebuilding (the document's RedrawPreview).
     void Redraw();
 
-    // 0 lathe, 1 prism; setting it repaints without rebuilding.
-    int SolidChoice() const { return m_switches.solidChoice; }
-    void SetSolidChoice(int choice);
-    int GridPlane() const { return m_switches.gridPlane; }
+    // Setting the solid shown repaints without rebuilding.
+    PreviewSolid SolidChoice() const { return m_switches.solid; }
+    void SetSolidChoice(PreviewSolid solid);
+    bool GridPlane() const { return m_switches.gridPlane; }
     void ToggleGridPlane();
-    int SmoothShading() const { return m_switches.smoothShading; }
+    bool SmoothShading() const { return m_switches.smoothShading; }
     void ToggleSmoothShading();
+    // New and Open: the lists of the curve before are deleted and not shown again.
+    void ForgetLists();
+    // The solids' display-list handles, 0 while none is allocated.
+    const PreviewListHandles& Lists() const { return m_lists; }
 
     // The colours, light positions and culling switch for the settings sheet. SetSettings
     // only copies; ApplyColors then hands the colours and lights to OpenGL.
@@ -83,6 +91,8 @@ private:
     void SetupMaterial();
     void SendKeyboardLights();
     void RebuildSolids();
+    // Rebuilds both solids into the sink; returns whether back faces may be culled.
+    bool Rebuild(GlSink& sink);
     bool OpenGlWorks();
     void ReleaseGl();
 
@@ -95,8 +105,10 @@ private:
     PreviewCamera m_camera;
     KeyboardLight m_light;
     float m_aspect = 1.0f;
+    PreviewListHandles m_lists;
     unsigned m_gridList = 0;
     CPreviewCanvas* m_canvas = nullptr;
     bool m_glReady = false;
+    int m_rebuilds = 0;
     QMetaObject::Connection m_contextLoss;
 };

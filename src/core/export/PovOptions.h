@@ -1,0 +1,25 @@
+// The POV-Ray export's options, as the "POV-Ray" settings page edits them; the mapping and its
+// factor are kept in the profile ("PropMapping", "ProportionalFactor"), the rest lasts until
+// the program ends.
+#pragma once
+
+#include "core/settings/SettingsTable.h"
+
+#include <cstdint>
+#include <string>
+
+// The stored numbers of these choices are the profile's and the settings page's.
+enum class PovPrimitive : std::int32_t { Lathe = 0, Prism = 1, Sor = 2 };
+enum class PovMapping : std::int32_t { Normalize = 0, Proportional = 1 };
+
+struct PovOptions {
+    PovPrimitive primitive = PovPrimitive::Lathe;
+    PovMapping mapping = PovMapping::Normalize;
+    // Thousandths: the proportional mapping scales by factor / 1000.
+    int proportionalFactor = settings::ProportionalFactor.fallback;
+    float sweepHeight = 1.0f;
+    bool conicSweep = false;
+    bool open = false;
+    bool sturm = false;
+    std::string objectName = "untitled";
+};

@@ -1,0 +1,47 @@
+// The mesh builders' working storage: every allocation is checked and counted against the
+// build's limit, so that a build too large for memory fails cleanly instead of aborting.
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <memory>
+#include <new>
+
+// The most bytes of working storage one build may take. Without a limit only the heap
+// bounds it; tests lower it to reach the memory failure path.
+struct MemoryLimit {
+    std::size_t bytes = std::numeric_limits<std::size_t>::max();
+};
+
+class BuildMemory {
+public:
+    explicit BuildMemory(MemoryLimit limit) : m_left(limit.bytes) {}
+
+    // rows × columns uninitialised elements, or nothing when the size does not fit in
+    // memory, would pass the limit, or the heap is exhausted.
+    template <class T> std::unique_ptr<T[]> Allocate(std::size_t rows, std::size_t columns) {
+        if (columns != 0 && rows > m_left / sizeof(T) / columns)
+            return nullptr;
+        const std::size_t count = rows * columns;
+        std::unique_ptr<T[]> block(new (std::nothrow) T[count]);
+        if (block)
+            m_left -= count * sizeof(T);
+        return block;
+    }
+
+    // Counts rows × columns elements of `size` bytes that the caller allocates itself; false
+    // when they would pass the limit.
+    bool Take(std::size_t rows, std::size_t columns, std::size_t size) {
+        if (columns != 0 && rows > m_left / size / columns)
+            return false;
+        m_left -= rows * columns * size;
+        return true;
+    }
+
+private:
+    std::size_t m_left;
+};
+
+// What a build came to: a mesh, no solid for this curve, or a failure for want of memory
+// (the caller tells the user in its own words).
+enum class BuildResult { Built, NoSolid, OutOfMemory };

@@ -1,0 +1,20 @@
+// The lathe: the curve turned about the editor's left edge (x = 0) into a grid of meridians,
+// with a normal at every grid point. Needs an open curve of four nodes or more or a closed
+// one of three.
+#pragma once
+
+#include "core/curve/CurveRef.h"
+#include "core/mesh/BuildMemory.h"
+#include "core/mesh/Mesh.h"
+
+struct LatheParameters {
+    int sections;     // meridians round the axis
+    int steps;        // samples per curve piece
+    bool flipNormals; // turns the faces about
+};
+
+// Fills `mesh` with one surface of `sections` quad strips, meridian j to meridian j + 1 (the
+// last one back to the first), over rows × sections shared vertices stored meridian by
+// meridian. The mesh is left as it was unless the result is Built.
+BuildResult BuildLatheMesh(const CurveRef& curve, const LatheParameters& parameters, Mesh& mesh,
+                           MemoryLimit limit = {});

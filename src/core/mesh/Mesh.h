@@ -1,0 +1,116 @@
+// A solid's surface as data: vertices (a position and a normal each) and primitives that index
+// them, grouped into surfaces of one facing. The builders fill it from a curve; the preview
+// plays it into OpenGL, and anything that wants plain triangles walks ForEachTriangle.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// Doubles hold the lathe's single-precision numbers and the prism's double ones exactly, so
+// whoever plays a mesh hands on the very numbers its builder computed.
+struct MeshVector {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+    friend bool operator==(const MeshVector&, const MeshVector&) = default;
+};
+
+enum class PrimitiveKind : std::uint8_t { Triangles, TriangleStrip, TriangleFan, QuadStrip };
+
+// A run of indices read as one primitive.
+struct MeshPrimitive {
+    PrimitiveKind kind;
+    std::uint32_t firstIndex;
+    std::uint32_t indexCount;
+};
+
+// Which winding of a surface's triangles, seen from outside, faces the viewer.
+enum class FrontWinding : std::uint8_t { CounterClockwise, Clockwise };
+
+// A run of primitives that share a facing (a wall, a cap).
+struct MeshSurface {
+    std::uint32_t firstPrimitive = 0;
+    std::uint32_t primitiveCount = 0;
+    FrontWinding front = FrontWinding::CounterClockwise;
+};
+
+class Mesh {
+public:
+    const std::vector<MeshVector>& Positions() const { return m_positions; }
+    const std::vector<MeshVector>& Normals() const { return m_normals; }
+    const std::vector<std::uint32_t>& Indices() const { return m_indices; }
+    const std::vector<MeshPrimitive>& Primitives() const { return m_primitives; }
+    const std::vector<MeshSurface>& Surfaces() const { return m_surfaces; }
+    std::size_t VertexCount() const { return m_positions.size(); }
+
+    // Empties the mesh and makes room for the sizes given; false when they do not fit in
+    // memory, the mesh then being empty.
+    bool Reset(std::size_t vertices, std::size_t indices, std::size_t primitives);
+
+    std::uint32_t AddVertex(const MeshVector& position, const MeshVector& normal);
+    // Appends `count` zero vertices, for a builder that computes them in place through the
+    // mutable views below.
+    void AddVertices(std::size_t count);
+    MeshVector* MutablePositions() { return m_positions.data(); }
+    MeshVector* MutableNormals() { return m_normals.data(); }
+    // Starts a surface; the primitives begun after it belong to it.
+    void BeginSurface(FrontWinding front);
+    // Starts a primitive; the indices added after it belong to it.
+    void BeginPrimitive(PrimitiveKind kind);
+    void AddIndex(std::uint32_t vertex);
+
+    // Calls triangle(a, b, c) for every triangle of the surface, wound so that a
+    // counter-clockwise turn faces the viewer; strips, fans and quad strips are split,
+    // degenerate triangles included.
+    template <class Triangle>
+    void ForEachTriangle(const MeshSurface& surface, Triangle&& triangle) const;
+
+private:
+    std::vector<MeshVector> m_positions;
+    std::vector<MeshVector> m_normals;
+    std::vector<std::uint32_t> m_indices;
+    std::vector<MeshPrimitive> m_primitives;
+    std::vector<MeshSurface> m_surfaces;
+};
+
+template <class Triangle>
+void Mesh::ForEachTriangle(const MeshSurface& surface, Triangle&& triangle) const {
+    const bool reversed = surface.front == FrontWinding::Clockwise;
+    const auto wind = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        if (reversed)
+            triangle(a, c, b);
+        else
+            triangle(a, b, c);
+    };
+    for (std::uint32_t p = 0; p < surface.primitiveCount; ++p) {
+        const MeshPrimitive& primitive = m_primitives[surface.firstPrimitive + p];
+        const std::uint32_t* at = m_indices.data() + primitive.firstIndex;
+        const std::uint32_t n = primitive.indexCount;
+        switch (primitive.kind) {
+        case PrimitiveKind::Triangles:
+            for (std::uint32_t i = 0; i + 2 < n; i += 3)
+                wind(at[i], at[i + 1], at[i + 2]);
+            break;
+        case PrimitiveKind::TriangleFan:
+            for (std::uint32_t i = 1; i + 1 < n; ++i)
+                wind(at[0], at[i], at[i + 1]);
+            break;
+        case PrimitiveKind::TriangleStrip:
+            // Every second triangle of a strip runs the other way round.
+            for (std::uint32_t i = 0; i + 2 < n; ++i) {
+                if (i % 2 == 0)
+                    wind(at[i], at[i + 1], at[i + 2]);
+                else
+                    wind(at[i + 1], at[i], at[i + 2]);
+            }
+            break;
+        case PrimitiveKind::QuadStrip:
+            // Quad (v0 v1 v3 v2) of each step, as OpenGL winds it.
+            for (std::uint32_t i = 0; i + 3 < n; i += 2) {
+                wind(at[i], at[i + 1], at[i + 3]);
+                wind(at[i], at[i + 3], at[i + 2]);
+            }
+            break;
+        }
+    }
+}

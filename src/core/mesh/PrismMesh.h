@@ -1,0 +1,26 @@
+// The prism of a closed curve: the outline, centred and scaled into -0.5 ... 0.5, extruded
+// along z from -height/2 to height/2 with flat caps.
+#pragma once
+
+#include "core/curve/CurveRef.h"
+#include "core/mesh/BuildMemory.h"
+#include "core/mesh/Mesh.h"
+
+struct PrismParameters {
+    int steps;        // samples per curve piece
+    float height;     // the extrusion's length
+    bool flipNormals; // swaps which winding faces out
+
+    double HalfHeight() const { return static_cast<double>(height) / 2.0; }
+};
+
+// The surfaces of a prism mesh, in this order.
+enum PrismSurface : std::size_t { kPrismWalls = 0, kPrismTopCap = 1, kPrismBottomCap = 2 };
+
+// Fills `mesh` with three surfaces: the walls, one quad strip round the ring (bottom and top
+// vertex of each sample, the last pair back to the first) with one normal per pair; the top
+// cap, the tessellator's triangles over the ring at +height/2 and the crossing points it added;
+// the bottom cap, the same triangles at -height/2, facing the other way. The mesh is left as
+// it was unless the result is Built.
+BuildResult BuildPrismMesh(const CurveRef& curve, const PrismParameters& parameters, Mesh& mesh,
+                           MemoryLimit limit = {});

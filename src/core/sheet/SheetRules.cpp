@@ -1,0 +1,185 @@
+#include "core/sheet/SheetRules.h"
+
+#include "core/export/Identifiers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+template <class Number> std::optional<Number> ParseWhole(std::string_view text) {
+    text = Trimmed(text);
+    // from_chars takes no sign but "-"; a typed "+5" is still a number.
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-')
+        text.remove_prefix(1);
+    Number value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+using Rule = BoxRule<SheetValues>;
+using VrmlRule = BoxRule<VrmlOptions>;
+
+constexpr Rule kEditorBoxes[] = {
+    {.control = "EditorCurveSteps",
+     .kind = BoxKind::Integer,
+     .integer = settings::EditorSteps,
+     .spin = SpinRange{1, 20},
+     .integerField = [](SheetValues& v) { return &v.editor.curveSteps; }},
+    {.control = "GridSize",
+     .kind = BoxKind::Integer,
+     .integer = settings::GridSize,
+     .spin = SpinRange{3, 500},
+     .integerField = [](SheetValues& v) { return &v.editor.gridSize; }},
+    {.control = "PenSize",
+     .kind = BoxKind::Integer,
+     .integer = settings::PenSize,
+     .spin = SpinRange{1, 10},
+     .integerField = [](SheetValues& v) { return &v.editor.penSize; }},
+};
+
+constexpr Rule kObjectBoxes[] = {
+    {.control = "ObjectCurveSteps",
+     .kind = BoxKind::Integer,
+     .integer = settings::PreviewSteps,
+     .spin = SpinRange{1, 40},
+     .integerField = [](SheetValues& v) { return &v.object.curveSteps; }},
+    {.control = "Sections",
+     .kind = BoxKind::Integer,
+     .integer = settings::Sections,
+     .spin = SpinRange{3, 200},
+     .integerField = [](SheetValues& v) { return &v.object.sections; }},
+    // The spin reaches 0, which the page then refuses like a typed 0.
+    {.control = "ObjectExtrusionHeight",
+     .kind = BoxKind::Number,
+     .number = settings::ExtrusionHeight,
+     .spin = SpinRange{0, 20},
+     .numberField = [](SheetValues& v) { return &v.object.extrusionHeight; }},
+};
+
+constexpr Rule kPovBoxes[] = {
+    {.control = "ObjectName",
+     .kind = BoxKind::Text,
+     .maxLength = settings::kObjectNameMaxLength,
+     .textField = [](SheetValues& v) { return &v.pov.objectName; },
+     .textProblem = PovIdentifierProblem},
+    {.control = "PovExtrusionHeight",
+     .kind = BoxKind::Number,
+     .number = settings::SweepHeight,
+     .spin = SpinRange{1, 1000},
+     .numberField = [](SheetValues& v) { return &v.pov.extrusionHeight; }},
+    // The spin goes on to 1000; factors above 500 are refused when the page is checked.
+    {.control = "ProportionalFactor",
+     .kind = BoxKind::Integer,
+     .integer = settings::ProportionalFactor,
+     .spin = SpinRange{1, 1000, false, true},
+     .integerField = [](SheetValues& v) { return &v.pov.proportionalFactor; }},
+};
+
+// The spins reach further than the dialog accepts; Export refuses what lies outside.
+constexpr VrmlRule kVrmlBoxes[] = {
+    {.control = "VrmlSections",
+     .kind = BoxKind::Integer,
+     .integer = settings::vrml::Sections,
+     .spin = SpinRange{0, 500},
+     .integerField = [](VrmlOptions& o) { return &o.sections; }},
+    {.control = "VrmlSteps",
+     .kind = BoxKind::Integer,
+     .integer = settings::vrml::Steps,
+     .spin = SpinRange{0, 50},
+     .integerField = [](VrmlOptions& o) { return &o.steps; }},
+    {.control = "Shininess",
+     .kind = BoxKind::Number,
+     .number = settings::vrml::Shininess,
+     .numberField = [](VrmlOptions& o) { return &o.shininess; }},
+    {.control = "Transparency",
+     .kind = BoxKind::Number,
+     .number = settings::vrml::Transparency,
+     .numberField = [](VrmlOptions& o) { return &o.transparency; }},
+    {.control = "SmoothingAngle",
+     .kind = BoxKind::Integer,
+     .integer = settings::vrml::SmoothingAngle,
+     .spin = SpinRange{0, 90, true},
+     .integerField = [](VrmlOptions& o) { return &o.smoothingAngle; }},
+    {.control = "HoleRadius",
+     .kind = BoxKind::Integer,
+     .integer = settings::vrml::HoleRadius,
+     .spin = SpinRange{0, 10000, true},
+     .integerField = [](VrmlOptions& o) { return &o.holeRadius; }},
+};
+
+} // namespace
+
+std::optional<int> ParseInteger(std::string_view text) {
+    return ParseWhole<int>(text);
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+    const auto value = ParseWhole<double>(text);
+    if (value && !std::isfinite(*value))
+        return std::nullopt;
+    return value;
+}
+
+int SpinStart(std::string_view text, int lastPosition, const SpinRange& range) {
+    const auto value = ParseNumber(text);
+    if (!value)
+        return lastPosition;
+    return static_cast<int>(std::clamp(std::trunc(*value), static_cast<double>(range.min),
+                                       static_cast<double>(range.max)));
+}
+
+int SpinStepped(int position, int steps, bool heldASecond, const SpinRange& range) {
+    const long long step = range.accelerates && heldASecond ? kAcceleratedStep : 1;
+    const long long target = static_cast<long long>(position) + step * steps;
+    if (range.wraps) {
+        if (target > range.max)
+            return range.min;
+        if (target < range.min)
+            return range.max;
+    }
+    return static_cast<int>(std::clamp<long long>(target, range.min, range.max));
+}
+
+std::span<const BoxRule<SheetValues>> SheetBoxes(SheetPage page) {
+    switch (page) {
+    case SheetPage::Editor:
+        return kEditorBoxes;
+    case SheetPage::Object:
+        return kObjectBoxes;
+    case SheetPage::Environment:
+        return {};
+    case SheetPage::Pov:
+        return kPovBoxes;
+    }
+    return {};
+}
+
+std::span<const BoxRule<VrmlOptions>> VrmlBoxes() {
+    return kVrmlBoxes;
+}
+
+std::optional<PovEnabling> PrimitiveEnabling(int primitive) {
+    switch (primitive) {
+    case 0:
+        return PovEnabling{false, false, false, false};
+    case 1:
+        return PovEnabling{true, true, true, true};
+    case 2:
+        return PovEnabling{false, true, true, false};
+    default:
+        return std::nullopt;
+    }
+}

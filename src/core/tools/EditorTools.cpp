@@ -1,0 +1,234 @@
+#include "core/tools/EditorTools.h"
+
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/editor/Snap.h"
+#include "core/platform/Prompt.h"
+#include "core/tools/HitTests.h"
+#include "core/tools/ToolFeedback.h"
+
+#include <string>
+
+namespace {
+
+CRect Band(CPoint first, CPoint second) {
+    return {first.x, first.y, second.x, second.y};
+}
+
+} // namespace
+
+CEditorTools::CEditorTools(CVorlanEditorDoc& doc, ToolFeedback& feedback, Prompt& prompt)
+    : m_doc(doc), m_prompt(prompt), m_feedback(feedback) {}
+
+void CEditorTools::SetGrid(bool on, int gridSize) {
+    m_gridOn = on;
+    m_gridSize = gridSize;
+}
+
+// A grid size below 1 cannot be snapped to; such a profile value leaves points as they are.
+CPoint CEditorTools::Snap(CPoint point) const {
+    return m_gridOn && m_gridSize >= 1 ? SnapPoint(point, m_gridSize) : point;
+}
+
+void CEditorTools::Capture(ToolState state) {
+    m_captured = true;
+    m_state = state;
+    m_dragSpent = false;
+}
+
+void CEditorTools::Press(CPoint point) {
+    if (m_captured)
+        return;
+    const CPoint m = Snap(point);
+    switch (m_tool) {
+    case Tool::Add:
+        if (m_doc.IsClosed())
+            m_feedback.ShowStatus(kAddOnClosedCurve);
+        else
+            m_doc.AddNode(m);
+        break;
+    case Tool::Translate:
+        PressTranslate(m);
+        break;
+    case Tool::Insert:
+        if (HitTestSegment(m_doc, m, m_doc.curveSettings.steps))
+            m_doc.InsertNode(m);
+        break;
+    case Tool::Select:
+        m_band = Band(m, m);
+        m_group.DiscardGroupRecord();
+        Capture(ToolState::RubberBand);
+        break;
+    case Tool::Rotate:
+    case Tool::Scale:
+        if (!HasGroup())
+            break;
+        m_lastMouse = m;
+        m_centre = m_group.GroupCentroid();
+        Capture(m_tool == Tool::Rotate ? ToolState::Rotating : ToolState::Scaling);
+        break;
+    }
+}
+
+void CEditorTools::PressTranslate(CPoint m) {
+    if (!HitTestNode(m_doc, m)) {
+        m_doc.DeselectAll();
+        return;
+    }
+    if (HasGroup() && m_doc.Current()->selected != 0) {
+        m_lastMouse = m;
+        Capture(ToolState::GroupDrag);
+        return;
+    }
+    // Selecting the hit node alone clears every other mark and so ends the group.
+    m_doc.DeselectAll();
+    m_doc.SelectCurrentNode(true);
+    LoadDragWindow(m_window, m_doc.Curve(), m_doc.Current());
+    Capture(ToolState::SingleNodeDrag);
+}
+
+void CEditorTools::Move(CPoint point) {
+    const CPoint m = Snap(point);
+    m_feedback.ShowStatus("X:" + std::to_string(m.x) + " ; Y:" + std::to_string(m.y));
+    if (m_gridOn && !m_captured) {
+        m_feedback.MoveSnapMarker(m);
+        m_lastMouse = m;
+    }
+    if (m_captured && !m_dragSpent)
+        MoveCaptured(m);
+}
+
+void CEditorTools::MoveCaptured(CPoint m) {
+    switch (m_tool) {
+    case Tool::Translate:
+        if (HasGroup()) {
+            m_group.OffsetGroup(m.x - m_lastMouse.x, m.y - m_lastMouse.y);
+            m_feedback.DrawGroupMarkers(m_group);
+            m_lastMouse = m;
+        } else {
+            FeedDrag(m);
+        }
+        break;
+    case Tool::Select: {
+        const CRect old = m_band;
+        m_band.right = m.x;
+        m_band.bottom = m.y;
+        m_feedback.MoveRubberBand(old, m_band);
+        break;
+    }
+    case Tool::Rotate:
+    case Tool::Scale:
+        if (!HasGroup())
+            break;
+        if (m_tool == Tool::Rotate)
+            m_group.RotateGroup(m_centre, m.x - m_lastMouse.x, m.y - m_lastMouse.y);
+        else
+            m_group.ScaleGroup(m_centre, m.x - m_lastMouse.x, m.y - m_lastMouse.y);
+        m_feedback.DrawGroupMarkers(m_group);
+        break;
+    case Tool::Add:
+    case Tool::Insert:
+        break;
+    }
+}
+
+// A window out of step with the curve used to bring its message back at every move, a box
+// the user could not leave while holding the button: it now shows once and ends the drag.
+void CEditorTools::FeedDrag(CPoint m) {
+    const DragFeedback plan = PlanDragFeedback(m_window, m_doc.NodeCount(), m);
+    if (plan.mismatchCase) {
+        m_dragSpent = true;
+        m_prompt.Warn(DragMismatchText(*plan.mismatchCase));
+        return;
+    }
+    if (m_doc.NodeCount() > 0)
+        m_feedback.DrawDragFeedback(plan);
+}
+
+void CEditorTools::Release(CPoint point) {
+    if (!m_captured)
+        return;
+    const CPoint m = Snap(point);
+    const bool updated = !m_dragSpent && ReleaseCaptured(m);
+    m_window.Clear();
+    m_captured = false;
+    m_state = ToolState::Idle;
+    m_dragSpent = false;
+    // A release whose commit already updated the views does not rebuild the preview twice.
+    if (!updated)
+        m_doc.UpdateAllViews();
+}
+
+bool CEditorTools::ReleaseCaptured(CPoint m) {
+    switch (m_tool) {
+    case Tool::Translate:
+        if (HasGroup()) {
+            m_group.ApplyGroupRecord(m_doc);
+            m_lastMouse = {};
+        } else if (m_doc.Current() != nullptr) {
+            m_doc.MoveCurrentNode(m);
+            return true;
+        }
+        break;
+    case Tool::Select:
+        m_band.right = m.x;
+        m_band.bottom = m.y;
+        if (m_doc.SelectInRect(m_band) >= 2)
+            m_group.BuildGroupRecord(m_doc.First());
+        break;
+    case Tool::Rotate:
+    case Tool::Scale:
+        if (HasGroup()) {
+            m_group.ApplyGroupRecord(m_doc);
+            m_lastMouse = {};
+        }
+        break;
+    case Tool::Add:
+    case Tool::Insert:
+        break;
+    }
+    return false;
+}
+
+void CEditorTools::Key(ToolKey key) {
+    switch (key) {
+    case ToolKey::Tab:
+        m_doc.SelectNextNode();
+        m_doc.RedrawEditor();
+        break;
+    case ToolKey::Delete:
+        m_doc.DeleteSelectedNodes();
+        break;
+    }
+}
+
+void CEditorTools::CancelDrag() {
+    if (m_captured)
+        m_dragSpent = true;
+    m_window.Clear();
+}
+
+void CEditorTools::OnInitialUpdate() {
+    ChainReplaced();
+}
+
+void CEditorTools::ChainReplaced() {
+    CancelDrag();
+    m_group.DiscardGroupRecord();
+}
+
+// A group drag whose group is gone (Select None, Delete) has nothing left to move.
+void CEditorTools::DiscardGroupRecord() {
+    if (m_state == ToolState::GroupDrag || m_state == ToolState::Rotating ||
+        m_state == ToolState::Scaling)
+        CancelDrag();
+    m_group.DiscardGroupRecord();
+}
+
+void CEditorTools::BuildGroupRecord() {
+    m_group.BuildGroupRecord(m_doc.First());
+}
+
+void CEditorTools::Mirror(bool horizontal) {
+    if (m_group.Count() > 1)
+        m_group.MirrorGroup(m_doc, horizontal);
+}

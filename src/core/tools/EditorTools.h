@@ -1,0 +1,87 @@
+// The six mouse tools as a plain state machine: the editor view feeds it the presses, moves
+// and releases of the left button (in curve coordinates, before snapping), the Tab and Delete
+// keys and the current tool; it edits the document and tells a ToolFeedback what to draw.
+// The "mouse capture" of a drag is its own flag: each message acts on the tool current at
+// that time, also when the tool changed during the drag.
+#pragma once
+
+#include "core/model/Point.h"
+#include "core/model/Rect.h"
+#include "core/tools/DragWindow.h"
+#include "core/tools/GroupRecord.h"
+#include "core/tools/Tool.h"
+
+class CVorlanEditorDoc;
+class Prompt;
+class ToolFeedback;
+
+enum class ToolState { Idle, SingleNodeDrag, GroupDrag, RubberBand, Rotating, Scaling };
+enum class ToolKey { Tab, Delete };
+
+class CEditorTools {
+public:
+    static constexpr const char* kAddOnClosedCurve =
+        "You can't create new isolated points. Use Insert to add points to a closed spline!";
+
+    // The drag-mismatch message goes through `prompt`.
+    CEditorTools(CVorlanEditorDoc& doc, ToolFeedback& feedback, Prompt& prompt);
+
+    Tool CurrentTool() const { return m_tool; }
+    void SetTool(Tool tool) { m_tool = tool; }
+    // The grid snaps every mouse point while it is on.
+    void SetGrid(bool on, int gridSize);
+
+    void Press(CPoint point);
+    void Move(CPoint point);
+    void Release(CPoint point);
+    void Key(ToolKey key);
+
+    // After New and Open, and whenever the document replaces its chain (undo, redo): no
+    // drag and no group may keep a node that is gone.
+    void OnInitialUpdate();
+    void ChainReplaced();
+
+    void XMirror() { Mirror(true); }
+    void YMirror() { Mirror(false); }
+
+    // The document's group hooks: Select None, Delete and Select All reach the record here.
+    void DiscardGroupRecord();
+    void BuildGroupRecord();
+
+    bool Captured() const { return m_captured; }
+    ToolState State() const { return m_captured ? m_state : ToolState::Idle; }
+    const CGroupRecord& Group() const { return m_group; }
+    int GroupCount() const { return m_group.Count(); }
+    const CDragWindow& DragWindow() const { return m_window; }
+    const CRect& RubberBand() const { return m_band; }
+    CPoint LastMouse() const { return m_lastMouse; }
+    CPoint Snap(CPoint point) const;
+
+private:
+    void PressTranslate(CPoint m);
+    void MoveCaptured(CPoint m);
+    // True when it committed through the document, which updated the views.
+    bool ReleaseCaptured(CPoint m);
+    void FeedDrag(CPoint m);
+    void Capture(ToolState state);
+    void CancelDrag();
+    void Mirror(bool horizontal);
+    bool HasGroup() const { return m_group.Count() > 0; }
+
+    CVorlanEditorDoc& m_doc;
+    Prompt& m_prompt;
+    ToolFeedback& m_feedback;
+    Tool m_tool = Tool::Add;
+    bool m_gridOn = false;
+    int m_gridSize = 10;
+    bool m_captured = false;
+    ToolState m_state = ToolState::Idle;
+    // The drag was cut short (its nodes were replaced, or its feedback found the window out
+    // of step with the curve): the rest of it draws and moves nothing.
+    bool m_dragSpent = false;
+    CDragWindow m_window;
+    CPoint m_lastMouse;
+    CPoint m_centre;
+    CRect m_band;
+    CGroupRecord m_group;
+};

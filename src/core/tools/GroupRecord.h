@@ -1,0 +1,43 @@
+// Several selected nodes moved together: the record keeps, per member, the node, the position
+// it will get and where its feedback marker was last drawn. Drags change only the record; the
+// release writes it into the nodes as one edit.
+#pragma once
+
+#include "core/model/Node.h"
+#include "core/model/Point.h"
+
+#include <span>
+#include <vector>
+
+class CVorlanEditorDoc;
+
+struct GroupEntry {
+    CPoint drawn{-5, -5};
+    CPoint position; // the new position
+    CNode* node = nullptr;
+};
+
+class CGroupRecord {
+public:
+    int Count() const { return static_cast<int>(m_entries.size()); }
+    std::span<const GroupEntry> Entries() const { return m_entries; }
+
+    // Records the selected nodes from `first` on, in chain order.
+    void BuildGroupRecord(CNode* first);
+    void DiscardGroupRecord() { m_entries.clear(); }
+    void OffsetGroup(int dx, int dy);
+    // A half turn per 200 units of dx, clockwise on the screen for dx > 0.
+    void RotateGroup(CPoint centre, int dx, int dy);
+    // The factor 1 + 0.02 × dx in single precision.
+    void ScaleGroup(CPoint centre, int dx, int dy);
+    // Needs a group.
+    CPoint GroupCentroid() const;
+    // Writes the positions into the nodes (negatives as 0) and commits the edit; updating
+    // the views is the caller's.
+    void ApplyGroupRecord(CVorlanEditorDoc& doc);
+    // Reflects about the centroid, applies, and updates the views: always one edit.
+    void MirrorGroup(CVorlanEditorDoc& doc, bool horizontal);
+
+private:
+    std::vector<GroupEntry> m_entries;
+};

@@ -1,0 +1,130 @@
+#include "core/tools/HitTests.h"
+
+#include "core/curve/SplineStepper.h"
+#include "core/doc/VorlanEditorDoc.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kNodeTolerance = 4; // |d| below 4: a 7 × 7 square
+constexpr int kSegmentTolerance = 5;
+
+float Distance(CPoint from, CPoint to) {
+    const std::int64_t dx = std::int64_t{to.x} - from.x;
+    const std::int64_t dy = std::int64_t{to.y} - from.y;
+    return std::sqrt(static_cast<float>(dx * dx + dy * dy));
+}
+
+bool Near(const CNode& node, CPoint point) {
+    return std::llabs(std::int64_t{node.x} - point.x) < kNodeTolerance &&
+           std::llabs(std::int64_t{node.y} - point.y) < kNodeTolerance;
+}
+
+CPoint At(const CNode& node) {
+    return {node.x, node.y};
+}
+
+// Nearest integer, halves upward; a sample beyond the integer range stops at its edge.
+std::int32_t RoundSample(float value) {
+    constexpr float kLimit = 2147483520.0f;
+    const float rounded = std::floor(value + 0.5f);
+    if (std::isnan(rounded))
+        return 0;
+    if (rounded >= kLimit)
+        return static_cast<std::int32_t>(kLimit);
+    if (rounded <= -kLimit)
+        return -static_cast<std::int32_t>(kLimit);
+    return static_cast<std::int32_t>(rounded);
+}
+
+// Every piece is tested, also after a hit, as the drawing samples them.
+bool NearPiece(const CNode& p0, const CNode& p1, const CNode& p2, const CNode& p3, CPoint q,
+               int steps) {
+    SplineStepper<float> stepper(p0, p1, p2, p3, steps);
+    CPoint earlier{RoundSample(stepper.X()), RoundSample(stepper.Y())};
+    bool near = false;
+    for (int i = 0; i < steps; ++i) {
+        stepper.Advance();
+        const CPoint later{RoundSample(stepper.X()), RoundSample(stepper.Y())};
+        near = NearSegment(later, earlier, q, kSegmentTolerance) || near;
+        earlier = later;
+    }
+    return near;
+}
+
+bool HitOpenCurve(CVorlanEditorDoc& doc, CPoint q, int steps) {
+    CNode* first = doc.First();
+    CNode* last = doc.Last();
+    const int n = doc.NodeCount();
+    if (n >= 2 && NearSegment(At(*first), At(*first->next), q, kSegmentTolerance)) {
+        doc.SetCurrent(first->next);
+        return true;
+    }
+    if (n < 3)
+        return false;
+    if (NearSegment(At(*last), At(*last->previous), q, kSegmentTolerance)) {
+        doc.SetCurrent(last);
+        return true;
+    }
+    for (CNode* p0 = first; p0->next->next->next != nullptr; p0 = p0->next) {
+        CNode* p1 = p0->next;
+        if (NearPiece(*p0, *p1, *p1->next, *p1->next->next, q, steps)) {
+            doc.SetCurrent(p1->next);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HitClosedCurve(CVorlanEditorDoc& doc, CPoint q, int steps) {
+    const auto after = [&doc](CNode* node) {
+        return node->next != nullptr ? node->next : doc.First();
+    };
+    for (CNode* p0 = doc.First(); p0 != nullptr; p0 = p0->next) {
+        CNode* p1 = after(p0);
+        CNode* p2 = after(p1);
+        if (NearPiece(*p0, *p1, *p2, *after(p2), q, steps)) {
+            doc.SetCurrent(p2);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool NearSegment(CPoint a, CPoint b, CPoint q, int tolerance) {
+    const float ab = Distance(a, b);
+    const float aq = Distance(a, q);
+    const float bq = Distance(b, q);
+    if (!(ab > aq && ab > bq))
+        return false;
+    const float side = ab * static_cast<float>(tolerance);
+    const float heron = (ab + aq + bq) * (aq + bq - ab) * (ab + bq - aq) * (ab + aq - bq);
+    return side * side / 4 >= heron / 16;
+}
+
+bool HitTestNode(CVorlanEditorDoc& doc, CPoint point) {
+    if (doc.NodeCount() < 1)
+        return false;
+    for (CNode *forward = doc.First(), *backward = doc.Last();
+         forward != nullptr && backward != nullptr;
+         forward = forward->next, backward = backward->previous) {
+        if (Near(*forward, point)) {
+            doc.SetCurrent(forward);
+            return true;
+        }
+        if (Near(*backward, point)) {
+            doc.SetCurrent(backward);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HitTestSegment(CVorlanEditorDoc& doc, CPoint point, int steps) {
+    return doc.IsClosed() ? HitClosedCurve(doc, point, steps) : HitOpenCurve(doc, point, steps);
+}

@@ -1,0 +1,19 @@
+// Which node or curve piece lies under the mouse. A hit makes the node found the document's
+// current node, which the tools then act on.
+#pragma once
+
+#include "core/model/Point.h"
+
+class CVorlanEditorDoc;
+
+// True when Q lies within `tolerance` of the segment AB and nearer to each end than the ends
+// are to each other; held in single precision, as the picking has always been.
+bool NearSegment(CPoint a, CPoint b, CPoint q, int tolerance);
+
+// A node within 3 units along each axis; of several, the first in the order N1, Nn, N2,
+// N(n-1), N3, ...
+bool HitTestNode(CVorlanEditorDoc& doc, CPoint point);
+
+// A drawn curve piece, or a dotted end line of an open curve, within 5 units; the node that
+// ends the piece becomes current, so that Insert puts the new node inside it.
+bool HitTestSegment(CVorlanEditorDoc& doc, CPoint point, int steps);

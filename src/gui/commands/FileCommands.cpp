@@ -1,0 +1,66 @@
+// The File menu: the document commands, the exports and Exit.
+#include "gui/commands/CommandAreas.h"
+#include "gui/commands/CommandRegistry.h"
+#include "gui/export/ExportCommands.h"
+#include "gui/export/MeshExportCommands.h"
+#include "gui/frame/MainFrame.h"
+
+void RegisterFileCommands(CommandRegistry& registry, const CommandTargets& targets) {
+    using B = ButtonPicture;
+    using K = QKeySequence;
+    using enum CommandId;
+    const FileHandlers& file = targets.file;
+    registry.Add({FileNew,
+                  "&New\tCtrl+N",
+                  {K("Ctrl+N")},
+                  "Create a new document\nNew",
+                  B::New,
+                  file.newDocument});
+    registry.Add({FileOpen,
+                  "&Open...\tCtrl+O",
+                  {K("Ctrl+O")},
+                  "Open an existing document\nOpen",
+                  B::Open,
+                  file.open});
+    registry.Add({FileSave,
+                  "&Save\tCtrl+S",
+                  {K("Ctrl+S")},
+                  "Save the active document\nSave",
+                  {},
+                  file.save});
+    registry.Add({FileSaveAs,
+                  "Save &As...",
+                  {},
+                  "Save the active document with a new name\nSave As",
+                  {},
+                  file.saveAs});
+    CMainFrame& frame = targets.frame;
+    registry.Add(
+        {ExportPov,
+         "&POV ...",
+         {},
+         "Export in POV-Ray format.",
+         {},
+         [&frame, &doc = targets.document, &editor = targets.editor, &preview = targets.preview,
+          &prompt = targets.prompt] { ::ExportPov(&frame, doc, editor, preview, prompt); }});
+    registry.Add({ExportVrml,
+                  "&VRML ...",
+                  {},
+                  "Export in VRML 2.0 format.",
+                  {},
+                  [&frame, &doc = targets.document, &prompt = targets.prompt] {
+                      ::ExportVrml(&frame, doc, prompt);
+                  }});
+    registry.Add({ExportMesh,
+                  "&Mesh ...",
+                  {},
+                  "Export a closed triangle mesh: STL, OBJ or glTF.",
+                  {},
+                  [&mesh = *frame.MeshCommands()] { mesh.ExportMesh(); }});
+    registry.Add({AppExit,
+                  "E&xit",
+                  {},
+                  "Quit the application; prompts to save documents\nExit",
+                  {},
+                  [&frame] { frame.close(); }});
+}

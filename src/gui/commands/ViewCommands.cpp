@@ -1,0 +1,96 @@
+// The View menu: the bars, the measurements panel, the splitter, the settings, and the keys that
+// move between panes.
+#include "gui/commands/CommandAreas.h"
+#include "gui/commands/CommandRegistry.h"
+#include "gui/editor/VorlanEditorView.h"
+#include "gui/export/MeasurementsPanel.h"
+#include "gui/export/MeshExportCommands.h"
+#include "gui/frame/MainFrame.h"
+#include "gui/frame/ProportionalSplitter.h"
+#include "gui/preview/GLView.h"
+#include "gui/settings/EditSettings.h"
+
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+void ToggleVisible(QWidget& widget) {
+    widget.setVisible(!widget.isVisible());
+}
+
+// The two panes take turns; `step` is 1 for the next one, -1 for the previous one.
+void ActivatePane(const CommandTargets& targets, int step) {
+    QWidget* panes[] = {&targets.editor, &targets.preview};
+    const int current = targets.preview.hasFocus() ? 1 : 0;
+    panes[(current + step + 2) % 2]->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
+
+void RegisterViewCommands(CommandRegistry& registry, const CommandTargets& targets) {
+    using K = QKeySequence;
+    using enum CommandId;
+    CMainFrame& frame = targets.frame;
+    QToolBar& editBar = *frame.EditBar();
+    QToolBar& previewBar = *frame.PreviewBar();
+    QStatusBar& statusBar = *frame.statusBar();
+    registry.Add({ViewEditToolbar,
+                  "Edit &Toolbar",
+                  {},
+                  "Show or hide the toolbar\nToggle ToolBar",
+                  {},
+                  [&editBar] { ToggleVisible(editBar); },
+                  {},
+                  [&editBar] { return !editBar.isHidden(); }});
+    registry.Add({ViewPreviewToolbar,
+                  "&Preview Toolbar",
+                  {},
+                  "Show or hide the preview bar\nToggle PreviewBar",
+                  {},
+                  [&previewBar] { ToggleVisible(previewBar); },
+                  {},
+                  [&previewBar] { return !previewBar.isHidden(); }});
+    registry.Add({ViewStatusBar,
+                  "&Status Bar",
+                  {},
+                  "Show or hide the status bar\nToggle StatusBar",
+                  {},
+                  [&statusBar] { ToggleVisible(statusBar); },
+                  {},
+                  [&statusBar] { return !statusBar.isHidden(); }});
+    CMeasurementsPanel& measurements = *frame.MeshCommands()->Panel();
+    registry.Add({ViewMeasurements,
+                  "Measurements",
+                  {},
+                  "Show or hide the solid's measurements\nMeasurements",
+                  {},
+                  [&measurements] { ToggleVisible(measurements); },
+                  {},
+                  [&measurements] { return !measurements.isHidden(); }});
+    CProportionalSplitter& splitter = *frame.Splitter();
+    registry.Add(
+        {WindowSplit, "S&plit", {}, "Split the active window into panes\nSplit", {}, [&splitter] {
+             splitter.TrackFromKeyboard();
+         }});
+    registry.Add(
+        {Settings,
+         "Se&ttings...",
+         {},
+         "Modify the program settings.",
+         {},
+         [&frame, &doc = targets.document, &editor = targets.editor, &preview = targets.preview,
+          &prompt = targets.prompt] { RunSettingsSheet(&frame, doc, editor, preview, prompt); }});
+    registry.Add({NextPane,
+                  "Next Pane",
+                  {K("F6")},
+                  "Switch to the next window pane\nNext Pane",
+                  {},
+                  [targets] { ActivatePane(targets, 1); }});
+    registry.Add({PreviousPane,
+                  "Previous Pane",
+                  {K("Shift+F6")},
+                  "Switch back to the previous window pane\nPrevious Pane",
+                  {},
+                  [targets] { ActivatePane(targets, -1); }});
+}

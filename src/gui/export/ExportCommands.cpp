@@ -1,0 +1,82 @@
+#include "gui/export/ExportCommands.h"
+
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/export/Identifiers.h"
+#include "core/export/PovWriter.h"
+#include "core/export/VrmlWriter.h"
+#include "gui/export/VrmlExportDlg.h"
+#include "gui/settings/EditSettings.h"
+#include "gui/settings/SettingSheet.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <optional>
+
+namespace {
+
+// The writers are reached through these three alone, so that their arguments can change in
+// one place.
+bool WritePov(const CVorlanEditorDoc& doc, const std::string& path, Prompt& prompt) {
+    return WritePovFile(doc.Curve(), doc.curveSettings, doc.povOptions, path, prompt);
+}
+
+bool WriteVrml(const CVorlanEditorDoc& doc, const std::string& path, const VrmlOptions& options,
+               Prompt& prompt) {
+    return WriteVrmlFile(doc.Curve(), path, VrmlNameForFile(path), options, prompt);
+}
+
+std::optional<std::string> ClipboardText(const CVorlanEditorDoc& doc, PreviewSolid shape,
+                                         Prompt& prompt) {
+    const PovPrimitive primitive =
+        shape == PreviewSolid::Prism ? PovPrimitive::Prism : PovPrimitive::Lathe;
+    return PovClipboardText(doc.Curve(), doc.curveSettings, doc.povOptions, primitive, prompt);
+}
+
+// A save dialog that starts at "untitled" in the current folder and asks before replacing a
+// file.
+std::optional<std::string> AskExportPath(QWidget* parent, const QString& title,
+                                         const QStringList& filters, const QString& suffix) {
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile("untitled");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+} // namespace
+
+void ExportPov(QWidget* parent, CVorlanEditorDoc& doc, CVorlanEditorView& editor, CGLView& preview,
+               Prompt& prompt) {
+    const auto path = AskExportPath(
+        parent, "POV-Ray Export",
+        {"POV Include Files (*.inc)", "POV Scene Files (*.pov)", "All Files (*)"}, "inc");
+    if (!path)
+        return;
+    // A name that POV-Ray can declare, kept also when the sheet is cancelled.
+    doc.povOptions.objectName = PovIdentifierForFile(*path);
+    CSettingSheet sheet(prompt, parent);
+    sheet.SetActivePage(3);
+    if (EditSettings(sheet, doc, editor, preview) != QDialog::Accepted)
+        return;
+    WritePov(doc, *path, prompt);
+}
+
+void ExportVrml(QWidget* parent, CVorlanEditorDoc& doc, Prompt& prompt) {
+    const auto path =
+        AskExportPath(parent, "VRML 2.0 Export", {"VRML Files (*.wrl)", "All Files (*)"}, "wrl");
+    if (!path)
+        return;
+    CVrmlExportDlg dialog(VrmlOptions::Presets(doc.solidSettings.flipNormals), prompt, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    WriteVrml(doc, *path, dialog.Options(), prompt);
+}
+
+void CopyToClipboard(const CVorlanEditorDoc& doc, PreviewSolid shape, Prompt& prompt) {
+    if (const auto text = ClipboardText(doc, shape, prompt))
+        QGuiApplication::clipboard()->setText(QString::fromStdString(*text));
+}

@@ -1,0 +1,19 @@
+// The window's ways out for the curve: File > Export > POV and VRML, and Edit > Copy.
+#pragma once
+
+#include "core/preview/PreviewCommands.h"
+
+class CGLView;
+class Prompt;
+class CVorlanEditorDoc;
+class CVorlanEditorView;
+class QWidget;
+
+// Asks for the file, names the object after it, shows the settings sheet on its "POV Export"
+// page and writes the file after OK.
+void ExportPov(QWidget* parent, CVorlanEditorDoc& doc, CVorlanEditorView& editor, CGLView& preview,
+               Prompt& prompt);
+// Asks for the file, shows the options dialog and writes the world after Export.
+void ExportVrml(QWidget* parent, CVorlanEditorDoc& doc, Prompt& prompt);
+// The POV-Ray text of the shape the preview shows on the clipboard.
+void CopyToClipboard(const CVorlanEditorDoc& doc, PreviewSolid shape, Prompt& prompt);

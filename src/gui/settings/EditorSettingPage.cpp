@@ -1,0 +1,60 @@
+#include "gui/settings/EditorSettingPage.h"
+
+#include "gui/settings/ColourSwatch.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+CEditorSettingPage::CEditorSettingPage(QWidget* parent)
+    : CSettingPage(SheetPage::Editor, "Editor", parent), m_background(AddSwatch("BackgroundColor")),
+      m_pen(AddSwatch("PenColor")), m_grid(AddSwatch("GridColor")),
+      m_drawPolygon(new QCheckBox("Draw nodes polygon", this)) {
+    m_drawPolygon->setObjectName("DrawPolygon");
+    auto* table = new QGridLayout;
+    table->addWidget(new QLabel("Pen", this), 0, 1, Qt::AlignHCenter);
+    table->addWidget(new QLabel("Grid", this), 0, 2, Qt::AlignHCenter);
+    table->addWidget(new QLabel("Background", this), 0, 3, Qt::AlignHCenter);
+    table->addWidget(new QLabel("Color", this), 1, 0);
+    table->addWidget(m_pen, 1, 1);
+    table->addWidget(m_grid, 1, 2);
+    table->addWidget(m_background, 1, 3);
+    table->addWidget(new QLabel("Size", this), 2, 0);
+    table->addWidget(Box("PenSize"), 2, 1);
+    table->addWidget(Box("GridSize"), 2, 2);
+    table->setColumnStretch(4, 1);
+
+    auto* steps = new QHBoxLayout;
+    auto* stepsLabel = new QLabel("Curve steps", this);
+    stepsLabel->setBuddy(Box("EditorCurveSteps"));
+    steps->addWidget(stepsLabel);
+    steps->addWidget(Box("EditorCurveSteps"));
+    steps->addStretch();
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(table);
+    page->addSpacing(fontMetrics().height());
+    page->addLayout(steps);
+    page->addWidget(m_drawPolygon);
+    page->addStretch();
+
+    setTabOrder(Box("PenSize"), Box("GridSize"));
+    setTabOrder(Box("GridSize"), Box("EditorCurveSteps"));
+    setTabOrder(Box("EditorCurveSteps"), m_drawPolygon);
+}
+
+void CEditorSettingPage::LoadControls(const SheetValues& values) {
+    m_background->SetColour(values.editor.backgroundColor);
+    m_pen->SetColour(values.editor.penColor);
+    m_grid->SetColour(values.editor.gridColor);
+    m_drawPolygon->setChecked(values.editor.drawPolygon);
+}
+
+void CEditorSettingPage::StoreControls(SheetValues& values) const {
+    values.editor.backgroundColor = m_background->Colour();
+    values.editor.penColor = m_pen->Colour();
+    values.editor.gridColor = m_grid->Colour();
+    values.editor.drawPolygon = m_drawPolygon->isChecked();
+}

@@ -1,0 +1,23 @@
+// The "Editor" page: the editor's pen, grid and background colours, pen and grid size, the
+// curve steps it draws with and the nodes-polygon switch.
+#pragma once
+
+#include "gui/settings/SettingPage.h"
+
+class QCheckBox;
+
+class CEditorSettingPage : public CSettingPage {
+    Q_OBJECT
+public:
+    explicit CEditorSettingPage(QWidget* parent = nullptr);
+
+protected:
+    void LoadControls(const SheetValues& values) override;
+    void StoreControls(SheetValues& values) const override;
+
+private:
+    CColourSwatch* m_background;
+    CColourSwatch* m_pen;
+    CColourSwatch* m_grid;
+    QCheckBox* m_drawPolygon;
+};

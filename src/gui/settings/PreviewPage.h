@@ -1,0 +1,29 @@
+// The "3D Environment" page: the preview's background, grid-plane and light colours, and the
+// two lights' places, each a 3 x 3 grid of radio buttons whose centre holds its label.
+#pragma once
+
+#include "gui/settings/SettingPage.h"
+
+class QButtonGroup;
+class QGroupBox;
+
+class CPreviewPage : public CSettingPage {
+    Q_OBJECT
+public:
+    explicit CPreviewPage(QWidget* parent = nullptr);
+
+protected:
+    void LoadControls(const SheetValues& values) override;
+    void StoreControls(SheetValues& values) const override;
+
+private:
+    QButtonGroup* LightGrid(const char* label, const char* namePrefix, QGroupBox* group,
+                            QLayout*& layout);
+
+    CColourSwatch* m_backLight;
+    CColourSwatch* m_frontLight;
+    CColourSwatch* m_background;
+    CColourSwatch* m_gridPlane;
+    QButtonGroup* m_frontPosition = nullptr;
+    QButtonGroup* m_backPosition = nullptr;
+};
