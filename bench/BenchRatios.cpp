@@ -17,18 +17,28 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
+    // Each case's time over its floor's and, where the case has a rival ("Name_Rival/args"),
+    // how many times faster than the rival it is.
     void PrintRatios() const {
-        std::printf("\n%-48s %12s\n", "case", "x floor");
+        std::printf("\n%-48s %12s %12s\n", "case", "x floor", "rival / it");
         for (const auto& [name, time] : m_times) {
             const std::size_t slash = name.find('/');
             const std::string base = name.substr(0, slash);
-            if (base.ends_with("_Floor"))
+            if (base.ends_with("_Floor") || base.ends_with("_Rival"))
                 continue;
             const std::string args = slash == std::string::npos ? "" : name.substr(slash);
-            const auto floor = m_times.find(base + "_Floor" + args);
-            if (floor != m_times.end() && floor->second > 0)
-                std::printf("%-48s %12.2f\n", name.c_str(), time / floor->second);
+            const double floor = Time(base + "_Floor" + args);
+            const double rival = Time(base + "_Rival" + args);
+            if (floor > 0 && rival > 0 && time > 0)
+                std::printf("%-48s %12.2f %12.1f\n", name.c_str(), time / floor, rival / time);
+            else if (floor > 0)
+                std::printf("%-48s %12.2f\n", name.c_str(), time / floor);
         }
+    }
+
+    double Time(const std::string& name) const {
+        const auto found = m_times.find(name);
+        return found == m_times.end() ? 0 : found->second;
     }
 
 private:

@@ -12,14 +12,21 @@ packages=(
   nlohmann-json3-dev
   xvfb xauth libgl1-mesa-dri
   povray view3dscene locales
-  admesh assimp-utils nodejs desktop-file-utils appstream
+  admesh assimp-utils nodejs npm desktop-file-utils appstream
 )
+
+# Packages whose command may come from elsewhere: Node.js builds from outside Debian bring
+# their own npm, and Debian's npm package then cannot be installed beside them.
+declare -A package_commands=([npm]=npm)
 
 missing_packages() {
   local missing=()
   for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-      missing+=("$package")
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' &&
+      continue
+    [ -n "${package_commands[$package]:-}" ] && command -v "${package_commands[$package]}" \
+      >/dev/null && continue
+    missing+=("$package")
   done
   echo "${missing[@]:-}"
 }

@@ -17,6 +17,8 @@ int RunGlCalls(const Arguments& args);
 int RunPov(const Arguments& args);
 int RunCopy(const Arguments& args);
 int RunVrml(const Arguments& args);
+int RunMesh(const Arguments& args);
+int RunMeasure(const Arguments& args);
 
 // Prints "vorlan: <problem>" and a hint to stderr and returns kExitUsage.
 int UsageError(const std::string& problem);

@@ -33,6 +33,14 @@ Commands:
       --sections N (16) --steps N (6) --shininess F (0.3) --transparency F (0)
       --smoothing-angle DEG (30) --hole-radius R (0) --flip-normals
       --pigment RRGGBB (3250d2) --emissive RRGGBB (000000) --specular RRGGBB (ffffff)
+  mesh IN.vor OUT.stl|OUT.obj|OUT.glb [--prism] [--steps N] [--sections N] [--scale F]
+                             export a closed triangle mesh of the lathe (or the prism) in
+                             the POV-Ray export's scale with y up, times F (1); steps (5) and
+                             sections (24) as the preview's
+  measure IN.vor [--prism] [--steps N] [--sections N] [--scale F]
+                             print the solid's height, largest diameter, volume and surface
+                             area, exactly for the sampled profile and for the mesh, then
+                             the mesh's triangle and vertex counts
   --help, COMMAND --help     show this text
   --version                  show the program's version
 
@@ -46,8 +54,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"info", RunInfo}, {"convert", RunConvert}, {"gl-calls", RunGlCalls},
-    {"pov", RunPov},   {"copy", RunCopy},       {"vrml", RunVrml},
+    {"info", RunInfo}, {"convert", RunConvert}, {"gl-calls", RunGlCalls}, {"pov", RunPov},
+    {"copy", RunCopy}, {"vrml", RunVrml},       {"mesh", RunMesh},        {"measure", RunMeasure},
 };
 
 } // namespace

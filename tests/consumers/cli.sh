@@ -92,4 +92,22 @@ expect 2 "" copy
 expect 2 "" vrml "$vase"
 absent u.inc
 absent u.wrl
+
+# The mesh commands: refusals with what to fix, the settings' ranges, nothing written.
+expect 0 "" mesh "$vase" vase.stl
+expect 0 "" measure "$star" --prism --steps 3
+grep -q '^volume ' out.txt || fail "measure printed no volume"
+expect 1 "A prism needs a closed curve!" mesh "$vase" open.glb --prism
+expect 1 "No spline to export!" mesh "$docs/three.vor" three.stl
+expect 1 "reaches left of the rotation axis" mesh "$docs/bulge.vor" bulge.obj
+expect 1 "reaches left of the rotation axis" measure "$docs/bulge.vor"
+expect 1 "Please enter an integer between 3 and 200." mesh "$vase" many.stl --sections 201
+expect 1 "Cannot write the file" mesh "$vase" missing/vase.stl
+expect 2 "" mesh "$vase" vase.ply
+expect 2 "" mesh "$vase" vase.stl --scale big
+absent open.glb
+absent three.stl
+absent bulge.obj
+absent many.stl
+absent vase.ply
 finish

@@ -43,7 +43,8 @@ TEST_F(Frame, MenusHoldEveryItemInOrder) {
          "-", "&Export", "-", "E&xit"},
         {"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
          "-", "Select All\tA", "Select None\tN"},
-        {"Edit &Toolbar", "&Preview Toolbar", "&Status Bar", "S&plit", "-", "Se&ttings..."},
+        {"Edit &Toolbar", "&Preview Toolbar", "&Status Bar", "Measurements", "S&plit", "-",
+         "Se&ttings..."},
         {"Add\tD", "Insert\tI", "Select\tC", "Translate\tT", "Rotate\tR", "Scale\tS", "X Mirror\tX",
          "Y Mirror\tY", "Open/Close Spline", "-", "Force Re&draw"},
         {"User &Manual\tF1", "&Keyboard Help...", "&About VorlanEditor..."},
@@ -52,7 +53,7 @@ TEST_F(Frame, MenusHoldEveryItemInOrder) {
         EXPECT_EQ(Texts(pops[i]->menu()->actions()), expected[i]) << i;
     QMenu* exportMenu = pops[0]->menu()->actions()[7]->menu();
     ASSERT_NE(exportMenu, nullptr);
-    EXPECT_EQ(Texts(exportMenu->actions()), (QStringList{"&POV ...", "&VRML ..."}));
+    EXPECT_EQ(Texts(exportMenu->actions()), (QStringList{"&POV ...", "&VRML ...", "&Mesh ..."}));
     EXPECT_FALSE(pops[0]->menu()->actions()[5]->isEnabled()) << "the grayed placeholder";
 }
 

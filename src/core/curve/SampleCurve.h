@@ -9,6 +9,9 @@
 // StartInclusive: t = 0 ... (s-1)/s of every piece, never reaching a piece's end node.
 enum class SampleMode { EndInclusive, StartInclusive };
 
+// The exports' refusal of a curve without a spline piece (SamplePointCount 0).
+inline constexpr const char* kNoSplineMessage = "No spline to export!";
+
 // The number of points SampleCurve gives for a curve.
 inline int SamplePointCount(const CurveRef& curve, int steps, SampleMode mode) {
     const int pieces = CurveWindows::PieceCount(curve);

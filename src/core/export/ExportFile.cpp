@@ -14,10 +14,22 @@ std::string WithCrLf(std::string_view text) {
     return result;
 }
 
-bool WriteExportFile(const std::string& path, std::string_view text, Prompt& prompt) {
-    const auto failure = WriteFileAtomically(path, WithCrLf(text));
+namespace {
+
+bool Reported(const std::optional<std::string>& failure, const std::string& path, Prompt& prompt) {
     if (!failure)
         return true;
     prompt.Warn("   Cannot write the file\n" + path + "\n" + *failure + ".");
     return false;
+}
+
+} // namespace
+
+bool WriteExportFile(const std::string& path, std::string_view text, Prompt& prompt) {
+    return Reported(WriteFileAtomically(path, WithCrLf(text)), path, prompt);
+}
+
+bool WriteExportBytes(const std::string& path, std::span<const unsigned char> bytes,
+                      Prompt& prompt) {
+    return Reported(WriteFileAtomically(path, bytes), path, prompt);
 }

@@ -2,13 +2,11 @@
 // feed written as carriage return and line feed, or the user hears why it could not.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 class Prompt;
-
-// Both exports' refusal of a curve without a spline piece.
-inline constexpr const char* kNoSplineMessage = "No spline to export!";
 
 // The text with every "\n" turned into "\r\n".
 std::string WithCrLf(std::string_view text);
@@ -16,3 +14,6 @@ std::string WithCrLf(std::string_view text);
 // Replaces the file atomically; on failure tells the user the file and the system's reason,
 // leaves any existing file as it was and returns false.
 bool WriteExportFile(const std::string& path, std::string_view text, Prompt& prompt);
+// The same for a binary format or text whose line ends stay as they are.
+bool WriteExportBytes(const std::string& path, std::span<const unsigned char> bytes,
+                      Prompt& prompt);

@@ -2,6 +2,7 @@
 #include "gui/commands/CommandAreas.h"
 #include "gui/commands/CommandRegistry.h"
 #include "gui/export/ExportCommands.h"
+#include "gui/export/MeshExportCommands.h"
 #include "gui/frame/MainFrame.h"
 
 void RegisterFileCommands(CommandRegistry& registry, const CommandTargets& targets) {
@@ -50,6 +51,12 @@ void RegisterFileCommands(CommandRegistry& registry, const CommandTargets& targe
                   [&frame, &doc = targets.document, &prompt = targets.prompt] {
                       ::ExportVrml(&frame, doc, prompt);
                   }});
+    registry.Add({ExportMesh,
+                  "&Mesh ...",
+                  {},
+                  "Export a closed triangle mesh: STL, OBJ or glTF.",
+                  {},
+                  [&mesh = *frame.MeshCommands()] { mesh.ExportMesh(); }});
     registry.Add({AppExit,
                   "E&xit",
                   {},

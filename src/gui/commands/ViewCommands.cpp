@@ -1,7 +1,10 @@
-// The View menu: the bars, the splitter, the settings, and the keys that move between panes.
+// The View menu: the bars, the measurements panel, the splitter, the settings, and the keys that
+// move between panes.
 #include "gui/commands/CommandAreas.h"
 #include "gui/commands/CommandRegistry.h"
 #include "gui/editor/VorlanEditorView.h"
+#include "gui/export/MeasurementsPanel.h"
+#include "gui/export/MeshExportCommands.h"
 #include "gui/frame/MainFrame.h"
 #include "gui/frame/ProportionalSplitter.h"
 #include "gui/preview/GLView.h"
@@ -56,6 +59,15 @@ void RegisterViewCommands(CommandRegistry& registry, const CommandTargets& targe
                   [&statusBar] { ToggleVisible(statusBar); },
                   {},
                   [&statusBar] { return !statusBar.isHidden(); }});
+    CMeasurementsPanel& measurements = *frame.MeshCommands()->Panel();
+    registry.Add({ViewMeasurements,
+                  "Measurements",
+                  {},
+                  "Show or hide the solid's measurements\nMeasurements",
+                  {},
+                  [&measurements] { ToggleVisible(measurements); },
+                  {},
+                  [&measurements] { return !measurements.isHidden(); }});
     CProportionalSplitter& splitter = *frame.Splitter();
     registry.Add(
         {WindowSplit, "S&plit", {}, "Split the active window into panes\nSplit", {}, [&splitter] {

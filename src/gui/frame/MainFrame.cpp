@@ -4,6 +4,8 @@
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/frame/StatusPanes.h"
 #include "gui/editor/VorlanEditorView.h"
+#include "gui/export/MeasurementsPanel.h"
+#include "gui/export/MeshExportCommands.h"
 #include "gui/frame/ButtonPictures.h"
 #include "gui/frame/ProportionalSplitter.h"
 #include "gui/preview/GLView.h"
@@ -11,6 +13,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
+#include <QDockWidget>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMenu>
@@ -132,6 +135,14 @@ void CMainFrame::CreateClient(Profile& profile, Prompt& prompt) {
     m_preview->setMinimumWidth(20);
     m_splitter->addWidget(m_editor);
     m_splitter->addWidget(m_preview);
+    PreviewLook look{[this] {
+                         return m_preview->SolidChoice() == PreviewSolid::Prism ? MeshSolid::Prism
+                                                                                : MeshSolid::Lathe;
+                     },
+                     [this] { return m_preview->Settings().object; }};
+    m_meshCommands = new CMeshExportCommands(*this, m_document, profile, prompt, std::move(look));
+    connect(m_meshCommands->Panel(), &QDockWidget::visibilityChanged, this,
+            &CMainFrame::RefreshCommands);
 }
 
 void CMainFrame::RefreshCommands() {
@@ -183,12 +194,14 @@ void CMainFrame::RedrawEditor() {
 
 void CMainFrame::RedrawPreview() {
     m_preview->Redraw();
+    m_meshCommands->Refresh();
     RefreshCommands();
 }
 
 void CMainFrame::UpdateAllViews() {
     m_editor->Redraw();
     m_preview->OnUpdate();
+    m_meshCommands->Refresh();
     RefreshCommands();
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 class CGLView;
+class CMeshExportCommands;
 class CProportionalSplitter;
 class Prompt;
 class CVorlanEditorDoc;
@@ -37,6 +38,7 @@ public:
     CommandRegistry& Commands() const { return *m_commands; }
     CVorlanEditorView* Editor() const { return m_editor; }
     CGLView* PreviewPane() const { return m_preview; }
+    CMeshExportCommands* MeshCommands() const { return m_meshCommands; }
     CProportionalSplitter* Splitter() const { return m_splitter; }
     QToolBar* EditBar() const { return m_editBar; }
     QToolBar* PreviewBar() const { return m_previewBar; }
@@ -86,6 +88,7 @@ private:
     CProportionalSplitter* m_splitter = nullptr;
     CVorlanEditorView* m_editor = nullptr;
     CGLView* m_preview = nullptr;
+    CMeshExportCommands* m_meshCommands = nullptr;
     QToolBar* m_editBar = nullptr;
     QToolBar* m_previewBar = nullptr;
     QMenu* m_fileMenu = nullptr;

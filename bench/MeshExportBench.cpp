@@ -1,0 +1,222 @@
+// The watertight mesh export's speed. In memory: the builder and the STL writer against
+// writing as many bytes as they produce. Whole process: `vorlan mesh` to STL against copying
+// an STL of the same size with its bytes flushed to disk, as the export does (the floor), and
+// against OpenSCAD's rotate_extrude of the same profile points and sections (the rival), at 100 and
+// 1,000 profile points and 24 and 200 sections.
+#include "BenchRatios.h"
+#include "ScriptedPrompt.h"
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/export/StlWriter.h"
+#include "core/mesh/WatertightBuilder.h"
+#include "core/platform/AtomicFile.h"
+#include "core/platform/MemoryProfile.h"
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A wavy open vase profile whose `points` samples at one step per piece are its nodes from
+// the second to the last but one.
+void MakeProfile(CVorlanEditorDoc& doc, int points) {
+    doc.OnNewDocument();
+    for (int i = 0; i < points + 2; ++i) {
+        const double t = static_cast<double>(i) / (points + 1);
+        doc.AddNode({static_cast<std::int32_t>(std::lround(300 + 120 * std::sin(9 * t))),
+                     static_cast<std::int32_t>(std::lround(1000 * t))});
+    }
+}
+
+MeshOptions OptionsFor(const benchmark::State& state) {
+    MeshOptions options;
+    options.steps = 1;
+    options.sections = static_cast<int>(state.range(1));
+    options.scale = 0.001;
+    options.baseLine = 1000;
+    return options;
+}
+
+struct ProfileCase {
+    explicit ProfileCase(const benchmark::State& state) : options(OptionsFor(state)) {
+        MakeProfile(doc, static_cast<int>(state.range(0)));
+    }
+    MemoryProfile profile;
+    ScriptedPrompt prompt;
+    CVorlanEditorDoc doc{profile, prompt};
+    MeshOptions options;
+};
+
+void CountTriangles(benchmark::State& state, std::size_t triangles) {
+    state.counters["triangles"] = static_cast<double>(triangles);
+}
+
+std::size_t MeshBytes(const TriangleMesh& mesh) {
+    return (mesh.positions.size() + mesh.normals.size()) * sizeof(Vec3f) +
+           mesh.triangles.size() * sizeof(mesh.triangles[0]);
+}
+
+// Writing `bytes` bytes as floats into fresh memory, as the code measured fills its own.
+void FillFloor(benchmark::State& state, std::size_t bytes) {
+    for (auto _ : state) {
+        std::vector<float> out(bytes / sizeof(float));
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = static_cast<float>(i) * 0.5f;
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void Build(benchmark::State& state) {
+    ProfileCase c(state);
+    std::size_t triangles = 0;
+    for (auto _ : state) {
+        const MeshBuild build = BuildWatertightMesh(c.doc.Curve(), c.options);
+        triangles = build.mesh.triangles.size();
+        benchmark::DoNotOptimize(build.mesh.triangles.data());
+    }
+    CountTriangles(state, triangles);
+}
+
+void Build_Floor(benchmark::State& state) {
+    ProfileCase c(state);
+    const MeshBuild build = BuildWatertightMesh(c.doc.Curve(), c.options);
+    FillFloor(state, MeshBytes(build.mesh));
+    CountTriangles(state, build.mesh.triangles.size());
+}
+
+void Stl(benchmark::State& state) {
+    ProfileCase c(state);
+    const MeshBuild build = BuildWatertightMesh(c.doc.Curve(), c.options);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StlBytes(build.mesh).data());
+    CountTriangles(state, build.mesh.triangles.size());
+}
+
+void Stl_Floor(benchmark::State& state) {
+    ProfileCase c(state);
+    const MeshBuild build = BuildWatertightMesh(c.doc.Curve(), c.options);
+    FillFloor(state, 84 + 50 * build.mesh.triangles.size());
+    CountTriangles(state, build.mesh.triangles.size());
+}
+
+// Runs a program to its end; false when it could not start or failed.
+bool RunProgram(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", 0, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+bool HaveOpenScad() {
+    static const bool found = RunProgram({"openscad", "--version"});
+    return found;
+}
+
+// The case's files in a folder of their own: the document, an STL of the size vorlan
+// writes, and the OpenSCAD script of the same outline.
+struct ProcessCase {
+    explicit ProcessCase(const benchmark::State& state) : c(state) {
+        dir = fs::temp_directory_path() /
+              ("vorlan_mesh_bench_" + std::to_string(getpid()) + "_" +
+               std::to_string(state.range(0)) + "_" + std::to_string(state.range(1)));
+        fs::create_directories(dir);
+        const auto bytes = c.doc.SaveToBytes();
+        WriteFileAtomically((dir / "profile.vor").string(), bytes);
+        const MeshBuild build = BuildWatertightMesh(c.doc.Curve(), c.options);
+        WriteFileAtomically((dir / "copy.stl").string(), StlBytes(build.mesh));
+        triangles = build.mesh.triangles.size();
+        std::string scad =
+            "rotate_extrude($fn = " + std::to_string(c.options.sections) + ") polygon(points = [";
+        char point[64];
+        for (const Point2& p : build.outline.points) {
+            std::snprintf(point, sizeof point, "[%.9g, %.9g],", p.u, p.v);
+            scad += point;
+        }
+        scad += "]);\n";
+        WriteFileAtomically((dir / "profile.scad").string(), scad);
+    }
+    ~ProcessCase() { fs::remove_all(dir); }
+    std::string Path(const char* name) const { return (dir / name).string(); }
+
+    ProfileCase c;
+    fs::path dir;
+    std::size_t triangles = 0;
+};
+
+void Process(benchmark::State& state) {
+    ProcessCase p(state);
+    const std::string sections = std::to_string(state.range(1));
+    for (auto _ : state)
+        if (!RunProgram({VORLAN_TOOL, "mesh", p.Path("profile.vor"), p.Path("out.stl"), "--steps",
+                         "1", "--sections", sections}))
+            state.SkipWithError("vorlan mesh failed");
+    CountTriangles(state, p.triangles);
+}
+
+void Process_Floor(benchmark::State& state) {
+    ProcessCase p(state);
+    for (auto _ : state)
+        if (!RunProgram({"dd", "if=" + p.Path("copy.stl"), "of=" + p.Path("out.stl"), "bs=1M",
+                         "conv=fsync", "status=none"}))
+            state.SkipWithError("dd failed");
+    CountTriangles(state, p.triangles);
+}
+
+void Process_Rival(benchmark::State& state) {
+    if (!HaveOpenScad()) {
+        state.SkipWithError("openscad is missing: no comparison (apt-get install "
+                            "--no-install-recommends openscad)");
+        return;
+    }
+    ProcessCase p(state);
+    for (auto _ : state)
+        if (!RunProgram({"openscad", "-o", p.Path("scad.stl"), p.Path("profile.scad")}))
+            state.SkipWithError("openscad failed");
+    CountTriangles(state, p.triangles);
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    for (const int points : {100, 1000})
+        for (const int sections : {24, 200})
+            b->Args({points, sections});
+    b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(Build)->Apply(Sizes);
+BENCHMARK(Build_Floor)->Apply(Sizes);
+BENCHMARK(Stl)->Apply(Sizes);
+BENCHMARK(Stl_Floor)->Apply(Sizes);
+BENCHMARK(Process)->Apply(Sizes)->UseRealTime();
+BENCHMARK(Process_Floor)->Apply(Sizes)->UseRealTime();
+BENCHMARK(Process_Rival)->Apply(Sizes)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!HaveOpenScad())
+        std::printf("openscad is missing: the comparison with OpenSCAD is skipped "
+                    "(apt-get install --no-install-recommends openscad)\n");
+    return RunBenchmarksWithRatios(argc, argv);
+}

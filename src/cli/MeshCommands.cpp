@@ -1,0 +1,109 @@
+// `vorlan mesh` and `vorlan measure`: the watertight mesh export and the solid's measurements
+// without a display, with the settings of a fresh profile unless options say otherwise.
+#include "cli/CommandLine.h"
+#include "core/doc/VorlanEditorDoc.h"
+#include "core/export/MeshExport.h"
+#include "core/platform/MemoryProfile.h"
+
+#include <charconv>
+#include <iostream>
+#include <optional>
+
+namespace {
+
+std::optional<CommandLine> ParseMeshLine(const Arguments& args, std::string& problem) {
+    return ParseCommandLine(
+        args, {{"--prism", false}, {"--steps", true}, {"--sections", true}, {"--scale", true}},
+        problem);
+}
+
+// The options every mesh command shares, read into the export settings of the document.
+bool ReadMeshSettings(const CommandLine& line, const CVorlanEditorDoc& doc,
+                      MeshExportSettings& settings, SettingReader& reader) {
+    settings = MeshExportSettings::WithDensity(doc.solidSettings.steps, doc.solidSettings.sections);
+    if (line.Has("--prism"))
+        settings.solid = MeshSolid::Prism;
+    reader.Integer("--steps", settings::mesh::Steps, settings.steps);
+    reader.Integer("--sections", settings::mesh::Sections, settings.sections);
+    float scale = static_cast<float>(settings.scale);
+    reader.Number("--scale", settings::mesh::Scale, scale);
+    settings.scale = scale;
+    return !reader.Failed();
+}
+
+// A file that is not a document, or one read with a complaint, is not used.
+bool OpenQuietly(CVorlanEditorDoc& doc, const StderrPrompt& prompt, const std::string& path) {
+    return OpenDocument(doc, path) && prompt.Count() == 0;
+}
+
+void PrintRow(const char* name, double exact, double mesh) {
+    char buffer[96];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, exact, std::chars_format::general, 9);
+    std::cout << name << ' ' << std::string_view(buffer, end.ptr);
+    end = std::to_chars(buffer, buffer + sizeof buffer, mesh, std::chars_format::general, 9);
+    std::cout << ' ' << std::string_view(buffer, end.ptr) << '\n';
+}
+
+// What both commands work with, ready once Prepare has read the command line (with
+// `positional` arguments), the settings and the document; Prepare gives the exit code when
+// any of that failed.
+struct MeshCommand {
+    CommandLine line;
+    MemoryProfile profile;
+    StderrPrompt prompt;
+    CVorlanEditorDoc doc{profile, prompt};
+    MeshExportSettings settings;
+
+    MeshSource Source() const { return {doc.Curve(), doc.curveSettings, doc.povOptions}; }
+
+    std::optional<int> Prepare(const Arguments& args, std::size_t positional, const char* usage) {
+        std::string problem;
+        auto parsed = ParseMeshLine(args, problem);
+        if (!parsed)
+            return UsageError(problem);
+        line = std::move(*parsed);
+        if (line.positional.size() != positional)
+            return UsageError(usage);
+        if (positional == 2 && !MeshFormatForPath(line.positional[1]))
+            return UsageError("mesh writes .stl, .obj or .glb files");
+        SettingReader reader(line);
+        if (!ReadMeshSettings(line, doc, settings, reader))
+            return reader.Report();
+        if (!OpenQuietly(doc, prompt, line.positional[0]))
+            return kExitFailed;
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
+int RunMesh(const Arguments& args) {
+    MeshCommand command;
+    if (const auto exit = command.Prepare(
+            args, 2, "mesh takes an input document and an output .stl, .obj or .glb file"))
+        return *exit;
+    return WriteMeshFile(command.Source(), command.line.positional[1], command.settings,
+                         command.prompt)
+               ? kExitOk
+               : kExitFailed;
+}
+
+int RunMeasure(const Arguments& args) {
+    MeshCommand command;
+    if (const auto exit = command.Prepare(args, 1, "measure takes one document"))
+        return *exit;
+    const SolidMeasurement measurement = MeasureSolid(command.Source(), command.settings);
+    if (!measurement.refusal.empty()) {
+        command.prompt.Warn(measurement.refusal);
+        return kExitFailed;
+    }
+    std::cout << "measure exact mesh\n";
+    PrintRow("height", measurement.exact.height, measurement.mesh.height);
+    PrintRow("diameter", measurement.exact.diameter, measurement.mesh.diameter);
+    PrintRow("volume", measurement.exact.volume, measurement.mesh.volume);
+    PrintRow("area", measurement.exact.area, measurement.mesh.area);
+    std::cout << "triangles " << measurement.triangles << "\nvertices " << measurement.vertices
+              << '\n';
+    std::cout << std::flush;
+    return std::cout ? kExitOk : kExitFailed;
+}

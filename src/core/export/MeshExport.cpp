@@ -1,0 +1,138 @@
+#include "core/export/MeshExport.h"
+
+#include "core/export/ExportFile.h"
+#include "core/export/GltfWriter.h"
+#include "core/export/ObjWriter.h"
+#include "core/export/PovWriter.h"
+#include "core/export/StlWriter.h"
+#include "core/mesh/WatertightBuilder.h"
+#include "core/platform/Profile.h"
+#include "core/platform/Prompt.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace {
+
+constexpr const char* kNoExtent =
+    "   The curve has no size: the Normalize mapping cannot scale it!";
+constexpr const char* kUnknownFormat =
+    "   Mesh files end in .stl, .obj or .glb!\nChoose one of these names.";
+
+std::string LowerExtension(const std::string& path) {
+    const auto dot = path.find_last_of("./");
+    if (dot == std::string::npos || path[dot] != '.')
+        return {};
+    std::string extension = path.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+} // namespace
+
+std::optional<MeshFormat> MeshFormatForPath(const std::string& path) {
+    const std::string extension = LowerExtension(path);
+    if (extension == "stl")
+        return MeshFormat::Stl;
+    if (extension == "obj")
+        return MeshFormat::Obj;
+    if (extension == "glb")
+        return MeshFormat::Glb;
+    return std::nullopt;
+}
+
+MeshExportSettings MeshExportSettings::WithDensity(int steps, int sections) {
+    MeshExportSettings settings;
+    settings.steps = steps;
+    settings.sections = sections;
+    return settings;
+}
+
+void MeshExportSettings::Load(const Profile& profile) {
+    namespace mesh = settings::mesh;
+    const auto read = [&profile](const IntSetting& setting, int fallback) {
+        return setting.Clamp(profile.GetInt(setting.section, setting.key, fallback));
+    };
+    steps = read(mesh::Steps, steps);
+    sections = read(mesh::Sections, sections);
+    scale = read(mesh::ScaleThousandths, static_cast<int>(std::lround(scale * 1000))) / 1000.0;
+}
+
+void MeshExportSettings::Save(Profile& profile) const {
+    namespace mesh = settings::mesh;
+    profile.WriteInt(mesh::Steps.section, mesh::Steps.key, steps);
+    profile.WriteInt(mesh::Sections.section, mesh::Sections.key, sections);
+    profile.WriteInt(mesh::ScaleThousandths.section, mesh::ScaleThousandths.key,
+                     static_cast<int>(std::lround(scale * 1000)));
+}
+
+std::optional<MeshOptions>
+MeshOptionsFor(const MeshSource& source, const MeshExportSettings& settings, std::string& refusal) {
+    const CurveMeasure measure = MeasureCurve(source.curve, source.sampling);
+    MeshOptions options;
+    options.solid = settings.solid;
+    options.steps = settings.steps;
+    options.sections = settings.sections;
+    options.baseLine = static_cast<double>(measure.baseLine);
+    options.prismHeight = source.pov.sweepHeight * settings.scale;
+    if (source.pov.mapping == PovMapping::Normalize) {
+        if (!(measure.extent > 0)) {
+            refusal = kNoExtent;
+            return std::nullopt;
+        }
+        options.scale = settings.scale / measure.extent;
+    } else {
+        options.scale = settings.scale * static_cast<float>(source.pov.proportionalFactor * 0.001);
+    }
+    return options;
+}
+
+SolidMeasurement MeasureSolid(const MeshSource& source, const MeshExportSettings& settings) {
+    SolidMeasurement measurement;
+    const auto options = MeshOptionsFor(source, settings, measurement.refusal);
+    if (!options)
+        return measurement;
+    MeshBuild build = BuildWatertightMesh(source.curve, *options);
+    measurement.refusal = std::move(build.refusal);
+    if (!measurement.refusal.empty())
+        return measurement;
+    measurement.exact = MeasureOutlineSolid(build.outline, *options);
+    measurement.mesh = MeasureMesh(build.mesh, options->solid);
+    measurement.triangles = build.mesh.triangles.size();
+    measurement.vertices = GltfVertexCount(build.mesh);
+    return measurement;
+}
+
+bool WriteMeshFile(const MeshSource& source, const std::string& path,
+                   const MeshExportSettings& settings, Prompt& prompt) {
+    const auto format = MeshFormatForPath(path);
+    if (!format) {
+        prompt.Warn(kUnknownFormat);
+        return false;
+    }
+    std::string refusal;
+    const auto options = MeshOptionsFor(source, settings, refusal);
+    if (!options) {
+        prompt.Warn(refusal);
+        return false;
+    }
+    const MeshBuild build = BuildWatertightMesh(source.curve, *options);
+    if (!build.refusal.empty()) {
+        prompt.Warn(build.refusal);
+        return false;
+    }
+    switch (*format) {
+    case MeshFormat::Stl:
+        return WriteExportBytes(path, StlBytes(build.mesh), prompt);
+    case MeshFormat::Obj: {
+        const std::string text = ObjText(build.mesh);
+        return WriteExportBytes(
+            path, {reinterpret_cast<const unsigned char*>(text.data()), text.size()}, prompt);
+    }
+    case MeshFormat::Glb:
+        return WriteExportBytes(path, GlbBytes(build.mesh, settings.colour), prompt);
+    }
+    return false;
+}

@@ -1,0 +1,16 @@
+// What the watertight builder needs besides the curve: the solid, its density and how editor
+// coordinates become scene units.
+#pragma once
+
+enum class MeshSolid { Lathe, Prism };
+
+struct MeshOptions {
+    MeshSolid solid = MeshSolid::Lathe;
+    int steps = 5;     // samples per spline piece
+    int sections = 24; // meridians of a lathe
+    // Editor point (x, y) becomes (x * scale, (baseLine - y) * scale): the axis stays at 0 and
+    // the window's downward y turns upward.
+    double scale = 0.001;
+    double baseLine = 0;
+    double prismHeight = 1.0; // scene units, along y from 0
+};

@@ -1,0 +1,106 @@
+#include "core/mesh/SolidMeasures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+double Cross(const Point2& o, const Point2& a, const Point2& b) {
+    return (a.u - o.u) * (b.v - o.v) - (a.v - o.v) * (b.u - o.u);
+}
+
+// The widest span of a point set is between two corners of its convex hull.
+double WidestSpan(std::vector<Point2> points) {
+    std::sort(points.begin(), points.end(), [](const Point2& a, const Point2& b) {
+        return a.u < b.u || (a.u == b.u && a.v < b.v);
+    });
+    std::vector<Point2> hull(2 * points.size());
+    std::size_t k = 0;
+    for (const Point2& p : points) {
+        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], p) <= 0)
+            --k;
+        hull[k++] = p;
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0)
+            --k;
+        hull[k++] = points[i];
+    }
+    hull.resize(k);
+    double widest = 0;
+    for (std::size_t i = 0; i < hull.size(); ++i)
+        for (std::size_t j = i + 1; j < hull.size(); ++j)
+            widest = std::max(widest, std::hypot(hull[i].u - hull[j].u, hull[i].v - hull[j].v));
+    return widest;
+}
+
+SolidMeasures LatheOfOutline(const std::vector<Point2>& points) {
+    SolidMeasures measures;
+    double lowest = points[0].v, highest = lowest, moment = 0, lateral = 0;
+    for (std::size_t i = 0, n = points.size(); i < n; ++i) {
+        const Point2& a = points[i];
+        const Point2& b = points[(i + 1) % n];
+        lowest = std::min(lowest, a.v);
+        highest = std::max(highest, a.v);
+        measures.diameter = std::max(measures.diameter, 2 * a.u);
+        // First moment of the polygon's area about the axis, and of its edges' length.
+        moment += (a.u + b.u) * (a.u * b.v - b.u * a.v) / 6;
+        lateral += std::hypot(b.u - a.u, b.v - a.v) * (a.u + b.u) / 2;
+    }
+    measures.height = highest - lowest;
+    measures.volume = 2 * std::numbers::pi * moment;
+    measures.area = 2 * std::numbers::pi * lateral;
+    return measures;
+}
+
+SolidMeasures PrismOfOutline(const std::vector<Point2>& points, double height) {
+    double perimeter = 0;
+    for (std::size_t i = 0, n = points.size(); i < n; ++i)
+        perimeter +=
+            std::hypot(points[(i + 1) % n].u - points[i].u, points[(i + 1) % n].v - points[i].v);
+    const double base = TwiceSignedArea(points) / 2;
+    return {height, WidestSpan(points), base * height, 2 * base + perimeter * height};
+}
+
+} // namespace
+
+SolidMeasures MeasureOutlineSolid(const SolidOutline& outline, const MeshOptions& options) {
+    if (options.solid == MeshSolid::Lathe)
+        return LatheOfOutline(outline.points);
+    return PrismOfOutline(outline.points, options.prismHeight);
+}
+
+SolidMeasures MeasureMesh(const TriangleMesh& mesh, MeshSolid solid) {
+    SolidMeasures measures;
+    if (mesh.positions.empty())
+        return measures;
+    double lowest = mesh.positions[0][1], highest = lowest;
+    double radius = 0;
+    std::vector<Point2> ground;
+    ground.reserve(mesh.positions.size());
+    for (const Vec3f& p : mesh.positions) {
+        lowest = std::min<double>(lowest, p[1]);
+        highest = std::max<double>(highest, p[1]);
+        radius = std::max(radius, std::hypot(double{p[0]}, double{p[2]}));
+        ground.push_back({p[0], p[2]});
+    }
+    measures.height = highest - lowest;
+    measures.diameter = solid == MeshSolid::Lathe ? 2 * radius : WidestSpan(std::move(ground));
+    for (const auto& triangle : mesh.triangles) {
+        const Vec3f& a = mesh.positions[triangle[0].position];
+        const Vec3f& b = mesh.positions[triangle[1].position];
+        const Vec3f& c = mesh.positions[triangle[2].position];
+        const double ab[3] = {double{b[0]} - a[0], double{b[1]} - a[1], double{b[2]} - a[2]};
+        const double ac[3] = {double{c[0]} - a[0], double{c[1]} - a[1], double{c[2]} - a[2]};
+        const double n[3] = {ab[1] * ac[2] - ab[2] * ac[1], ab[2] * ac[0] - ab[0] * ac[2],
+                             ab[0] * ac[1] - ab[1] * ac[0]};
+        measures.area += std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) / 2;
+        // The divergence theorem: each face adds the signed volume of its cone to the origin.
+        measures.volume += (double{a[0]} * (double{b[1]} * c[2] - double{b[2]} * c[1]) +
+                            double{a[1]} * (double{b[2]} * c[0] - double{b[0]} * c[2]) +
+                            double{a[2]} * (double{b[0]} * c[1] - double{b[1]} * c[0])) /
+                           6;
+    }
+    return measures;
+}

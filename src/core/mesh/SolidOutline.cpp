@@ -1,0 +1,169 @@
+#include "core/mesh/SolidOutline.h"
+
+#include "core/curve/SampleCurve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+constexpr const char* kPrismNeedsClosed =
+    "   A prism needs a closed curve!\nClose the curve first.";
+constexpr const char* kLeftOfAxis =
+    "   The profile reaches left of the rotation axis!\nMove the nodes near the axis to the "
+    "right: the mesh would not be a solid.";
+constexpr const char* kTouchesAxis =
+    "   The profile touches the rotation axis between its ends!\nMove the nodes there off the "
+    "axis: the mesh would not be a solid.";
+constexpr const char* kLatheCrosses =
+    "   The profile crosses itself or a flat cap that closes it!\nMove the nodes apart where "
+    "it does: the mesh would not be a solid.";
+constexpr const char* kPrismCrosses = "   The outline crosses itself!\nMove the nodes apart where "
+                                      "it does: the prism would not be a solid.";
+constexpr const char* kNoArea =
+    "   The curve encloses no area!\nSpread its nodes out: there is no solid to mesh.";
+
+// A sample closer than this to the axis, in editor units, lies on it: forward differences
+// land a node on the axis only up to rounding.
+constexpr double kAxisTolerance = 1e-6;
+// Edges turning by more than this keep their own normals instead of a shared smooth one.
+constexpr double kCreaseCosine = 0.7071067811865476;
+
+bool SameInFloat(const Point2& a, const Point2& b) {
+    return static_cast<float>(a.u) == static_cast<float>(b.u) &&
+           static_cast<float>(a.v) == static_cast<float>(b.v);
+}
+
+// The curve's samples in scene units, without points that would coincide once written as
+// floats (they would make degenerate triangles).
+std::vector<Point2> SampleInSceneUnits(const CurveRef& curve, const MeshOptions& options,
+                                       bool& leftOfAxis) {
+    std::vector<Point2> points;
+    points.reserve(
+        static_cast<std::size_t>(SamplePointCount(curve, options.steps, SampleMode::EndInclusive)));
+    const SampleMode mode = curve.closed ? SampleMode::StartInclusive : SampleMode::EndInclusive;
+    SampleCurve<double>(curve, options.steps, Direction::Forward, mode, [&](double x, double y) {
+        if (x < -kAxisTolerance)
+            leftOfAxis = true;
+        const double onAxis = options.solid == MeshSolid::Lathe && std::abs(x) <= kAxisTolerance;
+        const Point2 point{onAxis ? 0.0 : x * options.scale,
+                           (options.baseLine - y) * options.scale};
+        if (points.empty() || !SameInFloat(points.back(), point))
+            points.push_back(point);
+    });
+    if (curve.closed && points.size() > 1 && SameInFloat(points.front(), points.back()))
+        points.pop_back();
+    return points;
+}
+
+std::vector<bool> SharpTurns(const std::vector<Point2>& points) {
+    const std::size_t n = points.size();
+    std::vector<bool> crease(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point2 before = EdgeNormal(points[(i + n - 1) % n], points[i]);
+        const Point2 after = EdgeNormal(points[i], points[(i + 1) % n]);
+        crease[i] = before.u * after.u + before.v * after.v < kCreaseCosine;
+    }
+    return crease;
+}
+
+// Closes an open profile along the axis: flat caps from its ends to the axis where they lie
+// off it. The caps' rims and the axis points are creases.
+void CloseAlongAxis(SolidOutline& outline) {
+    std::vector<Point2>& points = outline.points;
+    const Point2 start = points.front();
+    const Point2 end = points.back();
+    const std::size_t profileEnd = points.size() - 1;
+    if (end.u != 0)
+        points.push_back({0.0, end.v});
+    if (start.u != 0)
+        points.push_back({0.0, start.v});
+    outline.crease = SharpTurns(points);
+    outline.crease[0] = true;
+    for (std::size_t i = profileEnd; i < points.size(); ++i)
+        outline.crease[i] = true;
+}
+
+std::string ProfileProblem(const std::vector<Point2>& points, bool closed) {
+    const std::size_t first = closed ? 0 : 1;
+    const std::size_t end = closed ? points.size() : points.size() - 1;
+    for (std::size_t i = first; i < end; ++i)
+        if (points[i].u == 0)
+            return kTouchesAxis;
+    return {};
+}
+
+} // namespace
+
+Point2 EdgeNormal(const Point2& from, const Point2& to) {
+    const double du = to.u - from.u;
+    const double dv = to.v - from.v;
+    const double length = std::hypot(du, dv);
+    return {dv / length, -du / length};
+}
+
+Point2 SmoothNormal(const std::vector<Point2>& points, std::size_t i) {
+    const std::size_t n = points.size();
+    const Point2 before = EdgeNormal(points[(i + n - 1) % n], points[i]);
+    const Point2 after = EdgeNormal(points[i], points[(i + 1) % n]);
+    const double length = std::hypot(before.u + after.u, before.v + after.v);
+    return {(before.u + after.u) / length, (before.v + after.v) / length};
+}
+
+double TwiceSignedArea(const std::vector<Point2>& points) {
+    double sum = 0;
+    for (std::size_t i = 0, n = points.size(); i < n; ++i) {
+        const Point2& a = points[i];
+        const Point2& b = points[(i + 1) % n];
+        sum += a.u * b.v - b.u * a.v;
+    }
+    return sum;
+}
+
+OutlineTrace TraceOutline(const CurveRef& curve, const MeshOptions& options) {
+    OutlineTrace trace;
+    if (options.solid == MeshSolid::Prism && !curve.closed) {
+        trace.refusal = kPrismNeedsClosed;
+        return trace;
+    }
+    if (SamplePointCount(curve, options.steps, SampleMode::StartInclusive) == 0) {
+        trace.refusal = kNoSplineMessage;
+        return trace;
+    }
+    bool leftOfAxis = false;
+    SolidOutline& outline = trace.outline;
+    outline.points = SampleInSceneUnits(curve, options, leftOfAxis);
+    const bool lathe = options.solid == MeshSolid::Lathe;
+    if (lathe && leftOfAxis) {
+        trace.refusal = kLeftOfAxis;
+        return trace;
+    }
+    if (lathe) {
+        trace.refusal = ProfileProblem(outline.points, curve.closed);
+        if (!trace.refusal.empty())
+            return trace;
+    }
+    if (outline.points.size() < 2) {
+        trace.refusal = kNoArea;
+        return trace;
+    }
+    if (lathe && !curve.closed)
+        CloseAlongAxis(outline);
+    else
+        outline.crease = SharpTurns(outline.points);
+    if (outline.points.size() < 3 || TwiceSignedArea(outline.points) == 0) {
+        trace.refusal = kNoArea;
+        return trace;
+    }
+    if (CrossesItself(outline.points)) {
+        trace.refusal = lathe ? kLatheCrosses : kPrismCrosses;
+        return trace;
+    }
+    // The faces point outward whichever way the curve was drawn.
+    if (TwiceSignedArea(outline.points) < 0) {
+        std::reverse(outline.points.begin(), outline.points.end());
+        std::reverse(outline.crease.begin(), outline.crease.end());
+    }
+    return trace;
+}

@@ -1,0 +1,42 @@
+// The closed outline a watertight solid is made from, in scene units: for a lathe the region
+// between the sampled profile and the axis (u from the axis, v up), for a prism the sampled
+// outline seen from above. Tracing refuses curves that would not bound a solid.
+#pragma once
+
+#include "core/curve/CurveRef.h"
+#include "core/mesh/MeshOptions.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct Point2 {
+    double u;
+    double v;
+};
+
+struct SolidOutline {
+    // Counter-clockwise, no point repeated, the closing edge from the last point to the first.
+    std::vector<Point2> points;
+    // Per point: its two edges keep their own normals (a cap's rim, a pole, a sharp turn).
+    std::vector<bool> crease;
+};
+
+struct OutlineTrace {
+    SolidOutline outline;
+    std::string refusal; // empty when the outline bounds a solid
+};
+
+OutlineTrace TraceOutline(const CurveRef& curve, const MeshOptions& options);
+
+// The outward unit normal of the edge from one point to the next, for a counter-clockwise
+// outline.
+Point2 EdgeNormal(const Point2& from, const Point2& to);
+// The mean of the normals of the two edges that meet at point i.
+Point2 SmoothNormal(const std::vector<Point2>& points, std::size_t i);
+
+// Twice the signed area: positive for a counter-clockwise polygon.
+double TwiceSignedArea(const std::vector<Point2>& points);
+
+// Whether two edges of the closed polygon cross, touch or run back over each other.
+bool CrossesItself(const std::vector<Point2>& points);

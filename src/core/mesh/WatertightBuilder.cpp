@@ -1,0 +1,176 @@
+#include "core/mesh/WatertightBuilder.h"
+
+#include "core/curve/FullTurn.h"
+#include "core/mesh/CapTriangulation.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+constexpr const char* kCapsUnfilled = "   The outline's caps cannot be filled!\nMove the nodes "
+                                      "apart where the outline nearly meets itself.";
+
+// A run of vertices or normals around the axis: one per meridian, or a single one for a
+// point on the axis (a pole) or a normal along it.
+struct Ring {
+    std::uint32_t base;
+    bool varies;
+    std::uint32_t At(std::size_t meridian) const {
+        return base + (varies ? static_cast<std::uint32_t>(meridian) : 0);
+    }
+};
+
+Vec3f Vector(double x, double y, double z) {
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+}
+
+class LatheMesher {
+public:
+    LatheMesher(const SolidOutline& outline, int sections) : m_outline(outline) {
+        m_cos.resize(static_cast<std::size_t>(sections));
+        m_sin.resize(static_cast<std::size_t>(sections));
+        // The preview's meridians: the same turn, stepped the same way.
+        const double angleStep = kFullTurn / static_cast<double>(sections);
+        for (int j = 0; j < sections; ++j) {
+            const double angle = static_cast<double>(j) * angleStep;
+            m_cos[static_cast<std::size_t>(j)] = std::cos(angle);
+            m_sin[static_cast<std::size_t>(j)] = std::sin(angle);
+        }
+    }
+
+    TriangleMesh Build() {
+        const std::vector<Point2>& points = m_outline.points;
+        const std::size_t n = points.size();
+        std::vector<Ring> positions(n);
+        std::vector<Ring> smooth(n);
+        const std::size_t sections = m_cos.size();
+        // A ring of normals per smooth point and one per edge that meets a crease.
+        std::size_t normalRings = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            normalRings += (m_outline.crease[i] ? 0 : 1) +
+                           (m_outline.crease[i] || m_outline.crease[(i + 1) % n] ? 1 : 0);
+        m_mesh.positions.reserve(n * sections);
+        m_mesh.normals.reserve(normalRings * sections);
+        m_mesh.triangles.reserve(2 * n * sections);
+        for (std::size_t i = 0; i < n; ++i) {
+            positions[i] = PositionRing(points[i]);
+            if (!m_outline.crease[i])
+                smooth[i] = NormalRing(SmoothNormal(points, i));
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t k = (i + 1) % n;
+            if (points[i].u == 0 && points[k].u == 0)
+                continue; // along the axis: revolves into nothing
+            const bool creased = m_outline.crease[i] || m_outline.crease[k];
+            const Ring flat = creased ? NormalRing(EdgeNormal(points[i], points[k])) : Ring{};
+            const Ring& from = m_outline.crease[i] ? flat : smooth[i];
+            const Ring& to = m_outline.crease[k] ? flat : smooth[k];
+            RevolveEdge(positions[i], positions[k], from, to);
+        }
+        return std::move(m_mesh);
+    }
+
+private:
+    Ring PositionRing(const Point2& p) {
+        const Ring ring{static_cast<std::uint32_t>(m_mesh.positions.size()), p.u != 0};
+        for (std::size_t j = 0; j < (ring.varies ? m_cos.size() : 1); ++j)
+            m_mesh.positions.push_back(Vector(p.u * m_cos[j], p.v, -p.u * m_sin[j]));
+        return ring;
+    }
+
+    Ring NormalRing(const Point2& n) {
+        const Ring ring{static_cast<std::uint32_t>(m_mesh.normals.size()), n.u != 0};
+        for (std::size_t j = 0; j < (ring.varies ? m_cos.size() : 1); ++j)
+            m_mesh.normals.push_back(Vector(n.u * m_cos[j], n.v, -n.u * m_sin[j]));
+        return ring;
+    }
+
+    // The band an outline edge sweeps, as two triangles per meridian, or one where an end is a
+    // pole. Outward for a counter-clockwise outline.
+    void RevolveEdge(const Ring& a, const Ring& b, const Ring& na, const Ring& nb) {
+        const std::size_t sections = m_cos.size();
+        for (std::size_t j = 0; j < sections; ++j) {
+            const std::size_t k = (j + 1) % sections;
+            const MeshCorner aj{a.At(j), na.At(j)}, ak{a.At(k), na.At(k)};
+            const MeshCorner bj{b.At(j), nb.At(j)}, bk{b.At(k), nb.At(k)};
+            if (a.varies)
+                m_mesh.triangles.push_back({aj, ak, bk});
+            if (b.varies)
+                m_mesh.triangles.push_back({aj, bk, bj});
+        }
+    }
+
+    const SolidOutline& m_outline;
+    std::vector<double> m_cos;
+    std::vector<double> m_sin;
+    TriangleMesh m_mesh;
+};
+
+// The outline (u, v) lies in the ground plane as (u, -v), seen unmirrored from above, and
+// rises from y = 0 to the height.
+std::optional<TriangleMesh> PrismMesh(const SolidOutline& outline, double height) {
+    const auto caps = TriangulatePolygon(outline.points);
+    if (!caps)
+        return std::nullopt;
+    const std::vector<Point2>& points = outline.points;
+    const auto n = static_cast<std::uint32_t>(points.size());
+    TriangleMesh mesh;
+    mesh.positions.reserve(2 * n);
+    for (const double y : {0.0, height})
+        for (const Point2& p : points)
+            mesh.positions.push_back(Vector(p.u, y, -p.v));
+    const auto normalOf = [&mesh](const Point2& n2) {
+        mesh.normals.push_back(Vector(n2.u, 0, -n2.v));
+        return static_cast<std::uint32_t>(mesh.normals.size() - 1);
+    };
+    std::vector<std::uint32_t> smooth(n);
+    for (std::uint32_t i = 0; i < n; ++i)
+        if (!outline.crease[i])
+            smooth[i] = normalOf(SmoothNormal(points, i));
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const std::uint32_t k = (i + 1) % n;
+        const bool creased = outline.crease[i] || outline.crease[k];
+        const std::uint32_t flat = creased ? normalOf(EdgeNormal(points[i], points[k])) : 0;
+        const std::uint32_t ni = outline.crease[i] ? flat : smooth[i];
+        const std::uint32_t nk = outline.crease[k] ? flat : smooth[k];
+        const MeshCorner bottomI{i, ni}, bottomK{k, nk}, topI{i + n, ni}, topK{k + n, nk};
+        mesh.triangles.push_back({bottomI, bottomK, topK});
+        mesh.triangles.push_back({bottomI, topK, topI});
+    }
+    const std::uint32_t down = static_cast<std::uint32_t>(mesh.normals.size());
+    mesh.normals.push_back({0, -1, 0});
+    mesh.normals.push_back({0, 1, 0});
+    for (const PointTriangle& t : *caps) {
+        mesh.triangles.push_back({MeshCorner{t[0] + n, down + 1}, MeshCorner{t[1] + n, down + 1},
+                                  MeshCorner{t[2] + n, down + 1}});
+        mesh.triangles.push_back(
+            {MeshCorner{t[0], down}, MeshCorner{t[2], down}, MeshCorner{t[1], down}});
+    }
+    return mesh;
+}
+
+} // namespace
+
+MeshBuild BuildWatertightMesh(const CurveRef& curve, const MeshOptions& options) {
+    assert(options.steps >= 1 && options.sections >= 3 && options.scale > 0 &&
+           "mesh options come from the settings' ranges");
+    MeshBuild build;
+    OutlineTrace trace = TraceOutline(curve, options);
+    if (!trace.refusal.empty()) {
+        build.refusal = std::move(trace.refusal);
+        return build;
+    }
+    build.outline = std::move(trace.outline);
+    if (options.solid == MeshSolid::Lathe) {
+        build.mesh = LatheMesher(build.outline, options.sections).Build();
+        return build;
+    }
+    auto mesh = PrismMesh(build.outline, options.prismHeight);
+    if (!mesh)
+        build.refusal = kCapsUnfilled;
+    else
+        build.mesh = std::move(*mesh);
+    return build;
+}

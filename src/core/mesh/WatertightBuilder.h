@@ -1,0 +1,19 @@
+// Turns a curve into a closed, outward-facing triangle mesh of the solid it generates: a
+// lathe (the region between an open profile and the axis, or a closed profile's ring,
+// revolved) or a prism (a closed outline extruded, with triangulated caps).
+#pragma once
+
+#include "core/curve/CurveRef.h"
+#include "core/mesh/MeshOptions.h"
+#include "core/mesh/SolidOutline.h"
+#include "core/mesh/TriangleMesh.h"
+
+#include <string>
+
+struct MeshBuild {
+    TriangleMesh mesh;
+    SolidOutline outline; // what the mesh was made from
+    std::string refusal;  // empty when the mesh was built; otherwise what the user must fix
+};
+
+MeshBuild BuildWatertightMesh(const CurveRef& curve, const MeshOptions& options);

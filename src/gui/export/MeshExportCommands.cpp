@@ -1,0 +1,87 @@
+#include "gui/export/MeshExportCommands.h"
+
+#include "core/doc/VorlanEditorDoc.h"
+#include "gui/export/MeasurementsPanel.h"
+#include "gui/export/MeshOptionsDialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMainWindow>
+
+namespace {
+
+constexpr const char* kStlFilter = "STL Files (*.stl)";
+constexpr const char* kObjFilter = "Wavefront OBJ Files (*.obj)";
+constexpr const char* kGlbFilter = "glTF Binary Files (*.glb)";
+
+} // namespace
+
+std::optional<QString> MeshExportDialogs::MeshFileName(QWidget* parent, const QString& suggested) {
+    QString filter = kStlFilter;
+    QString name = QFileDialog::getSaveFileName(
+        parent, "Export Mesh", suggested,
+        QString("%1;;%2;;%3").arg(kStlFilter, kObjFilter, kGlbFilter), &filter);
+    if (name.isEmpty())
+        return std::nullopt;
+    // A name without one of the three extensions takes the chosen filter's.
+    if (!MeshFormatForPath(name.toStdString()))
+        name += filter == kObjFilter ? ".obj" : filter == kGlbFilter ? ".glb" : ".stl";
+    return name;
+}
+
+bool MeshExportDialogs::EditOptions(QWidget* parent, MeshExportSettings& settings) {
+    CMeshOptionsDialog dialog(settings, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    settings = dialog.Settings();
+    return true;
+}
+
+CMeshExportCommands::CMeshExportCommands(QMainWindow& window, CVorlanEditorDoc& document,
+                                         Profile& profile, Prompt& prompt, PreviewLook look)
+    : QObject(&window), m_window(window), m_document(document), m_profile(profile),
+      m_prompt(prompt), m_look(std::move(look)), m_dialogs(std::make_unique<MeshExportDialogs>()),
+      m_panel(new CMeasurementsPanel(&window)) {
+    window.addDockWidget(Qt::RightDockWidgetArea, m_panel);
+    m_panel->hide();
+    connect(m_panel, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            Refresh();
+    });
+}
+
+CMeshExportCommands::~CMeshExportCommands() = default;
+
+MeshExportSettings CMeshExportCommands::CurrentSettings() const {
+    MeshExportSettings settings = MeshExportSettings::WithDensity(
+        m_document.solidSettings.steps, m_document.solidSettings.sections);
+    settings.Load(m_profile);
+    settings.solid = m_look.solid();
+    settings.colour = m_look.colour();
+    return settings;
+}
+
+bool CMeshExportCommands::ExportMesh() {
+    const QString title = m_window.windowTitle().section(" - ", 0, 0);
+    const QString suggested = title == "Untitled" ? "" : QFileInfo(title).completeBaseName();
+    const auto name = m_dialogs->MeshFileName(&m_window, suggested);
+    if (!name)
+        return false;
+    MeshExportSettings settings = CurrentSettings();
+    if (!m_dialogs->EditOptions(&m_window, settings))
+        return false;
+    settings.Save(m_profile);
+    Refresh();
+    return WriteMeshFile(Source(), name->toStdString(), settings, m_prompt);
+}
+
+MeshSource CMeshExportCommands::Source() const {
+    return {m_document.Curve(), m_document.curveSettings, m_document.povOptions};
+}
+
+void CMeshExportCommands::Refresh() {
+    if (m_panel->isHidden())
+        return;
+    const MeshExportSettings settings = CurrentSettings();
+    m_panel->Show(MeasureSolid(Source(), settings), settings);
+}

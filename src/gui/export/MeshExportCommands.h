@@ -1,0 +1,62 @@
+// The window's mesh commands: File > Export > Mesh (file name, options, then the file) and
+// the View > Measurements panel, which the File and View command rows run.
+#pragma once
+
+#include "core/export/MeshExport.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CMeasurementsPanel;
+class CVorlanEditorDoc;
+class Profile;
+class Prompt;
+class QMainWindow;
+class QWidget;
+
+// The two dialogs of the export; the tests replace them with scripted answers.
+class MeshExportDialogs {
+public:
+    virtual ~MeshExportDialogs() = default;
+    virtual std::optional<QString> MeshFileName(QWidget* parent, const QString& suggested);
+    // False when cancelled.
+    virtual bool EditOptions(QWidget* parent, MeshExportSettings& settings);
+};
+
+// What the preview shows, which the commands measure and export.
+struct PreviewLook {
+    std::function<MeshSolid()> solid;
+    std::function<std::uint32_t()> colour;
+};
+
+class CMeshExportCommands : public QObject {
+    Q_OBJECT
+public:
+    CMeshExportCommands(QMainWindow& window, CVorlanEditorDoc& document, Profile& profile,
+                        Prompt& prompt, PreviewLook look);
+    ~CMeshExportCommands() override;
+
+    // File > Export > Mesh; true when a file was written.
+    bool ExportMesh();
+    CMeasurementsPanel* Panel() const { return m_panel; }
+    // After every change of the curve or of the preview's solid.
+    void Refresh();
+    void SetDialogs(std::unique_ptr<MeshExportDialogs> dialogs) { m_dialogs = std::move(dialogs); }
+
+    // The remembered options with the preview's solid and colour.
+    MeshExportSettings CurrentSettings() const;
+
+private:
+    MeshSource Source() const;
+
+    QMainWindow& m_window;
+    CVorlanEditorDoc& m_document;
+    Profile& m_profile;
+    Prompt& m_prompt;
+    PreviewLook m_look;
+    std::unique_ptr<MeshExportDialogs> m_dialogs;
+    CMeasurementsPanel* m_panel;
+};

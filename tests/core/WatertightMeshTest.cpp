@@ -1,0 +1,472 @@
+// The watertight builder, its refusals, the measurements and the three mesh writers.
+#include "DocFixture.h"
+#include "core/export/GltfWriter.h"
+#include "core/export/MeshExport.h"
+#include "core/export/ObjWriter.h"
+#include "core/export/PovWriter.h"
+#include "core/export/StlWriter.h"
+#include "core/mesh/SolidMeasures.h"
+#include "core/mesh/WatertightBuilder.h"
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <numbers>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kR = 0.4;    // sphere
+constexpr double kRc = 0.3;   // cylinder radius, height 0.4
+constexpr double kRing = 0.5; // torus: ring radius and tube radius
+constexpr double kTube = 0.2;
+
+// A node chain of its own, so that control points may lie left of the axis as the document
+// would never store them.
+struct Chain {
+    explicit Chain(const std::vector<CPoint>& points, bool isClosed) : closed(isClosed) {
+        nodes.reserve(points.size());
+        for (const CPoint& p : points)
+            nodes.emplace_back(p.x, p.y);
+        for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
+            nodes[i].next = &nodes[i + 1];
+            nodes[i + 1].previous = &nodes[i];
+        }
+    }
+    CurveRef Curve() const {
+        return {&nodes.front(), &nodes.back(), static_cast<int>(nodes.size()), closed};
+    }
+    Chain Reversed() const {
+        std::vector<CPoint> points;
+        for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+            points.push_back({it->x, it->y});
+        return Chain(points, closed);
+    }
+    std::vector<CNode> nodes;
+    bool closed;
+};
+
+std::vector<CPoint> Line(CPoint from, CPoint step, int count) {
+    std::vector<CPoint> points;
+    for (int i = 0; i < count; ++i)
+        points.push_back({from.x + i * step.x, from.y + i * step.y});
+    return points;
+}
+
+// Nodes on a circle arc, from `from` to `to` degrees (0 points right, 90 down the window).
+std::vector<CPoint> Arc(double cx, double cy, double radius, double from, double to, int count) {
+    std::vector<CPoint> points;
+    for (int i = 0; i < count; ++i) {
+        const double angle = (from + (to - from) * i / (count - 1)) * kPi / 180;
+        points.push_back({static_cast<std::int32_t>(std::lround(cx + radius * std::cos(angle))),
+                          static_cast<std::int32_t>(std::lround(cy + radius * std::sin(angle)))});
+    }
+    return points;
+}
+
+MeshOptions Options(MeshSolid solid, int sections = 24, int steps = 5) {
+    MeshOptions options;
+    options.solid = solid;
+    options.sections = sections;
+    options.steps = steps;
+    options.scale = 0.001;
+    options.baseLine = 1000;
+    options.prismHeight = 0.25;
+    return options;
+}
+
+// A sphere of radius 400 from pole to pole, a cylinder, a cone with its apex on the axis, a
+// torus from a closed circle, a wavy vase and a five-pointed star.
+const Chain& Sphere() {
+    static const Chain chain(Arc(0, 500, 400, -90 - 180.0 / 39, 90 + 180.0 / 39, 42), false);
+    return chain;
+}
+const Chain& Cylinder() {
+    static const Chain chain(Line({300, 0}, {0, 100}, 7), false);
+    return chain;
+}
+const Chain& Cone() {
+    static const Chain chain(Line({-100, 0}, {100, 100}, 6), false);
+    return chain;
+}
+const Chain& Torus() {
+    static const Chain chain(Arc(500, 500, 200, 0, 360 - 360.0 / 48, 48), true);
+    return chain;
+}
+const Chain& Vase() {
+    static const Chain chain(
+        {{200, 50}, {150, 100}, {250, 300}, {120, 500}, {300, 800}, {250, 900}, {200, 950}}, false);
+    return chain;
+}
+const Chain& Star() {
+    static const Chain chain({{500, 100},
+                              {580, 380},
+                              {880, 380},
+                              {640, 560},
+                              {730, 850},
+                              {500, 670},
+                              {270, 850},
+                              {360, 560},
+                              {120, 380},
+                              {420, 380}},
+                             true);
+    return chain;
+}
+
+void ExpectWatertight(const TriangleMesh& mesh) {
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;
+    std::set<std::array<std::uint32_t, 3>> seen;
+    for (const auto& t : mesh.triangles) {
+        const std::uint32_t a = t[0].position, b = t[1].position, c = t[2].position;
+        ASSERT_TRUE(a != b && b != c && a != c) << "degenerate triangle";
+        std::array<std::uint32_t, 3> key{a, b, c};
+        std::sort(key.begin(), key.end());
+        ASSERT_TRUE(seen.insert(key).second) << "duplicate triangle";
+        ++edges[{a, b}];
+        ++edges[{b, c}];
+        ++edges[{c, a}];
+    }
+    for (const auto& [edge, count] : edges) {
+        ASSERT_EQ(count, 1) << "an edge is used twice the same way";
+        ASSERT_TRUE(edges.contains({edge.second, edge.first})) << "an open edge";
+    }
+    std::set<Vec3f> distinct(mesh.positions.begin(), mesh.positions.end());
+    EXPECT_EQ(distinct.size(), mesh.positions.size()) << "positions are shared, not repeated";
+}
+
+// Every corner's normal is a unit vector on the outer side of its face.
+void ExpectOutwardNormals(const TriangleMesh& mesh) {
+    for (const Vec3f& n : mesh.normals)
+        ASSERT_NEAR(std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]), 1.0, 1e-6);
+    for (const auto& t : mesh.triangles) {
+        const Vec3f& a = mesh.positions[t[0].position];
+        const Vec3f& b = mesh.positions[t[1].position];
+        const Vec3f& c = mesh.positions[t[2].position];
+        const double face[3] = {
+            double(b[1] - a[1]) * (c[2] - a[2]) - double(b[2] - a[2]) * (c[1] - a[1]),
+            double(b[2] - a[2]) * (c[0] - a[0]) - double(b[0] - a[0]) * (c[2] - a[2]),
+            double(b[0] - a[0]) * (c[1] - a[1]) - double(b[1] - a[1]) * (c[0] - a[0])};
+        for (const MeshCorner& corner : t) {
+            const Vec3f& n = mesh.normals[corner.normal];
+            ASSERT_GT(face[0] * n[0] + face[1] * n[1] + face[2] * n[2], 0);
+        }
+    }
+}
+
+struct Shape {
+    const char* name;
+    const Chain& chain;
+    MeshSolid solid;
+};
+
+class SolidShapes : public testing::TestWithParam<Shape> {};
+
+TEST_P(SolidShapes, AreClosedOutwardAndTheSameWhicheverWayDrawn) {
+    const Shape& shape = GetParam();
+    const MeshOptions options = Options(shape.solid);
+    const MeshBuild forward = BuildWatertightMesh(shape.chain.Curve(), options);
+    ASSERT_EQ(forward.refusal, "");
+    ExpectWatertight(forward.mesh);
+    ExpectOutwardNormals(forward.mesh);
+    const SolidMeasures measures = MeasureMesh(forward.mesh, shape.solid);
+    EXPECT_GT(measures.volume, 0);
+
+    const Chain reversed = shape.chain.Reversed();
+    const MeshBuild backward = BuildWatertightMesh(reversed.Curve(), options);
+    ASSERT_EQ(backward.refusal, "");
+    ExpectWatertight(backward.mesh);
+    EXPECT_NEAR(MeasureMesh(backward.mesh, shape.solid).volume, measures.volume,
+                2e-3 * measures.volume);
+}
+
+INSTANTIATE_TEST_SUITE_P(Watertight, SolidShapes,
+                         testing::Values(Shape{"sphere", Sphere(), MeshSolid::Lathe},
+                                         Shape{"cylinder", Cylinder(), MeshSolid::Lathe},
+                                         Shape{"cone", Cone(), MeshSolid::Lathe},
+                                         Shape{"torus", Torus(), MeshSolid::Lathe},
+                                         Shape{"vase", Vase(), MeshSolid::Lathe},
+                                         Shape{"starPrism", Star(), MeshSolid::Prism},
+                                         Shape{"torusPrism", Torus(), MeshSolid::Prism}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WatertightMesh, PolesAreSingleVerticesAndCapsFlat) {
+    const int sections = 24;
+    // Profile samples 1 ... 5 steps * 3 pieces + 1: the sphere's two ends are poles.
+    const MeshBuild sphere = BuildWatertightMesh(Sphere().Curve(), Options(MeshSolid::Lathe));
+    const std::size_t samples = 39 * 5 + 1;
+    EXPECT_EQ(sphere.mesh.positions.size(), (samples - 2) * sections + 2);
+    EXPECT_EQ(sphere.mesh.triangles.size(), (samples - 3) * 2 * sections + 2 * sections);
+    // The cylinder: two rims and two cap centres besides the side's rings.
+    const MeshBuild cylinder = BuildWatertightMesh(Cylinder().Curve(), Options(MeshSolid::Lathe));
+    const std::size_t rows = 4 * 5 + 1;
+    EXPECT_EQ(cylinder.mesh.positions.size(), rows * sections + 2);
+    EXPECT_EQ(cylinder.mesh.triangles.size(), (rows - 1) * 2 * sections + 2 * sections);
+}
+
+struct Refusal {
+    const char* name;
+    std::vector<CPoint> nodes;
+    bool closed;
+    MeshSolid solid;
+    const char* message;
+};
+
+class Refusals : public testing::TestWithParam<Refusal> {};
+
+TEST_P(Refusals, SayWhatToFix) {
+    const Refusal& refusal = GetParam();
+    const Chain chain(refusal.nodes, refusal.closed);
+    const MeshBuild build = BuildWatertightMesh(chain.Curve(), Options(refusal.solid));
+    EXPECT_EQ(build.refusal, refusal.message);
+    EXPECT_TRUE(build.mesh.triangles.empty());
+}
+
+constexpr const char* kLeft = "   The profile reaches left of the rotation axis!\nMove the nodes "
+                              "near the axis to the right: the mesh would not be a solid.";
+constexpr const char* kTouches =
+    "   The profile touches the rotation axis between its ends!\nMove the nodes there off the "
+    "axis: the mesh would not be a solid.";
+constexpr const char* kLatheCrosses =
+    "   The profile crosses itself or a flat cap that closes it!\nMove the nodes apart where it "
+    "does: the mesh would not be a solid.";
+constexpr const char* kPrismCrosses = "   The outline crosses itself!\nMove the nodes apart where "
+                                      "it does: the prism would not be a solid.";
+constexpr const char* kNoArea =
+    "   The curve encloses no area!\nSpread its nodes out: there is no solid to mesh.";
+
+INSTANTIATE_TEST_SUITE_P(
+    WatertightMesh, Refusals,
+    testing::Values(
+        Refusal{"noPiece",
+                {{100, 100}, {200, 200}, {300, 300}},
+                false,
+                MeshSolid::Lathe,
+                "No spline to export!"},
+        Refusal{"prismOfOpenCurve", Line({100, 0}, {0, 100}, 5), false, MeshSolid::Prism,
+                "   A prism needs a closed curve!\nClose the curve first."},
+        Refusal{"overshootsTheAxis",
+                {{900, 0}, {0, 100}, {300, 300}, {300, 600}, {300, 700}},
+                false,
+                MeshSolid::Lathe,
+                kLeft},
+        Refusal{"touchesTheAxisMidway",
+                {{300, 0}, {300, 100}, {0, 300}, {300, 500}, {300, 600}},
+                false,
+                MeshSolid::Lathe,
+                kTouches},
+        Refusal{"closedProfileOnTheAxis",
+                {{0, 300}, {200, 100}, {400, 300}, {200, 500}},
+                true,
+                MeshSolid::Lathe,
+                kTouches},
+        Refusal{"capCrossesTheProfile",
+                {{300, 500}, {300, 400}, {500, 500}, {400, 700}, {100, 200}, {100, 100}},
+                false,
+                MeshSolid::Lathe,
+                kLatheCrosses},
+        Refusal{"figureEightProfile",
+                {{200, 100}, {600, 500}, {600, 100}, {200, 500}},
+                true,
+                MeshSolid::Lathe,
+                kLatheCrosses},
+        Refusal{"figureEightPrism",
+                {{200, 100}, {600, 500}, {600, 100}, {200, 500}},
+                true,
+                MeshSolid::Prism,
+                kPrismCrosses},
+        Refusal{"capsAtOneHeight", Line({100, 300}, {100, 0}, 5), false, MeshSolid::Lathe, kNoArea},
+        Refusal{"allNodesInOnePlace",
+                {{300, 300}, {300, 300}, {300, 300}},
+                true,
+                MeshSolid::Prism,
+                kNoArea}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ClosedForm {
+    const char* name;
+    const Chain& chain;
+    SolidMeasures expected;
+    double tolerance; // relative, for the node positions' rounding to whole units
+};
+
+class ClosedForms : public testing::TestWithParam<ClosedForm> {};
+
+// The exact figure of the sampled profile agrees with the formula, and the mesh's with the
+// exact figure, the closer the more sections.
+TEST_P(ClosedForms, MatchPappusAndTheMeshConverges) {
+    const ClosedForm& form = GetParam();
+    const auto relative = [](double value, double expected) {
+        return std::abs(value - expected) / expected;
+    };
+    double previous = 1;
+    for (const int sections : {24, 200}) {
+        const MeshOptions options = Options(MeshSolid::Lathe, sections, 8);
+        const MeshBuild build = BuildWatertightMesh(form.chain.Curve(), options);
+        ASSERT_EQ(build.refusal, "");
+        const SolidMeasures exact = MeasureOutlineSolid(build.outline, options);
+        EXPECT_LT(relative(exact.height, form.expected.height), form.tolerance);
+        EXPECT_LT(relative(exact.diameter, form.expected.diameter), form.tolerance);
+        EXPECT_LT(relative(exact.volume, form.expected.volume), form.tolerance);
+        EXPECT_LT(relative(exact.area, form.expected.area), form.tolerance);
+        const SolidMeasures mesh = MeasureMesh(build.mesh, MeshSolid::Lathe);
+        const double error = relative(mesh.volume, exact.volume);
+        EXPECT_LT(error, 0.02);
+        EXPECT_LT(error, previous / 50) << "more sections, closer to the exact solid";
+        EXPECT_LT(relative(mesh.area, exact.area), 0.02);
+        EXPECT_NEAR(mesh.height, exact.height, 1e-6);
+        previous = sections == 24 ? error * 50 : previous;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Measurements, ClosedForms,
+    testing::Values(
+        ClosedForm{"cylinder",
+                   Cylinder(),
+                   {0.4, 2 * kRc, kPi* kRc* kRc * 0.4, 2 * kPi* kRc * 0.4 + 2 * kPi* kRc* kRc},
+                   1e-9},
+        ClosedForm{"cone",
+                   Cone(),
+                   {0.3, 0.6, kPi * 0.09 * 0.3 / 3, kPi * 0.3 * (0.3 + std::sqrt(0.18))},
+                   1e-9},
+        ClosedForm{
+            "sphere", Sphere(), {2 * kR, 2 * kR, 4 * kPi* kR* kR* kR / 3, 4 * kPi* kR* kR}, 2e-3},
+        ClosedForm{"torus",
+                   Torus(),
+                   {2 * kTube, 2 * (kRing + kTube), 2 * kPi* kPi* kRing* kTube* kTube,
+                    4 * kPi* kPi* kRing* kTube},
+                   2e-3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WatertightMesh, PrismMeasuresAreTheOutlineExtruded) {
+    // The torus's circle of radius 0.2, extruded to 0.25: a cylinder lying on its side.
+    const MeshOptions options = Options(MeshSolid::Prism);
+    const MeshBuild build = BuildWatertightMesh(Torus().Curve(), options);
+    ASSERT_EQ(build.refusal, "");
+    const SolidMeasures exact = MeasureOutlineSolid(build.outline, options);
+    const SolidMeasures mesh = MeasureMesh(build.mesh, MeshSolid::Prism);
+    for (const SolidMeasures& m : {exact, mesh}) {
+        EXPECT_NEAR(m.height, 0.25, 1e-7);
+        EXPECT_NEAR(m.diameter, 2 * kTube, 1e-2 * kTube);
+        EXPECT_NEAR(m.volume, kPi * kTube * kTube * 0.25, 2e-3 * m.volume);
+        EXPECT_NEAR(m.area, 2 * kPi * kTube * (kTube + 0.25), 2e-3 * m.area);
+    }
+    EXPECT_NEAR(mesh.volume, exact.volume, 1e-6 * exact.volume);
+}
+
+std::uint32_t Uint32At(const std::vector<unsigned char>& bytes, std::size_t at) {
+    std::uint32_t value;
+    std::memcpy(&value, bytes.data() + at, 4);
+    return value;
+}
+
+TEST(MeshWriters, WriteEveryTriangleInTheirFormats) {
+    const MeshBuild build = BuildWatertightMesh(Vase().Curve(), Options(MeshSolid::Lathe));
+    const TriangleMesh& mesh = build.mesh;
+    const auto stl = StlBytes(mesh);
+    ASSERT_EQ(stl.size(), 84 + 50 * mesh.triangles.size());
+    EXPECT_NE(std::string(stl.begin(), stl.begin() + 5), "solid");
+    EXPECT_EQ(Uint32At(stl, 80), mesh.triangles.size());
+
+    const std::string obj = ObjText(mesh);
+    std::size_t v = 0, vn = 0, f = 0;
+    for (std::size_t at = 0; at < obj.size(); at = obj.find('\n', at) + 1) {
+        v += obj.compare(at, 2, "v ") == 0;
+        vn += obj.compare(at, 3, "vn ") == 0;
+        f += obj.compare(at, 2, "f ") == 0;
+    }
+    EXPECT_EQ(v, mesh.positions.size());
+    EXPECT_EQ(vn, mesh.normals.size());
+    EXPECT_EQ(f, mesh.triangles.size());
+    EXPECT_EQ(obj.find(','), std::string::npos);
+
+    const auto glb = GlbBytes(mesh, 0x0CBFF3);
+    ASSERT_GT(glb.size(), 20u);
+    EXPECT_EQ(Uint32At(glb, 0), 0x46546C67u);
+    EXPECT_EQ(Uint32At(glb, 8), glb.size());
+    const std::uint32_t jsonLength = Uint32At(glb, 12);
+    EXPECT_EQ(jsonLength % 4, 0u);
+    const auto json = nlohmann::json::parse(glb.begin() + 20, glb.begin() + 20 + jsonLength);
+    EXPECT_EQ(json["accessors"][0]["count"], GltfVertexCount(mesh));
+    EXPECT_EQ(json["accessors"][2]["count"], 3 * mesh.triangles.size());
+    const auto colour = json["materials"][0]["pbrMetallicRoughness"]["baseColorFactor"];
+    EXPECT_NEAR(colour[0].get<double>(), 0.9, 0.01); // 0xF3 in linear light
+    EXPECT_NEAR(colour[2].get<double>(), 0.0037, 0.001);
+}
+
+MeshSource SourceOf(const CVorlanEditorDoc& doc) {
+    return {doc.Curve(), doc.curveSettings, doc.povOptions};
+}
+
+TEST(MeshExport, FollowsThePovRayMappingWithYUp) {
+    DocFixture f;
+    f.Lay({{300, 0}, {300, 100}, {300, 500}, {300, 600}});
+    MeshExportSettings settings;
+    f.doc->povOptions.mapping = PovMapping::Proportional;
+    f.doc->povOptions.proportionalFactor = 2;
+    std::string refusal;
+    auto options = MeshOptionsFor(SourceOf(*f.doc), settings, refusal);
+    ASSERT_TRUE(options);
+    MeshBuild build = BuildWatertightMesh(f.doc->Curve(), *options);
+    SolidMeasures measures = MeasureMesh(build.mesh, MeshSolid::Lathe);
+    EXPECT_NEAR(measures.height, 0.8, 1e-6);
+    EXPECT_NEAR(measures.diameter, 1.2, 1e-6);
+    // The window's lowest point sits on y = 0 and its top above it.
+    float lowest = 1, highest = -1;
+    for (const Vec3f& p : build.mesh.positions) {
+        lowest = std::min(lowest, p[1]);
+        highest = std::max(highest, p[1]);
+    }
+    EXPECT_NEAR(lowest, 0, 1e-6);
+    EXPECT_NEAR(highest, 0.8, 1e-6);
+
+    f.doc->povOptions.mapping = PovMapping::Normalize;
+    settings.scale = 10;
+    options = MeshOptionsFor(SourceOf(*f.doc), settings, refusal);
+    ASSERT_TRUE(options);
+    build = BuildWatertightMesh(f.doc->Curve(), *options);
+    measures = MeasureMesh(build.mesh, MeshSolid::Lathe);
+    // Normalize sizes the sampled curve's larger side to 1, as the POV-Ray export does.
+    EXPECT_NEAR(measures.height,
+                10 * 400 / MeasureCurve(f.doc->Curve(), f.doc->curveSettings).extent, 1e-5);
+}
+
+TEST(MeshExport, RefusesAndFailsWithMessagesLeavingFilesAlone) {
+    DocFixture f;
+    f.Lay({{300, 0}, {300, 100}, {300, 500}, {300, 600}});
+    const MeshExportSettings settings;
+    const auto dir = std::filesystem::temp_directory_path() / "vorlan_mesh_export_test";
+    std::filesystem::create_directories(dir);
+    EXPECT_FALSE(WriteMeshFile(SourceOf(*f.doc), (dir / "solid.ply").string(), settings, f.prompt));
+    EXPECT_EQ(f.prompt.Texts().back(),
+              "   Mesh files end in .stl, .obj or .glb!\nChoose one of these names.");
+    const std::string missing = (dir / "no such folder" / "solid.stl").string();
+    EXPECT_FALSE(WriteMeshFile(SourceOf(*f.doc), missing, settings, f.prompt));
+    EXPECT_EQ(f.prompt.Texts().back().rfind("   Cannot write the file\n" + missing + "\n", 0), 0u);
+    for (const char* name : {"solid.stl", "solid.OBJ", "solid.glb"})
+        EXPECT_TRUE(WriteMeshFile(SourceOf(*f.doc), (dir / name).string(), settings, f.prompt))
+            << name;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(MeshExport, RemembersItsOptionsInTheProfile) {
+    MemoryProfile profile;
+    MeshExportSettings settings;
+    settings.steps = 12;
+    settings.sections = 90;
+    settings.scale = 25.4;
+    settings.Save(profile);
+    MeshExportSettings loaded;
+    loaded.Load(profile);
+    EXPECT_EQ(loaded.steps, 12);
+    EXPECT_EQ(loaded.sections, 90);
+    EXPECT_DOUBLE_EQ(loaded.scale, 25.4);
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+// File > Export > Mesh and View > Measurements in the window: the three formats written with
+// the dialog's options, the options remembered, the panel following the curve. The meshes
+// stay in VORLAN_GUI_MESHES for the consumer test to read.
+#include "GuiSession.h"
+#include "gui/export/MeasurementsPanel.h"
+#include "gui/export/MeshExportCommands.h"
+#include "gui/export/MeshOptionsDialog.h"
+#include "gui/preview/GLView.h"
+
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ScriptedMeshDialogs : public MeshExportDialogs {
+public:
+    std::optional<QString> MeshFileName(QWidget*, const QString& suggested) override {
+        suggestions.push_back(suggested);
+        if (names.empty())
+            return std::nullopt;
+        const QString name = names.front();
+        names.pop_front();
+        return name;
+    }
+    bool EditOptions(QWidget*, MeshExportSettings& settings) override {
+        offered = settings;
+        if (!accept)
+            return false;
+        settings.steps = 6;
+        settings.sections = 30;
+        settings.scale = 100;
+        return true;
+    }
+    std::deque<QString> names;
+    std::vector<QString> suggestions;
+    MeshExportSettings offered;
+    bool accept = true;
+};
+
+class MeshExport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearProfile();
+        ASSERT_TRUE(session.Start({VORLAN_EXAMPLES "/vase.vor"}));
+        auto owned = std::make_unique<ScriptedMeshDialogs>();
+        dialogs = owned.get();
+        Commands()->SetDialogs(std::move(owned));
+    }
+    CMeshExportCommands* Commands() { return session.Frame()->MeshCommands(); }
+    GuiSession session;
+    ScriptedMeshDialogs* dialogs = nullptr;
+};
+
+TEST_F(MeshExport, WritesEachFormatWithTheDialogsOptionsAndRemembersThem) {
+    QDir out(VORLAN_GUI_MESHES);
+    out.removeRecursively();
+    ASSERT_TRUE(out.mkpath("."));
+    EXPECT_TRUE(session.Enabled(CommandId::ExportMesh));
+    for (const char* name : {"window_vase.stl", "window_vase.obj", "window_vase.glb"}) {
+        dialogs->names.push_back(out.filePath(name));
+        session.Frame()->Action(CommandId::ExportMesh)->trigger();
+        EXPECT_TRUE(QFile::exists(out.filePath(name))) << name;
+    }
+    EXPECT_EQ(dialogs->suggestions.front(), "vase");
+    EXPECT_TRUE(session.prompt.Texts().empty());
+    // The consumer test measures the same document with the same options from the command line.
+    QFile args(out.filePath("window_vase.args"));
+    ASSERT_TRUE(args.open(QIODevice::WriteOnly));
+    args.write(VORLAN_EXAMPLES "/vase.vor\n--steps\n6\n--sections\n30\n--scale\n100\n");
+    args.close();
+
+    EXPECT_EQ(dialogs->offered.steps, 6) << "the second export offers the first one's options";
+    QSettings settings("Kestrali", "VorlanEditor");
+    EXPECT_EQ(settings.value("Settings/MeshSteps").toInt(), 6);
+    EXPECT_EQ(settings.value("Settings/MeshSections").toInt(), 30);
+    EXPECT_EQ(settings.value("Settings/MeshScale").toInt(), 100000);
+
+    dialogs->accept = false;
+    dialogs->names.push_back(out.filePath("cancelled.stl"));
+    session.Frame()->Action(CommandId::ExportMesh)->trigger();
+    EXPECT_FALSE(QFile::exists(out.filePath("cancelled.stl")));
+}
+
+TEST_F(MeshExport, RefusalsAreShownAndNothingIsWritten) {
+    session.Frame()->PreviewPane()->SetSolidChoice(PreviewSolid::Prism);
+    const QString path = QDir::temp().filePath("vorlan_open_prism.stl");
+    QFile::remove(path);
+    dialogs->names.push_back(path);
+    session.Frame()->Action(CommandId::ExportMesh)->trigger();
+    ASSERT_EQ(session.prompt.Texts().size(), 1u);
+    EXPECT_EQ(session.prompt.Texts()[0],
+              "   A prism needs a closed curve!\nClose the curve first.");
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(MeshExport, MeasurementsPanelFollowsEveryEdit) {
+    QAction* view = session.Frame()->Action(CommandId::ViewMeasurements);
+    CMeasurementsPanel* panel = Commands()->Panel();
+    EXPECT_TRUE(panel->isHidden());
+    view->trigger();
+    GuiSession::Settle();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_TRUE(view->isChecked());
+    const QStringList before = panel->Texts();
+    ASSERT_EQ(before.size(), 13);
+    EXPECT_EQ(before[0], "Height");
+    EXPECT_EQ(before[1], "0.76") << "the vase is 760 units tall at the factor 1";
+    EXPECT_TRUE(before[12].startsWith("Lathe in scene units: 5 steps, 24 sections"));
+    CNode* node = session.Doc().First()->next->next;
+    session.Doc().SetCurrent(node);
+    session.Doc().MoveCurrentNode({node->x + 100, node->y});
+    GuiSession::Settle();
+    const QStringList after = panel->Texts();
+    EXPECT_NE(after[7], before[7]) << "the volume follows the moved node";
+    session.Doc().SelectAll();
+    session.Doc().DeleteSelectedNodes();
+    GuiSession::Settle();
+    EXPECT_EQ(panel->Texts()[12], "No spline to export!");
+    view->trigger();
+    GuiSession::Settle();
+    EXPECT_TRUE(panel->isHidden());
+}
+
+TEST(MeshOptionsDialog, OffersTheSettingsRanges) {
+    MeshExportSettings settings;
+    settings.steps = 7;
+    CMeshOptionsDialog dialog(settings, nullptr);
+    EXPECT_EQ(dialog.StepsBox()->value(), 7);
+    EXPECT_EQ(dialog.StepsBox()->maximum(), 40);
+    EXPECT_EQ(dialog.SectionsBox()->minimum(), 3);
+    EXPECT_EQ(dialog.SectionsBox()->maximum(), 200);
+    dialog.ScaleBox()->setValue(25.4);
+    EXPECT_DOUBLE_EQ(dialog.Settings().scale, 25.4);
+    EXPECT_EQ(dialog.Settings().steps, 7);
+}
+
+} // namespace
