@@ -7,9 +7,9 @@
 #include "core/preview/PreviewGrid.h"
 #include "core/preview/PreviewLighting.h"
 #include "core/preview/PreviewLists.h"
-#include "gui/preview/OpenGlSink.h"
 #include "gui/preview/PreviewCanvas.h"
 #include "gui/preview/PreviewCursors.h"
+#include "gui/preview/SceneGl.h"
 
 #include <GL/glu.h>
 #include <QKeyEvent>
@@ -232,27 +232,11 @@ void CGLView::SetProjection() {
 }
 
 void CGLView::SetupLights() {
-    const GlVector4 front = FrontLightPosition(m_settings.frontLightPosition);
-    const GlVector4 back = BackLightPosition(m_settings.backLightPosition);
-    glLightfv(GL_LIGHT0, GL_POSITION, front.data());
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, ColorToGl(m_settings.frontLight).data());
-    glLightfv(GL_LIGHT1, GL_POSITION, back.data());
-    glLightfv(GL_LIGHT1, GL_DIFFUSE, ColorToGl(m_settings.backLight).data());
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, kAmbientLight.data());
-    glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, 1.0f);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_LIGHT1);
-    glEnable(GL_LIGHTING);
+    SendLights(m_settings);
 }
 
 void CGLView::SetupMaterial() {
-    const MaterialValues m = MaterialFor(m_settings.object, m_settings.frontLight);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, m.ambient.data());
-    glMateriali(GL_FRONT_AND_BACK, GL_SHININESS, MaterialValues::kShininess);
-    glMaterialfv(GL_FRONT, GL_DIFFUSE, m.frontDiffuse.data());
-    glMaterialfv(GL_FRONT, GL_SPECULAR, m.frontSpecular.data());
-    glMaterialfv(GL_BACK, GL_DIFFUSE, m.backDiffuse.data());
-    glMaterialfv(GL_BACK, GL_SPECULAR, m.backSpecular.data());
+    SendMaterial(m_settings);
 }
 
 void CGLView::SendKeyboardLights() {
@@ -260,8 +244,13 @@ void CGLView::SendKeyboardLights() {
     glLightfv(GL_LIGHT1, GL_POSITION, m_light.BackPosition().data());
 }
 
+void CGLView::SetSurfaceDrawing(SurfaceDrawing drawing) {
+    m_drawing = drawing;
+    OnUpdate();
+}
+
 void CGLView::RebuildSolids() {
-    OpenGlSink sink;
+    OpenGlSink sink(m_drawing);
     m_settings.culling = Rebuild(sink) ? 1 : 0;
     if (m_settings.culling == 1)
         glEnable(GL_CULL_FACE);
