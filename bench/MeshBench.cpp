@@ -20,8 +20,8 @@
 
 namespace {
 
-// Counts what it is given. As the pane's sink does, it lays a surface out in arrays in one
-// pass instead of taking it call by call, unless `calls` asks for the calls.
+// Counts what it is given. As the pane's sink does, it lays a surface out for vertex buffers
+// in one pass instead of taking it call by call, unless `calls` asks for the calls.
 class CountingSink : public GlSink {
 public:
     explicit CountingSink(bool calls = false) : m_calls(calls) {}
@@ -47,7 +47,7 @@ public:
             return;
         }
         primitives += m_arrays.modes.size();
-        numbers += m_arrays.positions.size() + m_arrays.normals.size();
+        numbers += m_arrays.vertices.size();
     }
 
     GLuint lists = 0;

@@ -361,8 +361,8 @@ TEST(PreviewPane, ANewContextAfterReparentingRebuildsTheLists) {
     pane.window->setCentralWidget(pane.view);
 }
 
-// The solids put into their lists as vertex arrays look exactly as they do call by call.
-TEST(PreviewPane, VertexArraysDrawTheSamePictureAsTheCalls) {
+// The solids drawn from vertex buffers look exactly as they do compiled call by call.
+TEST(PreviewPane, VertexBuffersDrawTheSamePictureAsTheCalls) {
     struct Case {
         const char* name;
         std::initializer_list<CPoint> curve;
@@ -419,23 +419,27 @@ TEST(PreviewPane, AThousandDocumentsOpenedAndClosedLeaveNothingBehind) {
         pane.doc->OnNewDocument();
         pane.doc->UpdateAllViews();
     };
+    // List names that still name a list, up to the newest the pane holds.
+    const auto liveLists = [&pane] {
+        const GLuint newest = std::max(
+            {pane.view->Lists().lathe, pane.view->Lists().prism, pane.view->Lists().prismCap});
+        return InContext(*pane.view, [newest] {
+            int count = 0;
+            for (GLuint name = 1; name <= newest; ++name)
+                count += glIsList(name) == GL_TRUE ? 1 : 0;
+            return count;
+        });
+    };
     for (int i = 0; i < 50; ++i)
         openAndClose();
+    pane.Open(VORLAN_EXAMPLES "/star.vor");
+    const int listsOfOne = liveLists();
     const std::size_t before = ResidentBytes();
     for (int i = 0; i < 1000; ++i)
         openAndClose();
     const std::size_t after = ResidentBytes();
     pane.Open(VORLAN_EXAMPLES "/star.vor");
-    // Of every list name handed out, only the grid's and the three solids' still name a list.
-    const GLuint newest =
-        std::max({pane.view->Lists().lathe, pane.view->Lists().prism, pane.view->Lists().prismCap});
-    const int live = InContext(*pane.view, [newest] {
-        int count = 0;
-        for (GLuint name = 1; name <= newest; ++name)
-            count += glIsList(name) == GL_TRUE ? 1 : 0;
-        return count;
-    });
-    EXPECT_EQ(live, 4);
+    EXPECT_EQ(liveLists(), listsOfOne);
     EXPECT_LT(after, before + 4 * 1024 * 1024) << before << " -> " << after;
 }
 

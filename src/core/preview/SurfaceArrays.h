@@ -1,7 +1,7 @@
-// A mesh surface laid out as the calls that play it would feed OpenGL: one float position
-// (and normal, where the style sends them) per vertex call, primitive after primitive, so
-// that drawing the arrays puts the same vertices with the same current normals on the screen
-// as the calls themselves.
+// A mesh surface laid out for vertex buffers: the run of vertices it uses, in single
+// precision, and its primitives as indices counted from the first of them. Drawn indexed,
+// the arrays put the same vertices with the same normals on the screen as the calls that
+// play the surface, each shared vertex once.
 #pragma once
 
 #include "core/mesh/Mesh.h"
@@ -11,16 +11,19 @@
 #include <vector>
 
 struct SurfaceArrays {
-    std::vector<GLfloat> positions; // three per vertex
-    std::vector<GLfloat> normals;   // three per vertex; empty when the style sends none
-    std::vector<GLenum> modes;      // per primitive
-    std::vector<GLint> firsts;      // per primitive, the first vertex
-    std::vector<GLsizei> counts;    // per primitive
+    // Position, then the normal where the style sends normals, per vertex.
+    std::vector<GLfloat> vertices;
+    bool normals = false;
+    std::vector<GLuint> indices;
+    std::vector<GLenum> modes;       // per primitive
+    std::vector<GLsizei> counts;     // per primitive
+    std::vector<std::size_t> firsts; // per primitive, its first place in `indices`
 
-    std::size_t VertexCount() const { return positions.size() / 3; }
+    std::size_t FloatsPerVertex() const { return normals ? 6 : 3; }
 };
 
-// Fills `arrays` in one pass, keeping its storage from one call to the next; false when memory
-// runs out, `arrays` then empty.
+// Fills `arrays` in one pass over the surface, keeping its storage from one call to the next.
+// False when memory runs out, or when a normal per pair of vertices differs within a pair (an
+// indexed vertex has only its own normal); the surface must then be played call by call.
 bool FillSurfaceArrays(const Mesh& mesh, const MeshSurface& surface, const PlayStyle& style,
                        SurfaceArrays& arrays);

@@ -158,8 +158,7 @@ void CGLView::InitializeGl() {
     SetProjection();
     SetupLights();
     SetupMaterial();
-    OpenGlSink sink;
-    BuildGridList(sink, m_gridList);
+    BuildGridList(m_sink, m_gridList);
     glEnable(GL_DEPTH_TEST);
     glShadeModel(m_switches.smoothShading ? GL_SMOOTH : GL_FLAT);
     glClearDepth(1.0);
@@ -173,7 +172,7 @@ void CGLView::ReleaseGl() {
     m_canvas->makeCurrent();
     for (unsigned* list : {&m_lists.lathe, &m_lists.prism, &m_lists.prismCap, &m_gridList}) {
         if (*list != 0)
-            glDeleteLists(*list, 1);
+            m_sink.DeleteList(*list);
         *list = 0;
     }
     m_canvas->doneCurrent();
@@ -185,7 +184,7 @@ void CGLView::ForgetLists() {
     WithContext([this] {
         for (unsigned list : {m_lists.lathe, m_lists.prism, m_lists.prismCap})
             if (list != 0)
-                glDeleteLists(list, 1);
+                m_sink.DeleteList(list);
     });
     m_lists = {};
 }
@@ -212,10 +211,10 @@ void CGLView::OnDraw() {
             glDisable(GL_LIGHTING);
             const GlVector4 grid = ColorToGl(m_settings.grid);
             glColor3f(grid[0], grid[1], grid[2]);
-            glCallList(m_gridList);
+            m_sink.CallList(m_gridList);
             glEnable(GL_LIGHTING);
         }
-        glCallList(m_switches.solid == PreviewSolid::Lathe ? m_lists.lathe : m_lists.prism);
+        m_sink.CallList(m_switches.solid == PreviewSolid::Lathe ? m_lists.lathe : m_lists.prism);
         glPopMatrix();
     }
     glFinish();
@@ -245,13 +244,12 @@ void CGLView::SendKeyboardLights() {
 }
 
 void CGLView::SetSurfaceDrawing(SurfaceDrawing drawing) {
-    m_drawing = drawing;
+    m_sink.SetSurfaceDrawing(drawing);
     OnUpdate();
 }
 
 void CGLView::RebuildSolids() {
-    OpenGlSink sink(m_drawing);
-    m_settings.culling = Rebuild(sink) ? 1 : 0;
+    m_settings.culling = Rebuild(m_sink) ? 1 : 0;
     if (m_settings.culling == 1)
         glEnable(GL_CULL_FACE);
     else
