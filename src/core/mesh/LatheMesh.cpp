@@ -104,14 +104,17 @@ GridPoint UnitCross(const GridPoint& at, const GridPoint& ringNext, const GridPo
             static_cast<float>(nz / length)};
 }
 
+// Meridian by meridian, as the grid is stored.
 void ComputeNormals(Grid& points, Grid& normals) {
     const std::size_t rows = points.Rows();
     const std::size_t columns = points.Columns();
-    for (std::size_t i = 0; i < rows; ++i) {
-        const std::size_t nextRow = (i + 1) % rows;
-        for (std::size_t j = 0; j < columns; ++j)
+    for (std::size_t j = 0; j < columns; ++j) {
+        const std::size_t nextColumn = j + 1 == columns ? 0 : j + 1;
+        for (std::size_t i = 0; i < rows; ++i) {
+            const std::size_t nextRow = i + 1 == rows ? 0 : i + 1;
             normals.At(i, j) =
-                UnitCross(points.At(i, j), points.At(i, (j + 1) % columns), points.At(nextRow, j));
+                UnitCross(points.At(i, j), points.At(i, nextColumn), points.At(nextRow, j));
+        }
     }
 }
 
