@@ -1,23 +1,33 @@
-// The preview pane under Mesa's software renderer: a document change through to the finished
-// repaint (both solids rebuilt, then drawn), as a ratio to drawing the same lists without a
-// rebuild; and frames per second while the left button turns the solid, as a ratio to frames
-// of an empty pane. Needs an X display: xvfb-run -a build/bin/preview_bench
+// The preview pane under Mesa's software renderer, against what the renderer itself can do at
+// all. Update: a document change through to the finished repaint (both solids rebuilt, then
+// drawn), as a ratio to the edit floor: building both meshes, uploading their triangles into
+// one vertex buffer each and drawing the one shown with a single call. Turn: one frame while
+// the left button turns the solid, as a ratio to the turning floor: the same triangles drawn
+// from one vertex buffer with one draw call. Redraw and EmptyFrame show the plain repaint of
+// the pane and a frame of an empty one. Needs an X display: xvfb-run -a build/bin/preview_bench
 #include "BenchCurves.h"
 #include "BenchRatios.h"
 #include "ScriptedPrompt.h"
 #include "core/doc/VorlanEditorDoc.h"
+#include "core/mesh/LatheMesh.h"
+#include "core/mesh/PrismMesh.h"
 #include "core/platform/MemoryProfile.h"
+#include "core/preview/PreviewCamera.h"
 #include "gui/preview/GLView.h"
+#include "gui/preview/SceneGl.h"
 
+#include <GL/glu.h>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -104,7 +114,7 @@ void Update(benchmark::State& state) {
 }
 
 // Drawing the same lists again, without a rebuild.
-void Update_Floor(benchmark::State& state) {
+void Redraw(benchmark::State& state) {
     Pane pane(static_cast<int>(state.range(0)), kSizes[state.range(1)]);
     for (auto _ : state)
         pane.Repaint();
@@ -131,8 +141,150 @@ void Turn(benchmark::State& state) {
 }
 
 // The same frames of an empty pane: the clear, the finish and putting it on the window.
-void Turn_Floor(benchmark::State& state) {
+void EmptyFrame(benchmark::State& state) {
     TurnFrames(state, 0);
+}
+
+// A mesh as OpenGL takes it from buffers: position and normal, six floats per vertex, and
+// three indices per triangle.
+void LayOut(const Mesh& mesh, std::vector<GLfloat>& vertices, std::vector<GLuint>& indices) {
+    vertices.clear();
+    indices.clear();
+    for (std::size_t v = 0; v < mesh.VertexCount(); ++v) {
+        const MeshVector& p = mesh.Positions()[v];
+        const MeshVector& n = mesh.Normals()[v];
+        for (const double value : {p.x, p.y, p.z, n.x, n.y, n.z})
+            vertices.push_back(static_cast<GLfloat>(value));
+    }
+    for (const MeshSurface& surface : mesh.Surfaces())
+        mesh.ForEachTriangle(surface, [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+            indices.insert(indices.end(), {a, b, c});
+        });
+}
+
+// A pane of the same size, lights, material and culling as the preview that draws the lathe's
+// triangles from one vertex buffer with one call per frame.
+class FloorCanvas : public QOpenGLWidget, protected QOpenGLFunctions {
+public:
+    explicit FloorCanvas(const PreviewSettings& settings) : m_settings(settings) {}
+
+    // Builds both solids of the document and uploads them; the lathe is the one drawn.
+    void Rebuild(const CVorlanEditorDoc& doc) {
+        makeCurrent();
+        BuildLatheMesh(doc.Curve(), doc.solidSettings.Lathe(), m_lathe);
+        BuildPrismMesh(doc.Curve(), doc.solidSettings.Prism(), m_prism);
+        Upload(m_prismBuffers, m_prism, m_prismIndices);
+        Upload(m_latheBuffers, m_lathe, m_latheIndices);
+        doneCurrent();
+    }
+    float turn = 0.0f;
+
+protected:
+    void initializeGL() override {
+        initializeOpenGLFunctions();
+        glGenBuffers(2, m_latheBuffers);
+        glGenBuffers(2, m_prismBuffers);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        gluPerspective(40.0, 1.0, static_cast<double>(0.1f), 200.0);
+        glTranslatef(0.0f, 0.0f, -PreviewCamera::kStartDistance);
+        glMatrixMode(GL_MODELVIEW);
+        SendLights(m_settings);
+        SendMaterial(m_settings);
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        glShadeModel(GL_FLAT);
+    }
+    void paintGL() override {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glPushMatrix();
+        glRotatef(turn, 0.0f, 1.0f, 0.0f);
+        glBindBuffer(GL_ARRAY_BUFFER, m_latheBuffers[0]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_latheBuffers[1]);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 6 * sizeof(GLfloat), nullptr);
+        glNormalPointer(GL_FLOAT, 6 * sizeof(GLfloat),
+                        reinterpret_cast<const void*>(3 * sizeof(GLfloat)));
+        glDrawElements(GL_TRIANGLES, m_latheIndices, GL_UNSIGNED_INT, nullptr);
+        glDisableClientState(GL_NORMAL_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glPopMatrix();
+        glFinish();
+    }
+
+private:
+    void Upload(const GLuint* buffers, const Mesh& mesh, GLsizei& indexCount) {
+        LayOut(mesh, m_vertices, m_indices);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(GLfloat)),
+                     m_vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(m_indices.size() * sizeof(GLuint)), m_indices.data(),
+                     GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        indexCount = static_cast<GLsizei>(m_indices.size());
+    }
+
+    PreviewSettings m_settings;
+    Mesh m_lathe;
+    Mesh m_prism;
+    std::vector<GLfloat> m_vertices;
+    std::vector<GLuint> m_indices;
+    GLuint m_latheBuffers[2] = {};
+    GLuint m_prismBuffers[2] = {};
+    GLsizei m_latheIndices = 0;
+    GLsizei m_prismIndices = 0;
+};
+
+// The floor canvas in a window like the pane's, over the pane's document.
+struct Floor {
+    Pane pane;
+    QMainWindow window;
+    FloorCanvas* canvas;
+
+    explicit Floor(const benchmark::State& state)
+        : pane(static_cast<int>(state.range(0)), kSizes[state.range(1)]) {
+        pane.window.hide();
+        canvas = new FloorCanvas(pane.view->Settings());
+        window.setCentralWidget(canvas);
+        window.resize(480, 480);
+        window.show();
+        (void)QTest::qWaitForWindowExposed(&window);
+        canvas->Rebuild(pane.doc);
+        Repaint();
+    }
+    void Repaint() {
+        canvas->update();
+        QCoreApplication::processEvents();
+    }
+};
+
+// The edit floor: both solids built and uploaded, then one frame drawn.
+void Update_Floor(benchmark::State& state) {
+    Floor floor(state);
+    int dx = 1;
+    for (auto _ : state) {
+        floor.pane.doc.MoveCurrentNode({floor.pane.doc.First()->x + dx, floor.pane.doc.First()->y});
+        dx = -dx;
+        floor.canvas->Rebuild(floor.pane.doc);
+        floor.Repaint();
+    }
+}
+
+// The turning floor: a frame turned a step further, one draw call.
+void Turn_Floor(benchmark::State& state) {
+    Floor floor(state);
+    for (auto _ : state) {
+        floor.canvas->turn += 0.83f;
+        floor.Repaint();
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void Cases(benchmark::internal::Benchmark* bench) {
@@ -145,8 +297,10 @@ void Cases(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK(Update)->Apply(Cases);
 BENCHMARK(Update_Floor)->Apply(Cases);
+BENCHMARK(Redraw)->Apply(Cases);
 BENCHMARK(Turn)->Apply(Cases);
 BENCHMARK(Turn_Floor)->Apply(Cases);
+BENCHMARK(EmptyFrame)->Apply(Cases);
 
 } // namespace
 

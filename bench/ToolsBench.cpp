@@ -37,7 +37,7 @@ struct Editor {
             return BenchNode{static_cast<int>(500 + radius * std::cos(angle)),
                              static_cast<int>(500 + radius * std::sin(angle)), 0};
         });
-        view = std::make_unique<CVorlanEditorView>(profile, *fixture.doc);
+        view = std::make_unique<CVorlanEditorView>(profile, *fixture.doc, fixture.prompt);
         hooks.view = view.get();
         fixture.doc->SetViews(&hooks);
         view->resize(1000, 1000);

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QOpenGLWidget>
 #include <QToolBar>
+#include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -261,7 +263,7 @@ TEST(PreviewPane, RightDragUpStopsTheCameraAtTheNearestDistance) {
 
 TEST(PreviewPane, SmoothShadingFlipNormalsAndColours) {
     PreviewHarness pane;
-    pane.Open(VORLAN_EXAMPLES "/goblet.vor");
+    pane.Open(VORLAN_EXAMPLES "/star.vor");
     const QImage flat = pane.Grab();
     const auto shadeModel = [&] {
         return InContext(*pane.view, [] {
@@ -357,6 +359,88 @@ TEST(PreviewPane, ANewContextAfterReparentingRebuildsTheLists) {
     // Give the pane back to its own window before `other` goes.
     pane.view->setParent(pane.window.get());
     pane.window->setCentralWidget(pane.view);
+}
+
+// The solids drawn from vertex buffers look exactly as they do compiled call by call.
+TEST(PreviewPane, VertexBuffersDrawTheSamePictureAsTheCalls) {
+    struct Case {
+        const char* name;
+        std::initializer_list<CPoint> curve;
+        bool closed;
+        bool prism;
+        bool flip;
+        bool smooth;
+    };
+    const std::initializer_list<CPoint> kDent{
+        {200, 200}, {600, 250}, {450, 450}, {700, 700}, {250, 650}};
+    const Case cases[] = {
+        {"open lathe", kOpenProfile, false, false, false, false},
+        {"smooth lathe ring", kDent, true, false, false, true},
+        {"flipped smooth lathe", kOpenProfile, false, false, true, true},
+        {"prism", kDent, true, true, false, false},
+        {"flipped smooth prism", kDent, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        PreviewHarness pane;
+        pane.Lay(c.curve, c.closed);
+        if (c.flip)
+            pane.view->Run(PreviewCommand::FlipNormals);
+        if (c.smooth)
+            pane.view->Run(PreviewCommand::SmoothShading);
+        if (c.prism)
+            pane.view->Run(PreviewCommand::Prism);
+        // Turned and tilted, so that walls, caps and inner faces all show.
+        pane.Drag(Qt::LeftButton, {150, 150}, {230, 200});
+        const QImage arrays = pane.Grab();
+        pane.view->SetSurfaceDrawing(SurfaceDrawing::Immediate);
+        const QImage calls = pane.Grab();
+        EXPECT_GT(CountPixels(arrays, IsObjectColoured), arrays.width() * arrays.height() / 50)
+            << c.name;
+        EXPECT_EQ(arrays, calls) << c.name;
+    }
+}
+
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * 4096;
+}
+
+// New and Open hand the pane a fresh document each time: its lists, buffers and meshes of the
+// one before must go, or a long session grows without end.
+TEST(PreviewPane, AThousandDocumentsOpenedAndClosedLeaveNothingBehind) {
+    PreviewHarness pane;
+    const auto openAndClose = [&pane] {
+        pane.Open(VORLAN_EXAMPLES "/star.vor");
+        pane.view->Run(PreviewCommand::Prism);
+        (void)pane.Grab();
+        pane.doc->OnNewDocument();
+        pane.doc->UpdateAllViews();
+    };
+    // List names that still name a list, up to the newest the pane holds.
+    const auto liveLists = [&pane] {
+        const GLuint newest = std::max(
+            {pane.view->Lists().lathe, pane.view->Lists().prism, pane.view->Lists().prismCap});
+        return InContext(*pane.view, [newest] {
+            int count = 0;
+            for (GLuint name = 1; name <= newest; ++name)
+                count += glIsList(name) == GL_TRUE ? 1 : 0;
+            return count;
+        });
+    };
+    for (int i = 0; i < 50; ++i)
+        openAndClose();
+    pane.Open(VORLAN_EXAMPLES "/star.vor");
+    const int listsOfOne = liveLists();
+    const std::size_t before = ResidentBytes();
+    for (int i = 0; i < 1000; ++i)
+        openAndClose();
+    const std::size_t after = ResidentBytes();
+    pane.Open(VORLAN_EXAMPLES "/star.vor");
+    EXPECT_EQ(liveLists(), listsOfOne);
+    EXPECT_LT(after, before + 4 * 1024 * 1024) << before << " -> " << after;
 }
 
 } // namespace

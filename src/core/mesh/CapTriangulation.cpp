@@ -18,10 +18,10 @@ Mesh CapMesh(const CapTriangulation& cap, std::size_t pointCount) {
     Mesh mesh;
     mesh.AddVertices(pointCount);
     mesh.BeginSurface(FrontWinding::CounterClockwise);
-    for (const CapPrimitive& primitive : cap.primitives) {
+    for (const MeshPrimitive& primitive : cap.primitives) {
         mesh.BeginPrimitive(primitive.kind);
-        for (const std::uint32_t index : primitive.indices)
-            mesh.AddIndex(index);
+        for (std::uint32_t i = 0; i < primitive.indexCount; ++i)
+            mesh.AddIndex(cap.indices[primitive.firstIndex + i]);
     }
     return mesh;
 }

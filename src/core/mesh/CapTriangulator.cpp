@@ -47,7 +47,8 @@ PrimitiveKind KindOf(GLenum type) {
 void GLAPIENTRY CaptureBegin(GLenum type, void* data) {
     Capture& capture = CaptureOf(data);
     try {
-        capture.cap.primitives.push_back({KindOf(type), {}});
+        const auto first = static_cast<std::uint32_t>(capture.cap.indices.size());
+        capture.cap.primitives.push_back({KindOf(type), first, 0});
     } catch (const std::bad_alloc&) {
         capture.exhausted = true;
     }
@@ -58,7 +59,8 @@ void GLAPIENTRY CaptureVertex(void* vertex, void* data) {
     if (capture.cap.primitives.empty())
         return;
     try {
-        capture.cap.primitives.back().indices.push_back(capture.IndexOf(vertex));
+        capture.cap.indices.push_back(capture.IndexOf(vertex));
+        ++capture.cap.primitives.back().indexCount;
     } catch (const std::bad_alloc&) {
         capture.exhausted = true;
     }
@@ -112,7 +114,15 @@ Tessellator NewCapTessellator() {
 } // namespace
 
 bool TriangulateOutline(std::span<const OutlinePoint> outline, CapTriangulation& cap) {
-    cap = {};
+    cap.primitives.clear();
+    cap.indices.clear();
+    cap.added.clear();
+    try {
+        // A filled outline of n points takes n - 2 triangles when nothing crosses.
+        cap.indices.reserve(3 * outline.size());
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     Tessellator tess = NewCapTessellator();
     if (!tess)
         return false;

@@ -12,18 +12,17 @@
 
 using OutlinePoint = std::array<double, 3>;
 
-struct CapPrimitive {
-    PrimitiveKind kind; // Triangles, TriangleStrip or TriangleFan
-    // Indices into the outline, then into `added` counted on from the outline's end.
-    std::vector<std::uint32_t> indices;
-};
-
+// The cap's primitives (Triangles, TriangleStrip or TriangleFan) over one array of indices:
+// into the outline, then into `added` counted on from the outline's end. The tessellator's
+// callbacks write straight into it.
 struct CapTriangulation {
-    std::vector<CapPrimitive> primitives;
+    std::vector<MeshPrimitive> primitives;
+    std::vector<std::uint32_t> indices;
     // The points where edges cross, in the order the tessellator asked for them.
     std::vector<OutlinePoint> added;
 };
 
 // False when the tessellator could not be made or memory ran out. A cap the tessellator
-// cannot fill otherwise keeps what it emitted before its error.
+// cannot fill otherwise keeps what it emitted before its error. The triangulation's storage
+// is kept from one call to the next.
 bool TriangulateOutline(std::span<const OutlinePoint> outline, CapTriangulation& cap);

@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <utility>
 
 namespace {
 
@@ -52,21 +51,30 @@ Direction LatheDirection(const CurveRef& curve, bool flipNormals) {
     return turnsPositive != flipNormals ? Direction::Reverse : Direction::Forward;
 }
 
-void TurnSamples(const CurveRef& curve, int steps, Direction direction, const LatheFrame& frame,
-                 Grid& points) {
+// The profile is sampled once and turned onto every meridian: each meridian's samples are the
+// same numbers, so the grid is as if each one had been sampled on its own. The samples wait in
+// the normal grid's first meridian, which the normals fill only afterwards.
+void SampleProfile(const CurveRef& curve, int steps, Direction direction, Grid& samples) {
+    std::size_t i = 0;
+    SampleCurve<float>(curve, steps, direction, SampleMode::EndInclusive, [&](float r, float y) {
+        samples.At(i++, 0) = {r, y, 0.0};
+    });
+    assert(i == samples.Rows() && "the lathe grid has one row per sample");
+}
+
+void TurnSamples(Grid& samples, const LatheFrame& frame, Grid& points) {
     const double angleStep = kFullTurn / static_cast<double>(points.Columns());
     for (std::size_t j = 0; j < points.Columns(); ++j) {
         const double angle = static_cast<double>(j) * angleStep;
         const double c = std::cos(angle);
         const double s = std::sin(angle);
-        std::size_t i = 0;
-        SampleCurve<float>(
-            curve, steps, direction, SampleMode::EndInclusive, [&](float r, float y) {
-                points.At(i++, j) = {static_cast<float>(c * r / frame.scale),
-                                     static_cast<float>(s * r / frame.scale),
-                                     static_cast<float>((y - frame.midHeight) / frame.scale)};
-            });
-        assert(i == points.Rows() && "the lathe grid has one row per sample");
+        for (std::size_t i = 0; i < points.Rows(); ++i) {
+            const auto r = static_cast<float>(samples.At(i, 0).x);
+            const auto y = static_cast<float>(samples.At(i, 0).y);
+            points.At(i, j) = {static_cast<float>(c * r / frame.scale),
+                               static_cast<float>(s * r / frame.scale),
+                               static_cast<float>((y - frame.midHeight) / frame.scale)};
+        }
     }
 }
 
@@ -96,14 +104,17 @@ GridPoint UnitCross(const GridPoint& at, const GridPoint& ringNext, const GridPo
             static_cast<float>(nz / length)};
 }
 
+// Meridian by meridian, as the grid is stored.
 void ComputeNormals(Grid& points, Grid& normals) {
     const std::size_t rows = points.Rows();
     const std::size_t columns = points.Columns();
-    for (std::size_t i = 0; i < rows; ++i) {
-        const std::size_t nextRow = (i + 1) % rows;
-        for (std::size_t j = 0; j < columns; ++j)
+    for (std::size_t j = 0; j < columns; ++j) {
+        const std::size_t nextColumn = j + 1 == columns ? 0 : j + 1;
+        for (std::size_t i = 0; i < rows; ++i) {
+            const std::size_t nextRow = i + 1 == rows ? 0 : i + 1;
             normals.At(i, j) =
-                UnitCross(points.At(i, j), points.At(i, (j + 1) % columns), points.At(nextRow, j));
+                UnitCross(points.At(i, j), points.At(i, nextColumn), points.At(nextRow, j));
+        }
     }
 }
 
@@ -155,9 +166,10 @@ void AddStrips(std::uint32_t rows, std::uint32_t columns, Mesh& mesh) {
     for (std::uint32_t j = 0; j < columns; ++j) {
         const std::uint32_t jNext = (j + 1) % columns;
         mesh.BeginPrimitive(PrimitiveKind::QuadStrip);
+        std::uint32_t* at = mesh.AddIndices(2 * static_cast<std::size_t>(rows));
         for (std::uint32_t i = 0; i < rows; ++i) {
-            mesh.AddIndex(j * rows + i);
-            mesh.AddIndex(jNext * rows + i);
+            *at++ = j * rows + i;
+            *at++ = jNext * rows + i;
         }
     }
 }
@@ -182,18 +194,16 @@ BuildResult BuildLatheMesh(const CurveRef& curve, const LatheParameters& paramet
     if (!memory.Take(rows, columns, 2 * sizeof(MeshVector)) ||
         rows * columns > std::numeric_limits<std::uint32_t>::max())
         return BuildResult::OutOfMemory;
-    Mesh built;
-    if (!built.Reset(rows * columns, 2 * rows * columns, columns))
+    if (!mesh.Prepare(rows * columns, 2 * rows * columns, columns))
         return BuildResult::OutOfMemory;
-    built.AddVertices(rows * columns);
-    Grid points(built.MutablePositions(), rows, columns);
-    Grid normals(built.MutableNormals(), rows, columns);
-    TurnSamples(curve, parameters.steps, LatheDirection(curve, parameters.flipNormals),
-                MeasureInteriorNodes(curve), points);
+    mesh.AddVertices(rows * columns);
+    Grid points(mesh.MutablePositions(), rows, columns);
+    Grid normals(mesh.MutableNormals(), rows, columns);
+    SampleProfile(curve, parameters.steps, LatheDirection(curve, parameters.flipNormals), normals);
+    TurnSamples(normals, MeasureInteriorNodes(curve), points);
     ComputeNormals(points, normals);
     RepairEndRows(normals, curve.closed);
     TurnIntoMeshFrame(points, normals);
-    AddStrips(static_cast<std::uint32_t>(rows), static_cast<std::uint32_t>(columns), built);
-    mesh = std::move(built);
+    AddStrips(static_cast<std::uint32_t>(rows), static_cast<std::uint32_t>(columns), mesh);
     return BuildResult::Built;
 }

@@ -4,25 +4,51 @@
 #include <new>
 #include <stdexcept>
 
-bool Mesh::Reset(std::size_t vertices, std::size_t indices, std::size_t primitives) {
-    m_positions.clear();
-    m_normals.clear();
-    m_indices.clear();
-    m_primitives.clear();
-    m_surfaces.clear();
+namespace {
+
+// Makes `spare` big enough for `size` elements when `kept` is not; false when memory runs out.
+template <class T>
+bool MakeRoom(const std::vector<T>& kept, std::size_t size, std::vector<T>& spare) {
+    if (kept.capacity() >= size)
+        return true;
     try {
-        m_positions.reserve(vertices);
-        m_normals.reserve(vertices);
-        m_indices.reserve(indices);
-        m_primitives.reserve(primitives);
+        spare.reserve(size);
     } catch (const std::bad_alloc&) {
-        *this = Mesh();
         return false;
     } catch (const std::length_error&) {
-        *this = Mesh();
         return false;
     }
     return true;
+}
+
+template <class T> void TakeRoom(std::vector<T>& kept, std::vector<T>& spare) {
+    if (spare.capacity() > kept.capacity())
+        kept.swap(spare);
+    kept.clear();
+}
+
+} // namespace
+
+bool Mesh::Prepare(std::size_t vertices, std::size_t indices, std::size_t primitives) {
+    std::vector<MeshVector> positions;
+    std::vector<MeshVector> normals;
+    std::vector<std::uint32_t> indexRoom;
+    std::vector<MeshPrimitive> primitiveRoom;
+    if (!MakeRoom(m_positions, vertices, positions) || !MakeRoom(m_normals, vertices, normals) ||
+        !MakeRoom(m_indices, indices, indexRoom) ||
+        !MakeRoom(m_primitives, primitives, primitiveRoom))
+        return false;
+    TakeRoom(m_positions, positions);
+    TakeRoom(m_normals, normals);
+    TakeRoom(m_indices, indexRoom);
+    TakeRoom(m_primitives, primitiveRoom);
+    m_surfaces.clear();
+    return true;
+}
+
+bool Mesh::Reset(std::size_t vertices, std::size_t indices, std::size_t primitives) {
+    *this = Mesh();
+    return Prepare(vertices, indices, primitives);
 }
 
 std::uint32_t Mesh::AddVertex(const MeshVector& position, const MeshVector& normal) {
@@ -50,4 +76,12 @@ void Mesh::AddIndex(std::uint32_t vertex) {
     assert(!m_primitives.empty() && vertex < m_positions.size() && "an index names a vertex");
     m_indices.push_back(vertex);
     ++m_primitives.back().indexCount;
+}
+
+std::uint32_t* Mesh::AddIndices(std::size_t count) {
+    assert(!m_primitives.empty() && "indices belong to a primitive");
+    const std::size_t first = m_indices.size();
+    m_indices.resize(first + count);
+    m_primitives.back().indexCount += static_cast<std::uint32_t>(count);
+    return m_indices.data() + first;
 }

@@ -46,6 +46,10 @@ public:
     // Empties the mesh and makes room for the sizes given; false when they do not fit in
     // memory, the mesh then being empty.
     bool Reset(std::size_t vertices, std::size_t indices, std::size_t primitives);
+    // As Reset, but keeps the storage the mesh already has, so that a builder filling the same
+    // mesh again allocates nothing; false when the sizes do not fit in memory, the mesh then
+    // unchanged.
+    bool Prepare(std::size_t vertices, std::size_t indices, std::size_t primitives);
 
     std::uint32_t AddVertex(const MeshVector& position, const MeshVector& normal);
     // Appends `count` zero vertices, for a builder that computes them in place through the
@@ -58,6 +62,9 @@ public:
     // Starts a primitive; the indices added after it belong to it.
     void BeginPrimitive(PrimitiveKind kind);
     void AddIndex(std::uint32_t vertex);
+    // Appends `count` indices to the current primitive and returns where they go, for a
+    // builder that writes them in place.
+    std::uint32_t* AddIndices(std::size_t count);
 
     // Calls triangle(a, b, c) for every triangle of the surface, wound so that a
     // counter-clockwise turn faces the viewer; strips, fans and quad strips are split,

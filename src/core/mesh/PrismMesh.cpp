@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <limits>
 #include <span>
-#include <utility>
 
 namespace {
 
@@ -97,10 +96,12 @@ void AddCap(Mesh& mesh, std::span<const RingPoint> ring, const CapTriangulation&
     for (const OutlinePoint& p : cap.added)
         mesh.AddVertex({p[0], p[1], p[2] - drop}, normal);
     mesh.BeginSurface(front);
-    for (const CapPrimitive& primitive : cap.primitives) {
+    for (const MeshPrimitive& primitive : cap.primitives) {
         mesh.BeginPrimitive(primitive.kind);
-        for (const std::uint32_t index : primitive.indices)
-            mesh.AddIndex(base + index);
+        const std::uint32_t* from = cap.indices.data() + primitive.firstIndex;
+        std::uint32_t* to = mesh.AddIndices(primitive.indexCount);
+        for (std::uint32_t k = 0; k < primitive.indexCount; ++k)
+            to[k] = base + from[k];
     }
 }
 
@@ -129,25 +130,21 @@ BuildResult BuildPrismMesh(const CurveRef& curve, const PrismParameters& paramet
     CapTriangulation cap;
     if (!TriangulateOutline(ring, cap))
         return BuildResult::OutOfMemory;
-    std::size_t capIndices = 0;
-    for (const CapPrimitive& primitive : cap.primitives)
-        capIndices += primitive.indices.size();
+    const std::size_t capIndices = cap.indices.size();
     const std::size_t capVertices = count + cap.added.size();
     // Indices are 32 bits wide.
     if (2 * count + 2 * capVertices > std::numeric_limits<std::uint32_t>::max())
         return BuildResult::OutOfMemory;
-    Mesh built;
-    if (!built.Reset(2 * count + 2 * capVertices, 2 * count + 2 + 2 * capIndices,
-                     1 + 2 * cap.primitives.size()))
+    if (!mesh.Prepare(2 * count + 2 * capVertices, 2 * count + 2 + 2 * capIndices,
+                      1 + 2 * cap.primitives.size()))
         return BuildResult::OutOfMemory;
 
     const FrontWinding walls = WallsFrontCounterClockwise(curve, parameters.flipNormals)
                                    ? FrontWinding::CounterClockwise
                                    : FrontWinding::Clockwise;
-    AddWalls(built, ring, halfHeight, walls);
+    AddWalls(mesh, ring, halfHeight, walls);
     // The top cap faces the other way from the walls and the bottom cap.
-    AddCap(built, ring, cap, 0.0, 1.0, Opposite(walls));
-    AddCap(built, ring, cap, 2.0 * halfHeight, -1.0, walls);
-    mesh = std::move(built);
+    AddCap(mesh, ring, cap, 0.0, 1.0, Opposite(walls));
+    AddCap(mesh, ring, cap, 2.0 * halfHeight, -1.0, walls);
     return BuildResult::Built;
 }

@@ -3,6 +3,8 @@
 // call stream.
 #pragma once
 
+#include "core/preview/MeshPlayer.h"
+
 #include <GL/gl.h>
 
 class GlSink {
@@ -23,4 +25,10 @@ public:
     virtual void PushMatrix() = 0;
     virtual void PopMatrix() = 0;
     virtual void Translated(GLdouble x, GLdouble y, GLdouble z) = 0;
+
+    // A mesh surface, played as PlaySurface plays it; a sink that draws may put the same
+    // primitives on the screen by other means.
+    virtual void DrawSurface(const Mesh& mesh, const MeshSurface& surface, const PlayStyle& style) {
+        PlaySurface(*this, mesh, surface, style);
+    }
 };

@@ -4,7 +4,6 @@
 
 #include "core/platform/Prompt.h"
 #include "core/preview/GlSink.h"
-#include "core/preview/MeshPlayer.h"
 
 namespace {
 
@@ -28,8 +27,8 @@ bool Outcome(BuildResult result, Prompt& prompt) {
 
 void CompileLatheList(GlSink& sink, const Mesh& lathe, GLuint& list) {
     StartList(sink, list);
-    PlaySurface(sink, lathe, lathe.Surfaces().front(),
-                {.singlePrecision = true, .normals = PlayStyle::Normals::PerVertex});
+    sink.DrawSurface(lathe, lathe.Surfaces().front(),
+                     {.singlePrecision = true, .normals = PlayStyle::Normals::PerVertex});
     sink.EndList();
 }
 
@@ -39,12 +38,12 @@ void CompilePrismLists(GlSink& sink, const Mesh& prism, double halfHeight, GLuin
     const MeshSurface& top = prism.Surfaces()[kPrismTopCap];
     const MeshSurface& bottom = prism.Surfaces()[kPrismBottomCap];
     StartList(sink, capList);
-    PlaySurface(sink, prism, top, {.normals = PlayStyle::Normals::None, .pointers = true});
+    sink.DrawSurface(prism, top, {.normals = PlayStyle::Normals::None, .pointers = true});
     sink.EndList();
 
     StartList(sink, prismList);
     sink.FrontFace(GlWinding(walls.front));
-    PlaySurface(sink, prism, walls, {.normals = PlayStyle::Normals::PerPair});
+    sink.DrawSurface(prism, walls, {.normals = PlayStyle::Normals::PerPair});
     sink.FrontFace(GlWinding(top.front));
     sink.Normal3d(0.0, 0.0, 1.0);
     sink.CallList(capList);
@@ -60,19 +59,18 @@ void CompilePrismLists(GlSink& sink, const Mesh& prism, double halfHeight, GLuin
 
 bool BuildLatheList(const CurveRef& curve, const LatheParameters& parameters,
                     PreviewListHandles& lists, GlSink& sink, Prompt& prompt, MemoryLimit limit) {
-    Mesh mesh;
-    const BuildResult result = BuildLatheMesh(curve, parameters, mesh, limit);
+    const BuildResult result = BuildLatheMesh(curve, parameters, lists.latheMesh, limit);
     if (result == BuildResult::Built)
-        CompileLatheList(sink, mesh, lists.lathe);
+        CompileLatheList(sink, lists.latheMesh, lists.lathe);
     return Outcome(result, prompt);
 }
 
 bool BuildPrismLists(const CurveRef& curve, const PrismParameters& parameters,
                      PreviewListHandles& lists, GlSink& sink, Prompt& prompt, MemoryLimit limit) {
-    Mesh mesh;
-    const BuildResult result = BuildPrismMesh(curve, parameters, mesh, limit);
+    const BuildResult result = BuildPrismMesh(curve, parameters, lists.prismMesh, limit);
     if (result == BuildResult::Built)
-        CompilePrismLists(sink, mesh, parameters.HalfHeight(), lists.prism, lists.prismCap);
+        CompilePrismLists(sink, lists.prismMesh, parameters.HalfHeight(), lists.prism,
+                          lists.prismCap);
     return Outcome(result, prompt);
 }
 

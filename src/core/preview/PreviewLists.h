@@ -16,6 +16,10 @@ struct PreviewListHandles {
     GLuint lathe = 0;
     GLuint prism = 0;
     GLuint prismCap = 0;
+    // The meshes of the last builds, kept so that the next edit's builds reuse their storage
+    // instead of allocating and faulting in fresh memory; forgetting the handles frees them.
+    Mesh latheMesh;
+    Mesh prismMesh;
 };
 
 // The lathe's list: one quad strip per meridian pair, a normal before every vertex.

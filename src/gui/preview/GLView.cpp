@@ -7,9 +7,9 @@
 #include "core/preview/PreviewGrid.h"
 #include "core/preview/PreviewLighting.h"
 #include "core/preview/PreviewLists.h"
-#include "gui/preview/OpenGlSink.h"
 #include "gui/preview/PreviewCanvas.h"
 #include "gui/preview/PreviewCursors.h"
+#include "gui/preview/SceneGl.h"
 
 #include <GL/glu.h>
 #include <QKeyEvent>
@@ -158,8 +158,7 @@ void CGLView::InitializeGl() {
     SetProjection();
     SetupLights();
     SetupMaterial();
-    OpenGlSink sink;
-    BuildGridList(sink, m_gridList);
+    BuildGridList(m_sink, m_gridList);
     glEnable(GL_DEPTH_TEST);
     glShadeModel(m_switches.smoothShading ? GL_SMOOTH : GL_FLAT);
     glClearDepth(1.0);
@@ -173,7 +172,7 @@ void CGLView::ReleaseGl() {
     m_canvas->makeCurrent();
     for (unsigned* list : {&m_lists.lathe, &m_lists.prism, &m_lists.prismCap, &m_gridList}) {
         if (*list != 0)
-            glDeleteLists(*list, 1);
+            m_sink.DeleteList(*list);
         *list = 0;
     }
     m_canvas->doneCurrent();
@@ -185,7 +184,7 @@ void CGLView::ForgetLists() {
     WithContext([this] {
         for (unsigned list : {m_lists.lathe, m_lists.prism, m_lists.prismCap})
             if (list != 0)
-                glDeleteLists(list, 1);
+                m_sink.DeleteList(list);
     });
     m_lists = {};
 }
@@ -212,10 +211,10 @@ void CGLView::OnDraw() {
             glDisable(GL_LIGHTING);
             const GlVector4 grid = ColorToGl(m_settings.grid);
             glColor3f(grid[0], grid[1], grid[2]);
-            glCallList(m_gridList);
+            m_sink.CallList(m_gridList);
             glEnable(GL_LIGHTING);
         }
-        glCallList(m_switches.solid == PreviewSolid::Lathe ? m_lists.lathe : m_lists.prism);
+        m_sink.CallList(m_switches.solid == PreviewSolid::Lathe ? m_lists.lathe : m_lists.prism);
         glPopMatrix();
     }
     glFinish();
@@ -232,27 +231,11 @@ void CGLView::SetProjection() {
 }
 
 void CGLView::SetupLights() {
-    const GlVector4 front = FrontLightPosition(m_settings.frontLightPosition);
-    const GlVector4 back = BackLightPosition(m_settings.backLightPosition);
-    glLightfv(GL_LIGHT0, GL_POSITION, front.data());
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, ColorToGl(m_settings.frontLight).data());
-    glLightfv(GL_LIGHT1, GL_POSITION, back.data());
-    glLightfv(GL_LIGHT1, GL_DIFFUSE, ColorToGl(m_settings.backLight).data());
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, kAmbientLight.data());
-    glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, 1.0f);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_LIGHT1);
-    glEnable(GL_LIGHTING);
+    SendLights(m_settings);
 }
 
 void CGLView::SetupMaterial() {
-    const MaterialValues m = MaterialFor(m_settings.object, m_settings.frontLight);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, m.ambient.data());
-    glMateriali(GL_FRONT_AND_BACK, GL_SHININESS, MaterialValues::kShininess);
-    glMaterialfv(GL_FRONT, GL_DIFFUSE, m.frontDiffuse.data());
-    glMaterialfv(GL_FRONT, GL_SPECULAR, m.frontSpecular.data());
-    glMaterialfv(GL_BACK, GL_DIFFUSE, m.backDiffuse.data());
-    glMaterialfv(GL_BACK, GL_SPECULAR, m.backSpecular.data());
+    SendMaterial(m_settings);
 }
 
 void CGLView::SendKeyboardLights() {
@@ -260,9 +243,13 @@ void CGLView::SendKeyboardLights() {
     glLightfv(GL_LIGHT1, GL_POSITION, m_light.BackPosition().data());
 }
 
+void CGLView::SetSurfaceDrawing(SurfaceDrawing drawing) {
+    m_sink.SetSurfaceDrawing(drawing);
+    OnUpdate();
+}
+
 void CGLView::RebuildSolids() {
-    OpenGlSink sink;
-    m_settings.culling = Rebuild(sink) ? 1 : 0;
+    m_settings.culling = Rebuild(m_sink) ? 1 : 0;
     if (m_settings.culling == 1)
         glEnable(GL_CULL_FACE);
     else

@@ -9,6 +9,7 @@
 #include "core/preview/PreviewCommands.h"
 #include "core/preview/PreviewLists.h"
 #include "core/preview/PreviewSettings.h"
+#include "gui/preview/OpenGlSink.h"
 
 #include <QImage>
 #include <QMetaObject>
@@ -47,6 +48,9 @@ public:
     void ToggleSmoothShading();
     // New and Open: the lists of the curve before are deleted and not shown again.
     void ForgetLists();
+    // How the solids' surfaces go into OpenGL, vertex buffers unless told; rebuilds them. The
+    // call-by-call way stays for comparing the two pictures.
+    void SetSurfaceDrawing(SurfaceDrawing drawing);
     // The solids' display-list handles, 0 while none is allocated.
     const PreviewListHandles& Lists() const { return m_lists; }
 
@@ -106,6 +110,8 @@ private:
     KeyboardLight m_light;
     float m_aspect = 1.0f;
     PreviewListHandles m_lists;
+    // Compiles and plays every list of the pane; lives as long as the lists it keeps.
+    OpenGlSink m_sink;
     unsigned m_gridList = 0;
     CPreviewCanvas* m_canvas = nullptr;
     bool m_glReady = false;
