@@ -43,7 +43,7 @@ TEST_F(Frame, MenusHoldEveryItemInOrder) {
          "-", "&Export", "-", "E&xit"},
         {"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
          "-", "Select All\tA", "Select None\tN"},
-        {"Edit &Toolbar", "&Preview Toolbar", "&Status Bar", "Measurements", "S&plit", "-",
+        {"Edit &Toolbar", "&Preview Toolbar", "&Status Bar", "&Measurements", "S&plit", "-",
          "Se&ttings..."},
         {"Add\tD", "Insert\tI", "Select\tC", "Translate\tT", "Rotate\tR", "Scale\tS", "X Mirror\tX",
          "Y Mirror\tY", "Open/Close Spline", "-", "Force Re&draw"},

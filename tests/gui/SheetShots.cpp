@@ -6,6 +6,7 @@
 #include "gui/export/VrmlExportDlg.h"
 #include "gui/settings/SettingSheet.h"
 
+#include <QDir>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ TEST(SheetShots, EachPageAndTheVrmlDialog) {
     const QString folder = qEnvironmentVariable("VORLAN_SHOTS");
     if (folder.isEmpty())
         GTEST_SKIP() << "VORLAN_SHOTS names no folder";
+    ASSERT_TRUE(QDir().mkpath(folder));
     ClearProfile();
     GuiSession session;
     ASSERT_TRUE(session.Start({QString(VORLAN_EXAMPLES) + "/star.vor"}));
@@ -28,7 +30,8 @@ TEST(SheetShots, EachPageAndTheVrmlDialog) {
         sheet->reject();
     });
     session.Frame()->Action(CommandId::Settings)->trigger();
-    CVrmlExportDlg dialog(VrmlOptions::Presets(session.Doc().solidSettings.flipNormals), session.prompt);
+    CVrmlExportDlg dialog(VrmlOptions::Presets(session.Doc().solidSettings.flipNormals),
+                          session.prompt);
     dialog.show();
     GuiSession::Settle();
     dialog.grab().save(QString("%1/vrml-x%2.png").arg(folder).arg(ratio));

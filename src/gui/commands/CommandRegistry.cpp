@@ -5,10 +5,6 @@
 #include <QTimer>
 #include <QWidget>
 
-CommandRule Later(const CommandRule&) {
-    return [] { return false; };
-}
-
 CommandRegistry::CommandRegistry(QWidget& owner, std::function<void()> afterEachCommand)
     : m_owner(owner), m_afterEachCommand(std::move(afterEachCommand)) {}
 

@@ -34,10 +34,6 @@ struct CommandRow {
     CommandRule ticked = {};
 };
 
-// A rule for a command whose behaviour is not built yet: until then it is disabled. `rule`
-// is the one it will have; enabling the command means using it instead.
-CommandRule Later(const CommandRule& rule = {});
-
 class CommandRegistry {
 public:
     // The actions belong to `owner`, so their keys work anywhere in its window;

@@ -61,7 +61,7 @@ void RegisterViewCommands(CommandRegistry& registry, const CommandTargets& targe
                   [&statusBar] { return !statusBar.isHidden(); }});
     CMeasurementsPanel& measurements = *frame.MeshCommands()->Panel();
     registry.Add({ViewMeasurements,
-                  "Measurements",
+                  "&Measurements",
                   {},
                   "Show or hide the solid's measurements\nMeasurements",
                   {},

@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
+    out.mkpath(".");
     NothingOpens opener;
     MessageBoxPrompt prompt;
     CAboutDialog about(opener, prompt);

@@ -1,0 +1,138 @@
+// Writes pictures of the whole screen with each of the window's menus open, for a fresh
+// document, the sample vase with a group selected and the closed star, so that a person can
+// check the menus' texts, keys, ticks and which entries are grayed; and the mesh export's
+// options dialog.
+// Usage: menu_shots OUTPUT_FOLDER EXAMPLES_FOLDER (under an X display, with a throw-away
+// XDG_CONFIG_HOME).
+#include "GuiSession.h"
+#include "gui/editor/VorlanEditorView.h"
+#include "gui/export/MeshOptionsDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+class MenuTour {
+public:
+    MenuTour(GuiSession& session, QString folder)
+        : m_session(session), m_folder(std::move(folder)) {}
+
+    // Opens the menu bar's `title` menu and, when `submenu` is given, that submenu in it.
+    void Shot(const QString& title, const QString& name, const QString& submenu = {}) {
+        CMainFrame& frame = *m_session.Frame();
+        frame.RefreshCommands();
+        for (QAction* action : frame.menuBar()->actions()) {
+            if (action->text() != title)
+                continue;
+            QMenu* menu = action->menu();
+            menu->popup(
+                frame.menuBar()->mapToGlobal(frame.menuBar()->actionGeometry(action).bottomLeft()));
+            GuiSession::Settle();
+            if (!submenu.isEmpty())
+                OpenSubmenu(*menu, submenu);
+            Save(name);
+            menu->hide();
+            GuiSession::Settle();
+        }
+    }
+
+    void ContextShot(const QString& name) {
+        QWidget* surface = m_session.Frame()->Editor()->viewport();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, {300, 300},
+                                surface->mapToGlobal(QPoint(300, 300)));
+        QTimer::singleShot(300, [this, name] {
+            Save(name);
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+        QCoreApplication::sendEvent(surface, &event);
+        GuiSession::Settle();
+    }
+
+private:
+    static void OpenSubmenu(QMenu& menu, const QString& title) {
+        for (QAction* item : menu.actions())
+            if (item->text() == title) {
+                menu.setActiveAction(item);
+                item->menu()->popup(menu.mapToGlobal(menu.actionGeometry(item).topRight()));
+            }
+        QTest::qWait(200);
+        GuiSession::Settle();
+    }
+    void Save(const QString& name) {
+        QTest::qWait(100);
+        const QRect area = m_session.Frame()->frameGeometry().adjusted(0, 0, 200, 0);
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+            .save(m_folder + "/" + name + ".png");
+    }
+
+    GuiSession& m_session;
+    QString m_folder;
+};
+
+// The File > Export > Mesh options for a lathe and for a prism, which has no sections.
+void MeshOptionsShots(const QString& folder) {
+    for (auto [solid, name] : {std::pair{MeshSolid::Lathe, "mesh-options-lathe"},
+                               std::pair{MeshSolid::Prism, "mesh-options-prism"}}) {
+        MeshExportSettings settings = MeshExportSettings::WithDensity(5, 24);
+        settings.solid = solid;
+        CMeshOptionsDialog dialog(settings, nullptr);
+        dialog.show();
+        GuiSession::Settle();
+        dialog.grab().save(folder + "/" + name + ".png");
+    }
+}
+
+void TourMenus(MenuTour& tour, const QString& prefix) {
+    tour.Shot("&File", prefix + "-file", "&Export");
+    tour.Shot("&Edit", prefix + "-edit");
+    tour.Shot("&View", prefix + "-view");
+    tour.Shot("&Tools", prefix + "-tools");
+    tour.Shot("&Help", prefix + "-help");
+    tour.ContextShot(prefix + "-context");
+}
+
+// One run of the program on `arguments`, set up by `commands`, with every menu pictured.
+bool TourMenus(const QString& folder, const QString& prefix, const QStringList& arguments,
+               std::initializer_list<CommandId> commands = {}) {
+    GuiSession session;
+    if (!session.Start(arguments))
+        return false;
+    session.Frame()->resize(1000, 720);
+    for (CommandId command : commands)
+        session.Frame()->Action(command)->trigger();
+    GuiSession::Settle();
+    MenuTour tour(session, folder);
+    TourMenus(tour, prefix);
+    session.Doc().SetModifiedFlag(false);
+    session.Close();
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: menu_shots OUTPUT_FOLDER EXAMPLES_FOLDER\n");
+        return 2;
+    }
+    QDir().mkpath(argv[1]);
+    ClearProfile();
+    MeshOptionsShots(argv[1]);
+    const QString examples = argv[2];
+    using enum CommandId;
+    const bool toured = TourMenus(argv[1], "new", {}) &&
+                        TourMenus(argv[1], "vase", {examples + "/vase.vor"},
+                                  {ToolSelect, SelectAll, ViewMeasurements}) &&
+                        TourMenus(argv[1], "star", {examples + "/star.vor"});
+    return toured ? 0 : 1;
+}
