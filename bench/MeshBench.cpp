@@ -47,7 +47,7 @@ public:
             return;
         }
         primitives += m_arrays.modes.size();
-        numbers += m_arrays.vertices.size();
+        numbers += m_arrays.vertexFloats;
     }
 
     GLuint lists = 0;

@@ -32,7 +32,7 @@ TEST(LatheMesh, OneSharedGridAndOneQuadStripPerMeridianPair) {
     const Mesh mesh = Built(f, false);
     const std::size_t rows = 2 * 3 + 1; // two pieces of three steps, and the start
     ASSERT_EQ(mesh.VertexCount(), rows * 7);
-    EXPECT_EQ(mesh.Normals().size(), mesh.VertexCount());
+    EXPECT_EQ(mesh.Precision(), MeshPrecision::Single) << "the lathe computes in floats";
     ASSERT_EQ(mesh.Surfaces().size(), 1u);
     ASSERT_EQ(mesh.Primitives().size(), 7u);
     for (std::size_t j = 0; j < 7; ++j) {
