@@ -50,21 +50,24 @@ Direction LatheDirection(const CurveRef& curve, bool flipNormals) {
 }
 
 // The profile is sampled once and turned onto every meridian: each meridian's samples are the
-// same numbers, so the grid is as if each one had been sampled on its own. The samples wait in
-// the last meridian's normals, which are computed after every meridian has been turned.
-void SampleProfile(const CurveRef& curve, int steps, Direction direction, Grid& grid) {
+// same numbers, so the grid is as if each one had been sampled on its own. The samples' radii
+// and their heights, already in the mesh's frame, wait in the last meridian's normals, which
+// are computed after every meridian has been turned.
+//
+// The grid's y runs along the axis; the mesh makes it the third coordinate, negated, and
+// negates the first two normal components to match, each written once in its final form.
+void SampleProfile(const CurveRef& curve, int steps, Direction direction, const LatheFrame& frame,
+                   Grid& grid) {
     const std::size_t last = grid.Columns() - 1;
     std::size_t i = 0;
     SampleCurve<float>(curve, steps, direction, SampleMode::EndInclusive, [&](float r, float y) {
         float* sample = grid.Normal(i++, last);
         sample[0] = r;
-        sample[1] = y;
+        sample[1] = -static_cast<float>((y - frame.midHeight) / frame.scale);
     });
     assert(i == grid.Rows() && "the lathe grid has one row per sample");
 }
 
-// The grid's y runs along the axis; the mesh makes it the third coordinate, negated, and
-// negates the first two normal components to match, each written once in its final form.
 void TurnMeridian(Grid& grid, const LatheFrame& frame, std::size_t column) {
     const double angle =
         static_cast<double>(column) * (kFullTurn / static_cast<double>(grid.Columns()));
@@ -73,11 +76,11 @@ void TurnMeridian(Grid& grid, const LatheFrame& frame, std::size_t column) {
     const std::size_t last = grid.Columns() - 1;
     for (std::size_t i = 0; i < grid.Rows(); ++i) {
         const float r = grid.Normal(i, last)[0];
-        const float y = grid.Normal(i, last)[1];
+        const float height = grid.Normal(i, last)[1];
         float* p = grid.Position(i, column);
         p[0] = static_cast<float>(c * r / frame.scale);
         p[1] = static_cast<float>(s * r / frame.scale);
-        p[2] = -static_cast<float>((y - frame.midHeight) / frame.scale);
+        p[2] = height;
     }
 }
 
@@ -187,6 +190,15 @@ void AddStrips(std::uint32_t rows, std::uint32_t columns, Mesh& mesh) {
     }
 }
 
+// Only this builder makes single-precision meshes, and its strips follow from the grid's size
+// alone: a mesh it built on a grid of the same size already holds them, and an edit that keeps
+// the settings rewrites only the vertices.
+bool HoldsStrips(const Mesh& mesh, std::size_t rows, std::size_t columns) {
+    return mesh.Precision() == MeshPrecision::Single && mesh.VertexCount() == rows * columns &&
+           mesh.Surfaces().size() == 1 && mesh.Primitives().size() == columns &&
+           mesh.Indices().size() == 2 * rows * columns;
+}
+
 } // namespace
 
 BuildResult BuildLatheMesh(const CurveRef& curve, const LatheParameters& parameters, Mesh& mesh,
@@ -207,11 +219,17 @@ BuildResult BuildLatheMesh(const CurveRef& curve, const LatheParameters& paramet
     if (!memory.Take(rows, columns, sizeof(SingleVertex)) ||
         rows * columns > std::numeric_limits<std::uint32_t>::max())
         return BuildResult::OutOfMemory;
-    if (!mesh.Prepare(rows * columns, 2 * rows * columns, columns, MeshPrecision::Single))
+    const bool keepStrips = HoldsStrips(mesh, rows, columns);
+    if (!keepStrips &&
+        !mesh.Prepare(rows * columns, 2 * rows * columns, columns, MeshPrecision::Single))
         return BuildResult::OutOfMemory;
-    Grid grid(mesh.AddSingleVertices(rows * columns), rows, columns);
-    SampleProfile(curve, parameters.steps, LatheDirection(curve, parameters.flipNormals), grid);
-    FillGrid(grid, MeasureInteriorNodes(curve), curve.closed);
-    AddStrips(static_cast<std::uint32_t>(rows), static_cast<std::uint32_t>(columns), mesh);
+    Grid grid(keepStrips ? mesh.MutableSingleVertices() : mesh.AddSingleVertices(rows * columns),
+              rows, columns);
+    const LatheFrame frame = MeasureInteriorNodes(curve);
+    SampleProfile(curve, parameters.steps, LatheDirection(curve, parameters.flipNormals), frame,
+                  grid);
+    FillGrid(grid, frame, curve.closed);
+    if (!keepStrips)
+        AddStrips(static_cast<std::uint32_t>(rows), static_cast<std::uint32_t>(columns), mesh);
     return BuildResult::Built;
 }

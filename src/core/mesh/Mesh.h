@@ -98,6 +98,7 @@ public:
     // Appends `count` single-precision vertices, left for the builder to write, and returns
     // the first.
     SingleVertex* AddSingleVertices(std::size_t count);
+    SingleVertex* MutableSingleVertices() { return m_single.data(); }
     // Starts a surface; the primitives begun after it belong to it.
     void BeginSurface(FrontWinding front);
     // Starts a primitive; the indices added after it belong to it.
