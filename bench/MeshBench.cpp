@@ -47,7 +47,7 @@ public:
             return;
         }
         primitives += m_arrays.modes.size();
-        numbers += m_arrays.vertices.size();
+        numbers += m_arrays.vertexFloats;
     }
 
     GLuint lists = 0;
@@ -108,6 +108,10 @@ void CountQuads(benchmark::State& state, std::size_t quads) {
 void RunBuild(benchmark::State& state, Builder build, bool lathe) {
     BuildCase c(state);
     CountingSink sink;
+    // The pane keeps its meshes from one edit to the next, and the floor writes into memory
+    // it touched before timing: the first build, which faults the mesh's pages in, is not
+    // the one measured.
+    build(c, sink);
     for (auto _ : state)
         benchmark::DoNotOptimize(build(c, sink));
     CountQuads(state, c.Quads(lathe));

@@ -150,9 +150,9 @@ void EmptyFrame(benchmark::State& state) {
 void LayOut(const Mesh& mesh, std::vector<GLfloat>& vertices, std::vector<GLuint>& indices) {
     vertices.clear();
     indices.clear();
-    for (std::size_t v = 0; v < mesh.VertexCount(); ++v) {
-        const MeshVector& p = mesh.Positions()[v];
-        const MeshVector& n = mesh.Normals()[v];
+    for (std::uint32_t v = 0; v < mesh.VertexCount(); ++v) {
+        const MeshVector p = mesh.Position(v);
+        const MeshVector n = mesh.Normal(v);
         for (const double value : {p.x, p.y, p.z, n.x, n.y, n.z})
             vertices.push_back(static_cast<GLfloat>(value));
     }

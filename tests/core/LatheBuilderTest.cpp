@@ -301,7 +301,7 @@ TEST(LatheBuilder, ASampleOnTheAxisTakesTheNormalOfTheSampleBefore) {
 }
 
 // The mesh's vertices, a position and a normal each: samples × sections of them.
-constexpr std::size_t kGridBytes = 6 * 24 * sizeof(MeshVector);
+constexpr std::size_t kGridBytes = 6 * 24 * sizeof(SingleVertex);
 
 struct MemoryCase {
     const char* name;
@@ -327,14 +327,14 @@ TEST_P(LatheMemory, FailureKeepsThePreviousListAndTellsTheUser) {
 // The new curve has 11 samples per meridian.
 INSTANTIATE_TEST_SUITE_P(
     Allocations, LatheMemory,
-    testing::Values(MemoryCase{"NoRoomForThePositions", 0},
-                    MemoryCase{"PositionsButNoNormals", 11 * 24 * sizeof(MeshVector)},
-                    MemoryCase{"OneByteShort", 2 * 11 * 24 * sizeof(MeshVector) - 1}),
+    testing::Values(MemoryCase{"NoRoomForTheVertices", 0},
+                    MemoryCase{"HalfTheVertices", 11 * 12 * sizeof(SingleVertex)},
+                    MemoryCase{"OneByteShort", 11 * 24 * sizeof(SingleVertex) - 1}),
     [](const testing::TestParamInfo<MemoryCase>& info) { return info.param.name; });
 
 TEST(LatheBuilder, BuildsWithinAnExactLimit) {
     PreviewFixture f({{10, 0}, {100, 100}, {150, 300}, {20, 400}}, false);
-    EXPECT_TRUE(f.BuildLathe({2 * kGridBytes}));
+    EXPECT_TRUE(f.BuildLathe({kGridBytes}));
     EXPECT_TRUE(f.prompt.shown.empty());
 }
 

@@ -6,6 +6,7 @@
 #include "core/model/Point.h"
 #include "core/preview/SolidSettings.h"
 
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 #include <map>
@@ -32,7 +33,7 @@ TEST(LatheMesh, OneSharedGridAndOneQuadStripPerMeridianPair) {
     const Mesh mesh = Built(f, false);
     const std::size_t rows = 2 * 3 + 1; // two pieces of three steps, and the start
     ASSERT_EQ(mesh.VertexCount(), rows * 7);
-    EXPECT_EQ(mesh.Normals().size(), mesh.VertexCount());
+    EXPECT_EQ(mesh.Precision(), MeshPrecision::Single) << "the lathe computes in floats";
     ASSERT_EQ(mesh.Surfaces().size(), 1u);
     ASSERT_EQ(mesh.Primitives().size(), 7u);
     for (std::size_t j = 0; j < 7; ++j) {
@@ -46,6 +47,39 @@ TEST(LatheMesh, OneSharedGridAndOneQuadStripPerMeridianPair) {
     std::size_t triangles = 0;
     mesh.ForEachTriangle(mesh.Surfaces()[0], [&](auto, auto, auto) { ++triangles; });
     EXPECT_EQ(triangles, 2 * (rows - 1) * 7);
+}
+
+void ExpectSameMesh(const Mesh& mesh, const Mesh& fresh) {
+    ASSERT_EQ(mesh.VertexCount(), fresh.VertexCount());
+    for (std::uint32_t v = 0; v < fresh.VertexCount(); ++v) {
+        ASSERT_EQ(mesh.Position(v), fresh.Position(v)) << v;
+        ASSERT_EQ(mesh.Normal(v), fresh.Normal(v)) << v;
+    }
+    EXPECT_TRUE(std::equal(mesh.Indices().begin(), mesh.Indices().end(), fresh.Indices().begin(),
+                           fresh.Indices().end()));
+    ASSERT_EQ(mesh.Primitives().size(), fresh.Primitives().size());
+    for (std::size_t p = 0; p < fresh.Primitives().size(); ++p) {
+        EXPECT_EQ(mesh.Primitives()[p].firstIndex, fresh.Primitives()[p].firstIndex);
+        EXPECT_EQ(mesh.Primitives()[p].indexCount, fresh.Primitives()[p].indexCount);
+    }
+    EXPECT_EQ(mesh.Surfaces().size(), fresh.Surfaces().size());
+}
+
+// A kept mesh filled again, by another curve of the same size or by other settings, ends up
+// as a fresh one would, its strips kept or laid anew.
+TEST(LatheMesh, RefilledMeshEqualsAFreshOne) {
+    DocFixture first({{10, 0}, {100, 100}, {150, 300}, {20, 400}, {30, 500}}, false);
+    DocFixture second({{0, 50}, {200, 120}, {90, 310}, {40, 420}, {0, 600}}, false);
+    DocFixture longer({{0, 50}, {200, 120}, {90, 310}, {40, 420}, {60, 500}, {0, 600}}, false);
+    Mesh kept;
+    for (DocFixture* f : {&first, &second, &longer, &first}) {
+        for (const int sections : {5, 9}) {
+            f->doc->solidSettings.sections = sections;
+            ASSERT_EQ(BuildLatheMesh(f->doc->Curve(), f->doc->solidSettings.Lathe(), kept),
+                      BuildResult::Built);
+            ExpectSameMesh(kept, Built(*f, false));
+        }
+    }
 }
 
 TEST(LatheMesh, CurvesWithoutAPieceHaveNoSolid) {

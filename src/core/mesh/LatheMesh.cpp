@@ -15,22 +15,20 @@
 
 namespace {
 
-// Single-precision values in the mesh's doubles: the solid has always been computed in
-// floats, and the preview hands on exactly those.
-using GridPoint = MeshVector;
-
 // rows samples per meridian, columns meridians, stored meridian by meridian: sampling, the
 // normals and the strips all walk along the meridians.
 class Grid {
 public:
-    Grid(GridPoint* cells, std::size_t rows, std::size_t columns)
+    Grid(SingleVertex* cells, std::size_t rows, std::size_t columns)
         : m_cells(cells), m_rows(rows), m_columns(columns) {}
-    GridPoint& At(std::size_t row, std::size_t column) { return m_cells[column * m_rows + row]; }
+    SingleVertex& At(std::size_t row, std::size_t column) { return m_cells[column * m_rows + row]; }
+    float* Position(std::size_t row, std::size_t column) { return At(row, column).position; }
+    float* Normal(std::size_t row, std::size_t column) { return At(row, column).normal; }
     std::size_t Rows() const { return m_rows; }
     std::size_t Columns() const { return m_columns; }
 
 private:
-    GridPoint* m_cells;
+    SingleVertex* m_cells;
     std::size_t m_rows;
     std::size_t m_columns;
 };
@@ -52,113 +50,131 @@ Direction LatheDirection(const CurveRef& curve, bool flipNormals) {
 }
 
 // The profile is sampled once and turned onto every meridian: each meridian's samples are the
-// same numbers, so the grid is as if each one had been sampled on its own. The samples wait in
-// the normal grid's first meridian, which the normals fill only afterwards.
-void SampleProfile(const CurveRef& curve, int steps, Direction direction, Grid& samples) {
+// same numbers, so the grid is as if each one had been sampled on its own. The samples' radii
+// and their heights, already in the mesh's frame, wait in the last meridian's normals, which
+// are computed after every meridian has been turned.
+//
+// The grid's y runs along the axis; the mesh makes it the third coordinate, negated, and
+// negates the first two normal components to match, each written once in its final form.
+void SampleProfile(const CurveRef& curve, int steps, Direction direction, const LatheFrame& frame,
+                   Grid& grid) {
+    const std::size_t last = grid.Columns() - 1;
     std::size_t i = 0;
     SampleCurve<float>(curve, steps, direction, SampleMode::EndInclusive, [&](float r, float y) {
-        samples.At(i++, 0) = {r, y, 0.0};
+        float* sample = grid.Normal(i++, last);
+        sample[0] = r;
+        sample[1] = -static_cast<float>((y - frame.midHeight) / frame.scale);
     });
-    assert(i == samples.Rows() && "the lathe grid has one row per sample");
+    assert(i == grid.Rows() && "the lathe grid has one row per sample");
 }
 
-void TurnSamples(Grid& samples, const LatheFrame& frame, Grid& points) {
-    const double angleStep = kFullTurn / static_cast<double>(points.Columns());
-    for (std::size_t j = 0; j < points.Columns(); ++j) {
-        const double angle = static_cast<double>(j) * angleStep;
-        const double c = std::cos(angle);
-        const double s = std::sin(angle);
-        for (std::size_t i = 0; i < points.Rows(); ++i) {
-            const auto r = static_cast<float>(samples.At(i, 0).x);
-            const auto y = static_cast<float>(samples.At(i, 0).y);
-            points.At(i, j) = {static_cast<float>(c * r / frame.scale),
-                               static_cast<float>(s * r / frame.scale),
-                               static_cast<float>((y - frame.midHeight) / frame.scale)};
-        }
+void TurnMeridian(Grid& grid, const LatheFrame& frame, std::size_t column) {
+    const double angle =
+        static_cast<double>(column) * (kFullTurn / static_cast<double>(grid.Columns()));
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    const std::size_t last = grid.Columns() - 1;
+    for (std::size_t i = 0; i < grid.Rows(); ++i) {
+        const float r = grid.Normal(i, last)[0];
+        const float height = grid.Normal(i, last)[1];
+        float* p = grid.Position(i, column);
+        p[0] = static_cast<float>(c * r / frame.scale);
+        p[1] = static_cast<float>(s * r / frame.scale);
+        p[2] = height;
     }
 }
 
-constexpr double kUndefined = std::numeric_limits<float>::quiet_NaN();
+constexpr float kUndefined = std::numeric_limits<float>::quiet_NaN();
 
-bool IsDefined(const GridPoint& normal) {
-    return !std::isnan(normal.x);
+bool IsDefined(const float* normal) {
+    return !std::isnan(normal[0]);
+}
+
+void SetNormal(float* to, float x, float y, float z) {
+    to[0] = x;
+    to[1] = y;
+    to[2] = z;
+}
+
+void CopyNormal(const float* from, float* to) {
+    SetNormal(to, from[0], from[1], from[2]);
 }
 
 // The unit normal of the ring vector crossed with the meridian vector; undefined where either
-// has no length (a sample on the axis, two equal samples).
-// The differences are taken in single precision, as the grid's values are.
-float Difference(double to, double from) {
-    return static_cast<float>(to) - static_cast<float>(from);
-}
-
-GridPoint UnitCross(const GridPoint& at, const GridPoint& ringNext, const GridPoint& meridianNext) {
-    const double rx = Difference(ringNext.x, at.x), ry = Difference(ringNext.y, at.y),
-                 rz = Difference(ringNext.z, at.z);
-    const double mx = Difference(meridianNext.x, at.x), my = Difference(meridianNext.y, at.y),
-                 mz = Difference(meridianNext.z, at.z);
+// has no length (a sample on the axis, two equal samples). The differences are taken in single
+// precision, as the grid's values are, and in the grid's frame, whose third coordinate the
+// mesh negates: turned into the mesh's frame afterwards, the normal's zeros keep their signs.
+void UnitCross(const float* at, const float* ringNext, const float* meridianNext, float* normal) {
+    const double rx = ringNext[0] - at[0], ry = ringNext[1] - at[1], rz = at[2] - ringNext[2];
+    const double mx = meridianNext[0] - at[0], my = meridianNext[1] - at[1],
+                 mz = at[2] - meridianNext[2];
     const double nx = ry * mz - rz * my, ny = rz * mx - rx * mz, nz = rx * my - ry * mx;
     const double length = std::sqrt(nx * nx + ny * ny + nz * nz);
     if (!(length > 0.0) || !std::isfinite(length))
-        return {kUndefined, kUndefined, kUndefined};
-    return {static_cast<float>(nx / length), static_cast<float>(ny / length),
-            static_cast<float>(nz / length)};
+        SetNormal(normal, kUndefined, kUndefined, kUndefined);
+    else
+        SetNormal(normal, -static_cast<float>(nx / length), -static_cast<float>(ny / length),
+                  static_cast<float>(nz / length));
 }
 
-// Meridian by meridian, as the grid is stored.
-void ComputeNormals(Grid& points, Grid& normals) {
-    const std::size_t rows = points.Rows();
-    const std::size_t columns = points.Columns();
-    for (std::size_t j = 0; j < columns; ++j) {
-        const std::size_t nextColumn = j + 1 == columns ? 0 : j + 1;
-        for (std::size_t i = 0; i < rows; ++i) {
-            const std::size_t nextRow = i + 1 == rows ? 0 : i + 1;
-            normals.At(i, j) =
-                UnitCross(points.At(i, j), points.At(i, nextColumn), points.At(nextRow, j));
-        }
+void ComputeMeridianNormals(Grid& grid, std::size_t column) {
+    const std::size_t rows = grid.Rows();
+    const std::size_t nextColumn = column + 1 == grid.Columns() ? 0 : column + 1;
+    for (std::size_t i = 0; i < rows; ++i) {
+        const std::size_t nextRow = i + 1 == rows ? 0 : i + 1;
+        UnitCross(grid.Position(i, column), grid.Position(i, nextColumn),
+                  grid.Position(nextRow, column), grid.Normal(i, column));
     }
 }
 
-void CopyRow(Grid& grid, std::size_t from, std::size_t to) {
-    for (std::size_t j = 0; j < grid.Columns(); ++j)
-        grid.At(to, j) = grid.At(from, j);
+// The first meridian's start normal decides for every meridian whether the start row takes
+// the second row's normals.
+bool StartNeedsRepair(Grid& grid) {
+    const float* start = grid.Normal(0, 0);
+    return !(start[0] < 0 || start[0] > 0 || start[1] < 0 || start[1] > 0 || start[2] < 0 ||
+             start[2] > 0);
 }
 
 // Undefined normals of the rows before the last take the nearest defined normal above them on
-// their meridian, or below them at the start; a meridian without any gets a zero normal.
-void FillUndefinedNormals(Grid& normals) {
-    const std::size_t rows = normals.Rows() - 1;
-    for (std::size_t j = 0; j < normals.Columns(); ++j) {
-        std::size_t first = 0;
-        while (first < rows && !IsDefined(normals.At(first, j)))
-            ++first;
-        GridPoint previous = first < rows ? normals.At(first, j) : GridPoint{};
-        for (std::size_t i = 0; i < rows; ++i) {
-            if (IsDefined(normals.At(i, j)))
-                previous = normals.At(i, j);
-            else
-                normals.At(i, j) = previous;
-        }
+// their meridian, or below them at the start; a meridian without any gets a zero normal (its
+// first two components negative zeros, as the mesh's frame turns them).
+void FillUndefinedNormals(Grid& grid, std::size_t column) {
+    const std::size_t rows = grid.Rows() - 1;
+    std::size_t first = 0;
+    while (first < rows && !IsDefined(grid.Normal(first, column)))
+        ++first;
+    float previous[3] = {-0.0f, -0.0f, 0.0f};
+    if (first < rows)
+        CopyNormal(grid.Normal(first, column), previous);
+    for (std::size_t i = 0; i < rows; ++i) {
+        if (IsDefined(grid.Normal(i, column)))
+            CopyNormal(grid.Normal(i, column), previous);
+        else
+            CopyNormal(previous, grid.Normal(i, column));
     }
 }
 
-void RepairEndRows(Grid& normals, bool closed) {
-    const GridPoint& start = normals.At(0, 0);
-    if (!(start.x < 0 || start.x > 0 || start.y < 0 || start.y > 0 || start.z < 0 || start.z > 0))
-        CopyRow(normals, 1, 0);
-    FillUndefinedNormals(normals);
-    const std::size_t last = normals.Rows() - 1;
-    CopyRow(normals, closed ? 0 : last - 1, last);
+void RepairEndRows(Grid& grid, std::size_t column, bool repairStart, bool closed) {
+    if (repairStart)
+        CopyNormal(grid.Normal(1, column), grid.Normal(0, column));
+    FillUndefinedNormals(grid, column);
+    const std::size_t last = grid.Rows() - 1;
+    CopyNormal(grid.Normal(closed ? 0 : last - 1, column), grid.Normal(last, column));
 }
 
-// The grid's y runs along the axis; the mesh turns it into the third coordinate, negated, and
-// negates the first two normal components to match.
-void TurnIntoMeshFrame(Grid& points, Grid& normals) {
-    for (std::size_t j = 0; j < points.Columns(); ++j)
-        for (std::size_t i = 0; i < points.Rows(); ++i) {
-            points.At(i, j).z = -points.At(i, j).z;
-            normals.At(i, j).x = -normals.At(i, j).x;
-            normals.At(i, j).y = -normals.At(i, j).y;
-        }
+// Meridian by meridian, each one turned just before the normals of the one before it need it,
+// so that every vertex is written while its neighbours are still in the cache.
+void FillGrid(Grid& grid, const LatheFrame& frame, bool closed) {
+    TurnMeridian(grid, frame, 0);
+    bool repairStart = false;
+    for (std::size_t j = 0; j < grid.Columns(); ++j) {
+        if (j + 1 < grid.Columns())
+            TurnMeridian(grid, frame, j + 1);
+        ComputeMeridianNormals(grid, j);
+        if (j == 0)
+            repairStart = StartNeedsRepair(grid);
+        RepairEndRows(grid, j, repairStart, closed);
+    }
 }
 
 void AddStrips(std::uint32_t rows, std::uint32_t columns, Mesh& mesh) {
@@ -172,6 +188,15 @@ void AddStrips(std::uint32_t rows, std::uint32_t columns, Mesh& mesh) {
             *at++ = jNext * rows + i;
         }
     }
+}
+
+// Only this builder makes single-precision meshes, and its strips follow from the grid's size
+// alone: a mesh it built on a grid of the same size already holds them, and an edit that keeps
+// the settings rewrites only the vertices.
+bool HoldsStrips(const Mesh& mesh, std::size_t rows, std::size_t columns) {
+    return mesh.Precision() == MeshPrecision::Single && mesh.VertexCount() == rows * columns &&
+           mesh.Surfaces().size() == 1 && mesh.Primitives().size() == columns &&
+           mesh.Indices().size() == 2 * rows * columns;
 }
 
 } // namespace
@@ -191,19 +216,20 @@ BuildResult BuildLatheMesh(const CurveRef& curve, const LatheParameters& paramet
 
     // Indices are 32 bits wide.
     BuildMemory memory(limit);
-    if (!memory.Take(rows, columns, 2 * sizeof(MeshVector)) ||
+    if (!memory.Take(rows, columns, sizeof(SingleVertex)) ||
         rows * columns > std::numeric_limits<std::uint32_t>::max())
         return BuildResult::OutOfMemory;
-    if (!mesh.Prepare(rows * columns, 2 * rows * columns, columns))
+    const bool keepStrips = HoldsStrips(mesh, rows, columns);
+    if (!keepStrips &&
+        !mesh.Prepare(rows * columns, 2 * rows * columns, columns, MeshPrecision::Single))
         return BuildResult::OutOfMemory;
-    mesh.AddVertices(rows * columns);
-    Grid points(mesh.MutablePositions(), rows, columns);
-    Grid normals(mesh.MutableNormals(), rows, columns);
-    SampleProfile(curve, parameters.steps, LatheDirection(curve, parameters.flipNormals), normals);
-    TurnSamples(normals, MeasureInteriorNodes(curve), points);
-    ComputeNormals(points, normals);
-    RepairEndRows(normals, curve.closed);
-    TurnIntoMeshFrame(points, normals);
-    AddStrips(static_cast<std::uint32_t>(rows), static_cast<std::uint32_t>(columns), mesh);
+    Grid grid(keepStrips ? mesh.MutableSingleVertices() : mesh.AddSingleVertices(rows * columns),
+              rows, columns);
+    const LatheFrame frame = MeasureInteriorNodes(curve);
+    SampleProfile(curve, parameters.steps, LatheDirection(curve, parameters.flipNormals), frame,
+                  grid);
+    FillGrid(grid, frame, curve.closed);
+    if (!keepStrips)
+        AddStrips(static_cast<std::uint32_t>(rows), static_cast<std::uint32_t>(columns), mesh);
     return BuildResult::Built;
 }

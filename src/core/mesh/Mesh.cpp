@@ -7,8 +7,7 @@
 namespace {
 
 // Makes `spare` big enough for `size` elements when `kept` is not; false when memory runs out.
-template <class T>
-bool MakeRoom(const std::vector<T>& kept, std::size_t size, std::vector<T>& spare) {
+template <class Vector> bool MakeRoom(const Vector& kept, std::size_t size, Vector& spare) {
     if (kept.capacity() >= size)
         return true;
     try {
@@ -21,7 +20,7 @@ bool MakeRoom(const std::vector<T>& kept, std::size_t size, std::vector<T>& spar
     return true;
 }
 
-template <class T> void TakeRoom(std::vector<T>& kept, std::vector<T>& spare) {
+template <class Vector> void TakeRoom(Vector& kept, Vector& spare) {
     if (spare.capacity() > kept.capacity())
         kept.swap(spare);
     kept.clear();
@@ -29,37 +28,54 @@ template <class T> void TakeRoom(std::vector<T>& kept, std::vector<T>& spare) {
 
 } // namespace
 
-bool Mesh::Prepare(std::size_t vertices, std::size_t indices, std::size_t primitives) {
+bool Mesh::Prepare(std::size_t vertices, std::size_t indices, std::size_t primitives,
+                   MeshPrecision precision) {
+    const bool single = precision == MeshPrecision::Single;
     std::vector<MeshVector> positions;
     std::vector<MeshVector> normals;
-    std::vector<std::uint32_t> indexRoom;
+    decltype(m_single) singleRoom;
+    Indexes indexRoom;
     std::vector<MeshPrimitive> primitiveRoom;
-    if (!MakeRoom(m_positions, vertices, positions) || !MakeRoom(m_normals, vertices, normals) ||
+    if (!MakeRoom(m_positions, single ? 0 : vertices, positions) ||
+        !MakeRoom(m_normals, single ? 0 : vertices, normals) ||
+        !MakeRoom(m_single, single ? vertices : 0, singleRoom) ||
         !MakeRoom(m_indices, indices, indexRoom) ||
         !MakeRoom(m_primitives, primitives, primitiveRoom))
         return false;
+    m_precision = precision;
     TakeRoom(m_positions, positions);
     TakeRoom(m_normals, normals);
+    TakeRoom(m_single, singleRoom);
     TakeRoom(m_indices, indexRoom);
     TakeRoom(m_primitives, primitiveRoom);
     m_surfaces.clear();
     return true;
 }
 
-bool Mesh::Reset(std::size_t vertices, std::size_t indices, std::size_t primitives) {
+bool Mesh::Reset(std::size_t vertices, std::size_t indices, std::size_t primitives,
+                 MeshPrecision precision) {
     *this = Mesh();
-    return Prepare(vertices, indices, primitives);
+    return Prepare(vertices, indices, primitives, precision);
 }
 
 std::uint32_t Mesh::AddVertex(const MeshVector& position, const MeshVector& normal) {
+    assert(m_precision == MeshPrecision::Double && "a double vertex goes into a double mesh");
     m_positions.push_back(position);
     m_normals.push_back(normal);
     return static_cast<std::uint32_t>(m_positions.size() - 1);
 }
 
 void Mesh::AddVertices(std::size_t count) {
+    assert(m_precision == MeshPrecision::Double && "double vertices go into a double mesh");
     m_positions.resize(m_positions.size() + count);
     m_normals.resize(m_normals.size() + count);
+}
+
+SingleVertex* Mesh::AddSingleVertices(std::size_t count) {
+    assert(m_precision == MeshPrecision::Single && "single vertices go into a single mesh");
+    const std::size_t first = m_single.size();
+    m_single.resize(first + count);
+    return m_single.data() + first;
 }
 
 void Mesh::BeginSurface(FrontWinding front) {
@@ -73,7 +89,7 @@ void Mesh::BeginPrimitive(PrimitiveKind kind) {
 }
 
 void Mesh::AddIndex(std::uint32_t vertex) {
-    assert(!m_primitives.empty() && vertex < m_positions.size() && "an index names a vertex");
+    assert(!m_primitives.empty() && vertex < VertexCount() && "an index names a vertex");
     m_indices.push_back(vertex);
     ++m_primitives.back().indexCount;
 }

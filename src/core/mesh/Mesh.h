@@ -4,16 +4,38 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
-// Doubles hold the lathe's single-precision numbers and the prism's double ones exactly, so
-// whoever plays a mesh hands on the very numbers its builder computed.
+// The prism's numbers: whoever plays a mesh hands on the very numbers its builder computed.
 struct MeshVector {
     double x = 0.0;
     double y = 0.0;
     double z = 0.0;
     friend bool operator==(const MeshVector&, const MeshVector&) = default;
 };
+
+// A vertex of a single-precision mesh (the lathe's), laid out as the pane's vertex buffers
+// take it, so that the builder writes each vertex once in its final form.
+struct SingleVertex {
+    float position[3];
+    float normal[3];
+};
+
+// Leaves new elements uninitialized: a builder overwrites them all, and zeroing them first
+// would be one more pass over the mesh's largest array.
+template <class T> struct UninitializedAllocator : std::allocator<T> {
+    template <class U> struct rebind { using other = UninitializedAllocator<U>; };
+    UninitializedAllocator() = default;
+    template <class U> UninitializedAllocator(const UninitializedAllocator<U>&) {}
+    template <class U> void construct(U* at) { ::new (static_cast<void*>(at)) U; }
+    template <class U, class... Args> void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+
+enum class MeshPrecision : std::uint8_t { Double, Single };
 
 enum class PrimitiveKind : std::uint8_t { Triangles, TriangleStrip, TriangleFan, QuadStrip };
 
@@ -34,22 +56,38 @@ struct MeshSurface {
     FrontWinding front = FrontWinding::CounterClockwise;
 };
 
+// Its vertices are doubles (Positions, Normals) or single-precision (SingleVertices), as
+// Prepare asked; Position and Normal read either kind.
 class Mesh {
 public:
+    using Indexes = std::vector<std::uint32_t, UninitializedAllocator<std::uint32_t>>;
+
+    MeshPrecision Precision() const { return m_precision; }
     const std::vector<MeshVector>& Positions() const { return m_positions; }
     const std::vector<MeshVector>& Normals() const { return m_normals; }
-    const std::vector<std::uint32_t>& Indices() const { return m_indices; }
+    const SingleVertex* SingleVertices() const { return m_single.data(); }
+    MeshVector Position(std::uint32_t vertex) const {
+        return m_precision == MeshPrecision::Single ? Widen(m_single[vertex].position)
+                                                    : m_positions[vertex];
+    }
+    MeshVector Normal(std::uint32_t vertex) const {
+        return m_precision == MeshPrecision::Single ? Widen(m_single[vertex].normal)
+                                                    : m_normals[vertex];
+    }
+    const Indexes& Indices() const { return m_indices; }
     const std::vector<MeshPrimitive>& Primitives() const { return m_primitives; }
     const std::vector<MeshSurface>& Surfaces() const { return m_surfaces; }
-    std::size_t VertexCount() const { return m_positions.size(); }
+    std::size_t VertexCount() const { return m_positions.size() + m_single.size(); }
 
     // Empties the mesh and makes room for the sizes given; false when they do not fit in
     // memory, the mesh then being empty.
-    bool Reset(std::size_t vertices, std::size_t indices, std::size_t primitives);
+    bool Reset(std::size_t vertices, std::size_t indices, std::size_t primitives,
+               MeshPrecision precision = MeshPrecision::Double);
     // As Reset, but keeps the storage the mesh already has, so that a builder filling the same
     // mesh again allocates nothing; false when the sizes do not fit in memory, the mesh then
     // unchanged.
-    bool Prepare(std::size_t vertices, std::size_t indices, std::size_t primitives);
+    bool Prepare(std::size_t vertices, std::size_t indices, std::size_t primitives,
+                 MeshPrecision precision = MeshPrecision::Double);
 
     std::uint32_t AddVertex(const MeshVector& position, const MeshVector& normal);
     // Appends `count` zero vertices, for a builder that computes them in place through the
@@ -57,6 +95,10 @@ public:
     void AddVertices(std::size_t count);
     MeshVector* MutablePositions() { return m_positions.data(); }
     MeshVector* MutableNormals() { return m_normals.data(); }
+    // Appends `count` single-precision vertices, left for the builder to write, and returns
+    // the first.
+    SingleVertex* AddSingleVertices(std::size_t count);
+    SingleVertex* MutableSingleVertices() { return m_single.data(); }
     // Starts a surface; the primitives begun after it belong to it.
     void BeginSurface(FrontWinding front);
     // Starts a primitive; the indices added after it belong to it.
@@ -73,9 +115,13 @@ public:
     void ForEachTriangle(const MeshSurface& surface, Triangle&& triangle) const;
 
 private:
+    static MeshVector Widen(const float (&v)[3]) { return {v[0], v[1], v[2]}; }
+
+    MeshPrecision m_precision = MeshPrecision::Double;
     std::vector<MeshVector> m_positions;
     std::vector<MeshVector> m_normals;
-    std::vector<std::uint32_t> m_indices;
+    std::vector<SingleVertex, UninitializedAllocator<SingleVertex>> m_single;
+    Indexes m_indices;
     std::vector<MeshPrimitive> m_primitives;
     std::vector<MeshSurface> m_surfaces;
 };

@@ -50,8 +50,8 @@ void PlaySurface(GlSink& sink, const Mesh& mesh, const MeshSurface& surface,
             const bool normal = style.normals == PlayStyle::Normals::PerVertex ||
                                 (style.normals == PlayStyle::Normals::PerPair && k % 2 == 0);
             if (normal)
-                PlayNormal(sink, mesh.Normals()[vertex], style.singlePrecision);
-            PlayVertex(sink, mesh.Positions()[vertex], style);
+                PlayNormal(sink, mesh.Normal(vertex), style.singlePrecision);
+            PlayVertex(sink, mesh.Position(vertex), style);
         }
         sink.End();
     }

@@ -15,7 +15,7 @@ bool PairsShareNormals(const Mesh& mesh, const MeshSurface& surface) {
         const MeshPrimitive& primitive = mesh.Primitives()[surface.firstPrimitive + p];
         const std::uint32_t* at = mesh.Indices().data() + primitive.firstIndex;
         for (std::uint32_t k = 1; k < primitive.indexCount; k += 2)
-            if (!(mesh.Normals()[at[k]] == mesh.Normals()[at[k - 1]]))
+            if (!(mesh.Normal(at[k]) == mesh.Normal(at[k - 1])))
                 return false;
     }
     return true;
@@ -29,19 +29,72 @@ GLfloat* Put(GLfloat* to, const MeshVector& v) {
     return to + 3;
 }
 
-bool Size(SurfaceArrays& arrays, std::size_t vertexFloats, std::size_t indices,
-          std::size_t primitives) {
+template <class T> bool Fit(std::vector<T>& room, std::size_t size) {
     try {
-        arrays.vertices.resize(vertexFloats);
-        arrays.indices.resize(indices);
-        arrays.modes.resize(primitives);
-        arrays.counts.resize(primitives);
-        arrays.firsts.resize(primitives);
+        room.resize(size);
     } catch (const std::bad_alloc&) {
         return false;
     } catch (const std::length_error&) {
         return false;
     }
+    return true;
+}
+
+// A single-precision mesh's vertices are the arrays' layout when the style sends every normal.
+bool LaidOutAlready(const Mesh& mesh, const PlayStyle& style) {
+    static_assert(sizeof(SingleVertex) == 6 * sizeof(GLfloat));
+    return mesh.Precision() == MeshPrecision::Single &&
+           style.normals == PlayStyle::Normals::PerVertex;
+}
+
+bool PointVertices(const Mesh& mesh, std::uint32_t low, std::size_t vertexCount,
+                   const PlayStyle& style, SurfaceArrays& arrays) {
+    arrays.vertexFloats = vertexCount * arrays.FloatsPerVertex();
+    if (LaidOutAlready(mesh, style)) {
+        arrays.vertices = vertexCount == 0 ? nullptr : mesh.SingleVertices()[low].position;
+        return true;
+    }
+    if (!Fit(arrays.vertexRoom, arrays.vertexFloats))
+        return false;
+    GLfloat* to = arrays.vertexRoom.data();
+    for (std::uint32_t v = 0; v < vertexCount; ++v) {
+        to = Put(to, mesh.Position(low + v));
+        if (arrays.normals)
+            to = Put(to, mesh.Normal(low + v));
+    }
+    arrays.vertices = arrays.vertexRoom.data();
+    return true;
+}
+
+// The surface's primitives follow one another in the mesh's indices; counted from vertex 0
+// they need no copy.
+bool PointIndices(const Mesh& mesh, const MeshSurface& surface, std::uint32_t low,
+                  SurfaceArrays& arrays) {
+    const MeshPrimitive* primitives = mesh.Primitives().data() + surface.firstPrimitive;
+    const std::uint32_t* indices = mesh.Indices().data();
+    const std::size_t base = surface.primitiveCount == 0 ? 0 : primitives[0].firstIndex;
+    bool inPlace = low == 0;
+    std::size_t first = 0;
+    for (std::uint32_t p = 0; p < surface.primitiveCount; ++p) {
+        inPlace = inPlace && primitives[p].firstIndex == base + first;
+        arrays.modes[p] = GlPrimitive(primitives[p].kind);
+        arrays.counts[p] = static_cast<GLsizei>(primitives[p].indexCount);
+        arrays.firsts[p] = first;
+        first += primitives[p].indexCount;
+    }
+    arrays.indexCount = first;
+    if (inPlace) {
+        arrays.indices = indices + base;
+        return true;
+    }
+    if (!Fit(arrays.indexRoom, first))
+        return false;
+    for (std::uint32_t p = 0; p < surface.primitiveCount; ++p) {
+        const std::uint32_t* at = indices + primitives[p].firstIndex;
+        for (std::uint32_t k = 0; k < primitives[p].indexCount; ++k)
+            arrays.indexRoom[arrays.firsts[p] + k] = at[k] - low;
+    }
+    arrays.indices = arrays.indexRoom.data();
     return true;
 }
 
@@ -67,23 +120,9 @@ bool FillSurfaceArrays(const Mesh& mesh, const MeshSurface& surface, const PlayS
     }
     arrays.normals = style.normals != PlayStyle::Normals::None;
     const std::size_t vertexCount = indexCount == 0 ? 0 : high - low + 1;
-    if (!Size(arrays, vertexCount * arrays.FloatsPerVertex(), indexCount, surface.primitiveCount))
+    if (!Fit(arrays.modes, surface.primitiveCount) || !Fit(arrays.counts, surface.primitiveCount) ||
+        !Fit(arrays.firsts, surface.primitiveCount))
         return false;
-    GLfloat* to = arrays.vertices.data();
-    for (std::size_t v = 0; v < vertexCount; ++v) {
-        to = Put(to, mesh.Positions()[low + v]);
-        if (arrays.normals)
-            to = Put(to, mesh.Normals()[low + v]);
-    }
-    std::size_t first = 0;
-    for (std::uint32_t p = 0; p < surface.primitiveCount; ++p) {
-        arrays.modes[p] = GlPrimitive(primitives[p].kind);
-        arrays.counts[p] = static_cast<GLsizei>(primitives[p].indexCount);
-        arrays.firsts[p] = first;
-        const std::uint32_t* at = indices + primitives[p].firstIndex;
-        for (std::uint32_t k = 0; k < primitives[p].indexCount; ++k)
-            arrays.indices[first + k] = at[k] - low;
-        first += primitives[p].indexCount;
-    }
-    return true;
+    return PointVertices(mesh, low, vertexCount, style, arrays) &&
+           PointIndices(mesh, surface, indexCount == 0 ? 0 : low, arrays);
 }

@@ -87,7 +87,7 @@ void OpenGlSink::DrawSurface(const Mesh& mesh, const MeshSurface& surface, const
 
 bool OpenGlSink::Upload(const Mesh& mesh, const MeshSurface& surface, const PlayStyle& style,
                         SurfaceBuffers& buffers) {
-    if (!FillSurfaceArrays(mesh, surface, style, m_arrays) || m_arrays.indices.empty())
+    if (!FillSurfaceArrays(mesh, surface, style, m_arrays) || m_arrays.indexCount == 0)
         return false;
     try {
         buffers.modes = m_arrays.modes;
@@ -106,13 +106,13 @@ bool OpenGlSink::Upload(const Mesh& mesh, const MeshSurface& surface, const Play
     }
     gl.glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
     gl.glBufferData(GL_ARRAY_BUFFER,
-                    static_cast<GLsizeiptr>(m_arrays.vertices.size() * sizeof(GLfloat)),
-                    m_arrays.vertices.data(), GL_STATIC_DRAW);
+                    static_cast<GLsizeiptr>(m_arrays.vertexFloats * sizeof(GLfloat)),
+                    m_arrays.vertices, GL_STATIC_DRAW);
     gl.glBindBuffer(GL_ARRAY_BUFFER, 0);
     gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
     gl.glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                    static_cast<GLsizeiptr>(m_arrays.indices.size() * sizeof(GLuint)),
-                    m_arrays.indices.data(), GL_STATIC_DRAW);
+                    static_cast<GLsizeiptr>(m_arrays.indexCount * sizeof(GLuint)), m_arrays.indices,
+                    GL_STATIC_DRAW);
     gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     return true;
 }
