@@ -8,6 +8,11 @@
 #include <iostream>
 #include <sys/stat.h>
 
+int UsageError(const std::string& problem) {
+    std::cerr << "vorlan: " << problem << " (see 'vorlan --help')\n";
+    return kExitUsage;
+}
+
 std::optional<CommandLine> ParseCommandLine(const Arguments& args,
                                             std::initializer_list<Option> options,
                                             std::string& problem) {

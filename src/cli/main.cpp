@@ -58,15 +58,6 @@ constexpr Command kCommands[] = {
     {"copy", RunCopy}, {"vrml", RunVrml},       {"mesh", RunMesh},        {"measure", RunMeasure},
 };
 
-} // namespace
-
-int UsageError(const std::string& problem) {
-    std::cerr << "vorlan: " << problem << " (see 'vorlan --help')\n";
-    return kExitUsage;
-}
-
-namespace {
-
 bool AsksForHelp(std::string_view arg) {
     return arg == "--help" || arg == "-h";
 }

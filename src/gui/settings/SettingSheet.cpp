@@ -31,9 +31,9 @@ void CSettingSheet::SetActivePage(int index) {
     m_current = index;
 }
 
-int CSettingSheet::exec() {
+void CSettingSheet::showEvent(QShowEvent* event) {
     LoadShownPage();
-    return QDialog::exec();
+    QDialog::showEvent(event);
 }
 
 void CSettingSheet::LoadShownPage() {

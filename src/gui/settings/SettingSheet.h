@@ -26,8 +26,11 @@ public:
     CSettingPage* Page(int index) const { return m_pages.at(static_cast<std::size_t>(index)); }
     QTabWidget* Tabs() const { return m_tabs; }
 
-    int exec() override;
     void accept() override;
+
+protected:
+    // The page on top takes its values when the sheet first shows, however it is run.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void LoadShownPage();
