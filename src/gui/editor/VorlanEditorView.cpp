@@ -14,50 +14,16 @@
 #include <QScrollBar>
 #include <algorithm>
 
-namespace {
-
-CNode NodeAt(CPoint point) {
-    return CNode(point.x, point.y);
-}
-
-QPoint ToQt(CPoint point) {
-    return {point.x, point.y};
-}
-
-// The circle in the bounding square (x - r, y - r) to (x + r, y + r), right and bottom edges
-// excluded, as the node markers are drawn.
-QRect Disc(CPoint centre, int radius) {
-    return {centre.x - radius, centre.y - radius, 2 * radius - 1, 2 * radius - 1};
-}
-
-// Two discs for each of `count` members, `at(i)` giving member i's pair of centres; each
-// disc inverts the pixels inside it, so drawing it again restores them.
-template <class At>
-void InvertDiscPairs(QImage& surface, QPoint scroll, int radius, std::size_t count, At at) {
-    QPainter painter(&surface);
-    painter.translate(-scroll);
-    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto [first, second] = at(i);
-        painter.drawEllipse(Disc(first, radius));
-        painter.drawEllipse(Disc(second, radius));
-    }
-}
-
-void DrawPath(QPainter& painter, const DragPath& path) {
-    for (int i = 1; i < path.count; ++i)
-        if (path.points[i - 1] != path.points[i])
-            painter.drawLine(ToQt(path.points[i - 1]), ToQt(path.points[i]));
-}
-
-} // namespace
-
 CVorlanEditorView::CVorlanEditorView(Profile& profile, CVorlanEditorDoc& document, Prompt& prompt,
                                      QWidget* parent)
     : QAbstractScrollArea(parent), m_profile(profile), m_document(document),
-      m_settings(EditorSettings::Read(profile)), m_tools(document, *this, prompt) {
+      m_settings(EditorSettings::Read(profile)),
+      m_feedback(m_surface, m_settings, document,
+                 {[this] { return ScrollPosition(); }, [this] { EnsureSurface(); },
+                  [this] { viewport()->update(); },
+                  [this](const QString& text) { emit statusMessage(text); },
+                  [this] { return m_tools.Captured(); }}),
+      m_tools(document, m_feedback, prompt) {
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::NoFrame);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -136,17 +102,9 @@ void CVorlanEditorView::RenderSurface() {
                          m_settings.MarkerRadius()});
     }
     m_surfaceStale = false;
-    // The snap marker and the rubber band outlive a repaint; drag markers are drawn anew by
-    // the next move.
-    if (!m_gridOn || m_tools.Captured())
-        m_snapMarker.reset();
-    if (m_snapMarker)
-        DrawSnapMarker(*m_snapMarker);
-    if (m_tools.State() != ToolState::RubberBand)
-        m_rubberBand.reset();
-    if (m_rubberBand)
-        DrawRubberBand(*m_rubberBand);
-    RestoreGroupMarkers();
+    m_feedback.ShowAgainAfterRepaint({m_gridOn && !m_tools.Captured(),
+                                      m_tools.State() == ToolState::RubberBand, m_tools.Captured(),
+                                      m_tools.Group().Entries()});
 }
 
 void CVorlanEditorView::EnsureSurface() {
@@ -265,117 +223,4 @@ void CVorlanEditorView::mouseReleaseEvent(QMouseEvent* event) {
         return;
     PrepareTools();
     m_tools.Release(CurvePoint(event));
-}
-
-void CVorlanEditorView::ShowStatus(std::string_view text) {
-    emit statusMessage(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-}
-
-// Not-xor with a black pen and fill inverts the disc, so drawing it again removes it.
-void CVorlanEditorView::DrawSnapMarker(CPoint at) {
-    QPainter painter(&m_surface);
-    painter.translate(-ScrollPosition());
-    painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::black);
-    painter.drawEllipse(Disc(at, m_settings.MarkerRadius()));
-}
-
-void CVorlanEditorView::MoveSnapMarker(CPoint to) {
-    EnsureSurface();
-    if (m_snapMarker)
-        DrawSnapMarker(*m_snapMarker);
-    DrawSnapMarker(to);
-    m_snapMarker = to;
-    viewport()->update();
-}
-
-// The band's right and bottom edges are left out, as the selection leaves them out.
-void CVorlanEditorView::DrawRubberBand(const CRect& band) {
-    const int left = std::min(band.left, band.right);
-    const int right = std::max(band.left, band.right);
-    const int top = std::min(band.top, band.bottom);
-    const int bottom = std::max(band.top, band.bottom);
-    if (right - left < 2 || bottom - top < 2)
-        return;
-    QPainter painter(&m_surface);
-    painter.translate(-ScrollPosition());
-    painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    QPen dotted(Qt::black, 1, Qt::CustomDashLine);
-    dotted.setDashPattern({3, 3});
-    painter.setPen(dotted);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
-}
-
-void CVorlanEditorView::MoveRubberBand(const CRect& from, const CRect& to) {
-    EnsureSurface();
-    if (m_rubberBand)
-        DrawRubberBand(from);
-    DrawRubberBand(to);
-    m_rubberBand = to;
-    viewport()->update();
-}
-
-void CVorlanEditorView::RestoreGroupMarkers() {
-    const auto entries = m_tools.Group().Entries();
-    if (!m_tools.Captured() || m_markersFrom.size() != entries.size()) {
-        m_markersFrom.clear();
-        return;
-    }
-    InvertDiscPairs(m_surface, ScrollPosition(), m_settings.MarkerRadius(), entries.size(),
-                    [&](std::size_t i) {
-                        return std::pair{m_markersFrom[i], entries[i].position};
-                    });
-}
-
-void CVorlanEditorView::DrawGroupMarkers(const CGroupRecord& group) {
-    EnsureSurface();
-    const auto entries = group.Entries();
-    if (!m_tools.Captured())
-        m_markersFrom.clear();
-    else if (m_markersFrom.size() != entries.size()) {
-        m_markersFrom.clear();
-        for (const GroupEntry& entry : entries)
-            m_markersFrom.push_back(entry.drawn);
-    }
-    InvertDiscPairs(m_surface, ScrollPosition(), m_settings.MarkerRadius(), entries.size(),
-                    [&](std::size_t i) {
-                        return std::pair{entries[i].drawn, entries[i].position};
-                    });
-    viewport()->update();
-}
-
-// The dragged node's lines and pieces are painted out in the background colour and drawn
-// anew; the rest of the picture waits for the repaint after the release.
-void CVorlanEditorView::DrawDragFeedback(const DragFeedback& plan) {
-    EnsureSurface();
-    QPainter painter(&m_surface);
-    painter.translate(-ScrollPosition());
-    CPainterCanvas canvas(painter, m_settings);
-    if (plan.singleNode) {
-        painter.setPen(Qt::white);
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(Disc(plan.from, 3));
-        painter.setPen(Qt::black);
-        painter.setBrush(QColor(128, 128, 128));
-        painter.drawEllipse(Disc(plan.to, 3));
-        viewport()->update();
-        return;
-    }
-    canvas.SelectErasePen();
-    DrawPath(painter, plan.erase);
-    canvas.SelectPen(EditorPen::Dotted);
-    DrawPath(painter, plan.line);
-    const auto segments = [&](const CDragWindow& window) {
-        for (int s = 1; s <= plan.segments; ++s)
-            DrawCurveSegment(canvas, NodeAt(window.W(s)), NodeAt(window.W(s + 1)),
-                             NodeAt(window.W(s + 2)), NodeAt(window.W(s + 3)),
-                             m_document.curveSettings.steps);
-    };
-    canvas.SelectErasePen();
-    segments(plan.before);
-    canvas.SelectPen(EditorPen::Curve);
-    segments(plan.after);
-    viewport()->update();
 }

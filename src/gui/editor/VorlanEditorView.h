@@ -6,18 +6,16 @@
 
 #include "core/editor/EditorSettings.h"
 #include "core/tools/EditorTools.h"
-#include "core/tools/ToolFeedback.h"
+#include "gui/editor/EditorFeedback.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
-#include <optional>
-#include <vector>
 
 class CVorlanEditorDoc;
 class Profile;
 class Prompt;
 
-class CVorlanEditorView : public QAbstractScrollArea, private ToolFeedback {
+class CVorlanEditorView : public QAbstractScrollArea {
     Q_OBJECT
 public:
     static constexpr int kPageSize = 250;
@@ -73,13 +71,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // ToolFeedback
-    void ShowStatus(std::string_view text) override;
-    void MoveSnapMarker(CPoint to) override;
-    void MoveRubberBand(const CRect& from, const CRect& to) override;
-    void DrawGroupMarkers(const CGroupRecord& group) override;
-    void DrawDragFeedback(const DragFeedback& plan) override;
-
     void UpdateScrollRanges();
     void ScrollPage(int direction);
     void RenderSurface();
@@ -87,23 +78,14 @@ private:
     CPoint CurvePoint(const QMouseEvent* event) const;
     void PrepareTools();
     void UpdateCursor();
-    void DrawSnapMarker(CPoint at);
-    void DrawRubberBand(const CRect& band);
-    void RestoreGroupMarkers();
 
     Profile& m_profile;
     CVorlanEditorDoc& m_document;
     EditorSettings m_settings;
-    CEditorTools m_tools;
-    bool m_gridOn = false;
+    // The picture the pane shows; the feedback draws on it between repaints.
     QImage m_surface;
     bool m_surfaceStale = true;
-    // What the feedback has put on the surface since the last repaint, so that a repaint
-    // can show it again and a second drawing always removes the first.
-    std::optional<CPoint> m_snapMarker;
-    std::optional<CRect> m_rubberBand;
-    // Where the group's members stood when their markers were first drawn in this drag:
-    // the moves' inversions cancel in pairs, so the surface differs from a repaint by
-    // inverted discs at these points and at the members' new positions.
-    std::vector<CPoint> m_markersFrom;
+    CEditorFeedback m_feedback;
+    CEditorTools m_tools;
+    bool m_gridOn = false;
 };
