@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
+    out.mkpath(".");
     for (const Shot& shot : kShots) {
         PreviewHarness pane(480, 480);
         pane.Open(std::string(VORLAN_EXAMPLES "/") + shot.example);
