@@ -30,6 +30,7 @@ public:
     void SetTool(Tool tool) { m_tool = tool; }
     // The grid snaps every mouse point while it is on.
     void SetGrid(bool on, int gridSize);
+    bool GridOn() const { return m_gridOn; }
 
     void Press(CPoint point);
     void Move(CPoint point);

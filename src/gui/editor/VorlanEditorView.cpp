@@ -24,6 +24,7 @@ CVorlanEditorView::CVorlanEditorView(Profile& profile, CVorlanEditorDoc& documen
                   [this](const QString& text) { emit statusMessage(text); },
                   [this] { return m_tools.Captured(); }}),
       m_tools(document, m_feedback, prompt) {
+    m_tools.SetGrid(false, m_settings.gridSize);
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::NoFrame);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -49,8 +50,13 @@ void CVorlanEditorView::Redraw() {
 }
 
 void CVorlanEditorView::ToggleGrid() {
-    m_gridOn = !m_gridOn;
+    m_tools.SetGrid(!GridOn(), m_settings.gridSize);
     Redraw();
+}
+
+void CVorlanEditorView::SetSettings(const EditorSettings& settings) {
+    m_settings = settings;
+    m_tools.SetGrid(GridOn(), m_settings.gridSize);
 }
 
 void CVorlanEditorView::SetTool(Tool tool) {
@@ -95,14 +101,14 @@ void CVorlanEditorView::RenderSurface() {
         painter.translate(-ScrollPosition());
         CPainterCanvas canvas(painter, m_settings);
         canvas.Background();
-        if (m_gridOn)
+        if (GridOn())
             DrawEditorGrid(canvas, m_settings.gridSize);
         DrawEditorCurve(canvas, m_document.Curve(),
                         {m_document.curveSettings.steps, m_settings.drawPolygon != 0,
                          m_settings.MarkerRadius()});
     }
     m_surfaceStale = false;
-    m_feedback.ShowAgainAfterRepaint({m_gridOn && !m_tools.Captured(),
+    m_feedback.ShowAgainAfterRepaint({GridOn() && !m_tools.Captured(),
                                       m_tools.State() == ToolState::RubberBand, m_tools.Captured(),
                                       m_tools.Group().Entries()});
 }
@@ -190,10 +196,6 @@ CPoint CVorlanEditorView::CurvePoint(const QMouseEvent* event) const {
     return {at.x(), at.y()};
 }
 
-void CVorlanEditorView::PrepareTools() {
-    m_tools.SetGrid(m_gridOn, m_settings.gridSize);
-}
-
 // A release that went to a message box instead of the view still ends the drag, so the next
 // press starts afresh.
 void CVorlanEditorView::mousePressEvent(QMouseEvent* event) {
@@ -201,7 +203,6 @@ void CVorlanEditorView::mousePressEvent(QMouseEvent* event) {
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
-    PrepareTools();
     const int group = m_tools.GroupCount();
     if (m_tools.Captured())
         m_tools.Release(CurvePoint(event));
@@ -212,7 +213,6 @@ void CVorlanEditorView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CVorlanEditorView::mouseMoveEvent(QMouseEvent* event) {
-    PrepareTools();
     if (m_tools.Captured() && !(event->buttons() & Qt::LeftButton))
         m_tools.Release(CurvePoint(event));
     m_tools.Move(CurvePoint(event));
@@ -221,6 +221,5 @@ void CVorlanEditorView::mouseMoveEvent(QMouseEvent* event) {
 void CVorlanEditorView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    PrepareTools();
     m_tools.Release(CurvePoint(event));
 }

@@ -31,7 +31,7 @@ public:
     // Repaints everything (a document update, Force Redraw).
     void Redraw();
 
-    bool GridOn() const { return m_gridOn; }
+    bool GridOn() const { return m_tools.GridOn(); }
     void ToggleGrid();
     Tool CurrentTool() const { return m_tools.CurrentTool(); }
     void SetTool(Tool tool);
@@ -46,7 +46,7 @@ public:
 
     const EditorSettings& Settings() const { return m_settings; }
     // Takes the settings sheet's values; the document's update repaints with them.
-    void SetSettings(const EditorSettings& settings) { m_settings = settings; }
+    void SetSettings(const EditorSettings& settings);
     QPoint ScrollPosition() const;
     // The image the pane shows, with the feedback drawn since the last repaint.
     const QImage& Surface() const { return m_surface; }
@@ -76,7 +76,6 @@ private:
     void RenderSurface();
     void EnsureSurface();
     CPoint CurvePoint(const QMouseEvent* event) const;
-    void PrepareTools();
     void UpdateCursor();
 
     Profile& m_profile;
@@ -87,5 +86,4 @@ private:
     bool m_surfaceStale = true;
     CEditorFeedback m_feedback;
     CEditorTools m_tools;
-    bool m_gridOn = false;
 };
