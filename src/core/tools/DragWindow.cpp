@@ -150,15 +150,12 @@ DragFeedback PlanDragFeedback(CDragWindow& window, int nodeCount, CPoint mouse) 
 }
 
 const char* DragMismatchText(int mismatchCase) {
-    switch (mismatchCase) {
-    case 2:
-        return "   Error in function disegnaspostnodo()!\nCase 2";
-    case 3:
-        return "   Error in function disegnaspostnodo()!\nCase 3";
-    case 4:
-        return "   Error in function disegnaspostnodo()!\nCase 4";
-    default:
-        assert(mismatchCase == 5 && "the mismatch cases are 2 to 5");
-        return "   Error in function disegnaspostnodo()!\nCase 5";
-    }
+    static constexpr const char* kTexts[] = {
+        "   Error in function disegnaspostnodo()!\nCase 2",
+        "   Error in function disegnaspostnodo()!\nCase 3",
+        "   Error in function disegnaspostnodo()!\nCase 4",
+        "   Error in function disegnaspostnodo()!\nCase 5",
+    };
+    assert(mismatchCase >= 2 && mismatchCase <= 5 && "the mismatch cases are 2 to 5");
+    return kTexts[mismatchCase - 2];
 }
