@@ -99,6 +99,5 @@ int RunMeasure(const Arguments& args) {
     PrintRow("area", measurement.exact.area, measurement.mesh.area);
     std::cout << "triangles " << measurement.triangles << "\nvertices " << measurement.vertices
               << '\n';
-    std::cout << std::flush;
-    return std::cout ? kExitOk : kExitFailed;
+    return FinishStandardOutput(kExitOk);
 }
