@@ -48,6 +48,11 @@ bool OpenDocument(CVorlanEditorDoc& doc, const std::string& path) {
     return doc.OnNewDocument() && doc.OnOpenDocument(path);
 }
 
+bool OpenWithoutComplaint(CVorlanEditorDoc& doc, const StderrPrompt& prompt,
+                          const std::string& path) {
+    return OpenDocument(doc, path) && prompt.Count() == 0;
+}
+
 std::string OutputPath(const std::string& argument) {
     return argument == "-" ? "/dev/stdout" : argument;
 }

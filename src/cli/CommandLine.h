@@ -127,3 +127,8 @@ int FinishStandardOutput(int exitCode);
 // New, then Open of `path`, as the program does at start-up; false when the file cannot be
 // opened. Whether it was read without complaint the caller learns from its prompt.
 bool OpenDocument(CVorlanEditorDoc& doc, const std::string& path);
+
+// OpenDocument for the commands that use a document: a file that is not one, or one read with
+// a complaint, is not used.
+bool OpenWithoutComplaint(CVorlanEditorDoc& doc, const StderrPrompt& prompt,
+                          const std::string& path);

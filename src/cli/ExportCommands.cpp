@@ -13,11 +13,6 @@
 
 namespace {
 
-// A file that is not a document, or one read with a complaint, is not exported.
-bool OpenForExport(CVorlanEditorDoc& doc, const StderrPrompt& prompt, const std::string& path) {
-    return OpenDocument(doc, path) && prompt.Count() == 0;
-}
-
 std::optional<PovPrimitive> PrimitiveNamed(std::string_view name) {
     if (name == "lathe")
         return PovPrimitive::Lathe;
@@ -84,7 +79,7 @@ int RunPov(const Arguments& args) {
     options.open = line->Has("--open");
     options.sturm = line->Has("--sturm");
 
-    if (!OpenForExport(doc, prompt, line->positional[0]))
+    if (!OpenWithoutComplaint(doc, prompt, line->positional[0]))
         return kExitFailed;
     return WritePovFile(doc.Curve(), doc.curveSettings, options, output, prompt) ? kExitOk
                                                                                  : kExitFailed;
@@ -100,7 +95,7 @@ int RunCopy(const Arguments& args) {
     MemoryProfile profile;
     StderrPrompt prompt(line->Has("--yes"));
     CVorlanEditorDoc doc(profile, prompt);
-    if (!OpenForExport(doc, prompt, line->positional[0]))
+    if (!OpenWithoutComplaint(doc, prompt, line->positional[0]))
         return kExitFailed;
     const auto text =
         PovClipboardText(doc.Curve(), doc.curveSettings, doc.povOptions,
@@ -154,7 +149,7 @@ int RunVrml(const Arguments& args) {
     const std::string output = OutputPath(line->positional[1]);
     if (IsSameFile(input, output))
         return RefuseOverwritingInput(output);
-    if (!OpenForExport(doc, prompt, input))
+    if (!OpenWithoutComplaint(doc, prompt, input))
         return kExitFailed;
     if (doc.NodeCount() == 0) {
         std::cerr << "vorlan: " << input << " has no nodes; nothing written\n";

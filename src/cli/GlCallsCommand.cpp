@@ -46,7 +46,7 @@ int RunGlCalls(const Arguments& args) {
     if (reader.Failed())
         return reader.Report();
     solid.flipNormals = line->Has("--flip-normals");
-    if (!OpenDocument(doc, line->positional[0]) || prompt.Count() > 0)
+    if (!OpenWithoutComplaint(doc, prompt, line->positional[0]))
         return kExitFailed;
 
     const bool prism = line->Has("--prism");

@@ -31,11 +31,6 @@ bool ReadMeshSettings(const CommandLine& line, const CVorlanEditorDoc& doc,
     return !reader.Failed();
 }
 
-// A file that is not a document, or one read with a complaint, is not used.
-bool OpenQuietly(CVorlanEditorDoc& doc, const StderrPrompt& prompt, const std::string& path) {
-    return OpenDocument(doc, path) && prompt.Count() == 0;
-}
-
 void PrintRow(const char* name, double exact, double mesh) {
     char buffer[96];
     auto end = std::to_chars(buffer, buffer + sizeof buffer, exact, std::chars_format::general, 9);
@@ -69,7 +64,7 @@ struct MeshCommand {
         SettingReader reader(line);
         if (!ReadMeshSettings(line, doc, settings, reader))
             return reader.Report();
-        if (!OpenQuietly(doc, prompt, line.positional[0]))
+        if (!OpenWithoutComplaint(doc, prompt, line.positional[0]))
             return kExitFailed;
         return std::nullopt;
     }
@@ -104,6 +99,5 @@ int RunMeasure(const Arguments& args) {
     PrintRow("area", measurement.exact.area, measurement.mesh.area);
     std::cout << "triangles " << measurement.triangles << "\nvertices " << measurement.vertices
               << '\n';
-    std::cout << std::flush;
-    return std::cout ? kExitOk : kExitFailed;
+    return FinishStandardOutput(kExitOk);
 }

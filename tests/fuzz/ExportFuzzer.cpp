@@ -20,18 +20,16 @@ namespace {
 // the curve from the rest.
 void LoadFuzzedDocument(FuzzInput& input, CVorlanEditorDoc& doc, VrmlOptions& vrml) {
     PovOptions& pov = doc.povOptions;
-    pov.proportionalFactor =
-        input.Between(settings::ProportionalFactor.min, settings::ProportionalFactor.max);
-    doc.curveSettings.steps = input.Between(settings::EditorSteps.min, settings::EditorSteps.max);
+    pov.proportionalFactor = input.Within(settings::ProportionalFactor);
+    doc.curveSettings.steps = input.Within(settings::EditorSteps);
     pov.sweepHeight = static_cast<float>(input.Between(1, 5000000)) / 1000.0f;
     pov.conicSweep = input.Flag();
     pov.open = input.Flag();
     pov.sturm = input.Flag();
-    vrml.sections = input.Between(settings::vrml::Sections.min, settings::vrml::Sections.max);
-    vrml.steps = input.Between(settings::vrml::Steps.min, settings::vrml::Steps.max);
-    vrml.smoothingAngle =
-        input.Between(settings::vrml::SmoothingAngle.min, settings::vrml::SmoothingAngle.max);
-    vrml.holeRadius = input.Between(settings::vrml::HoleRadius.min, settings::vrml::HoleRadius.max);
+    vrml.sections = input.Within(settings::vrml::Sections);
+    vrml.steps = input.Within(settings::vrml::Steps);
+    vrml.smoothingAngle = input.Within(settings::vrml::SmoothingAngle);
+    vrml.holeRadius = input.Within(settings::vrml::HoleRadius);
     vrml.shininess = static_cast<float>(input.Between(0, 1000)) / 1000.0f;
     vrml.transparency = static_cast<float>(input.Between(0, 1000)) / 1000.0f;
     vrml.flipNormals = input.Flag();

@@ -2,6 +2,8 @@
 // each brought into the range it is for, and the rest left for the document.
 #pragma once
 
+#include "core/settings/SettingsTable.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +30,9 @@ public:
         const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min) + 1;
         return static_cast<int>(min + static_cast<std::int64_t>(raw % span));
     }
+
+    // A value the setting accepts.
+    int Within(const IntSetting& setting) { return Between(setting.min, setting.max); }
 
     bool Flag() {
         if (m_bytes.empty())

@@ -88,8 +88,8 @@ private:
 // the curve from the rest.
 void LoadFuzzedDocument(FuzzInput& input, CVorlanEditorDoc& doc) {
     SolidSettings& solid = doc.solidSettings;
-    solid.sections = input.Between(settings::Sections.min, settings::Sections.max);
-    solid.steps = input.Between(settings::PreviewSteps.min, settings::PreviewSteps.max);
+    solid.sections = input.Within(settings::Sections);
+    solid.steps = input.Within(settings::PreviewSteps);
     solid.extrusionHeight = static_cast<float>(input.Between(1, 20000)) / 1000.0f;
     solid.flipNormals = input.Flag();
     doc.LoadFromBytes(input.Rest());

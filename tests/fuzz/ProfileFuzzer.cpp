@@ -72,27 +72,23 @@ void FillProfile(FuzzInput& input, MemoryProfile& profile) {
     }
 }
 
-bool In(const IntSetting& setting, int value) {
-    return setting.Accepts(value);
-}
-
 // The one place that knows the document's fields.
 void CheckDocumentSettings(const CVorlanEditorDoc& doc) {
-    Check(In(settings::PropMapping, static_cast<int>(doc.povOptions.mapping)));
-    Check(In(settings::ProportionalFactor, doc.povOptions.proportionalFactor));
-    Check(In(settings::EditorSteps, doc.curveSettings.steps));
-    Check(In(settings::PreviewSteps, doc.solidSettings.steps));
-    Check(In(settings::Sections, doc.solidSettings.sections));
+    Check(settings::PropMapping.Accepts(static_cast<int>(doc.povOptions.mapping)));
+    Check(settings::ProportionalFactor.Accepts(doc.povOptions.proportionalFactor));
+    Check(settings::EditorSteps.Accepts(doc.curveSettings.steps));
+    Check(settings::PreviewSteps.Accepts(doc.solidSettings.steps));
+    Check(settings::Sections.Accepts(doc.solidSettings.sections));
     Check(settings::ExtrusionHeight.Accepts(doc.solidSettings.extrusionHeight));
 }
 
 void CheckEditorSettings(const EditorSettings& editor) {
-    Check(In(settings::BGcolor, static_cast<int>(editor.backgroundColor)));
-    Check(In(settings::PENcolor, static_cast<int>(editor.penColor)));
-    Check(In(settings::GRIDcolor, static_cast<int>(editor.gridColor)));
-    Check(In(settings::DrawPolygon, editor.drawPolygon));
-    Check(In(settings::PenSize, editor.penSize));
-    Check(In(settings::GridSize, editor.gridSize));
+    Check(settings::BGcolor.Accepts(static_cast<int>(editor.backgroundColor)));
+    Check(settings::PENcolor.Accepts(static_cast<int>(editor.penColor)));
+    Check(settings::GRIDcolor.Accepts(static_cast<int>(editor.gridColor)));
+    Check(settings::DrawPolygon.Accepts(editor.drawPolygon));
+    Check(settings::PenSize.Accepts(editor.penSize));
+    Check(settings::GridSize.Accepts(editor.gridSize));
 }
 
 void CheckPreviewSettings(const PreviewSettings& preview) {

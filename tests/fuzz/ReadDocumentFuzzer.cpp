@@ -1,19 +1,14 @@
 // Feeds arbitrary bytes to the document reader and checks the curve's invariants after every
 // read: the count equals the chain's length, the links agree both ways, a closed curve has at
 // least three nodes, and the result saves and reads back unchanged.
+#include "FuzzInput.h"
 #include "ScriptedPrompt.h"
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/platform/MemoryProfile.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
-
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
 
 void CheckInvariants(const CVorlanEditorDoc& doc) {
     int length = 0;
