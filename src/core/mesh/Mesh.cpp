@@ -52,12 +52,6 @@ bool Mesh::Prepare(std::size_t vertices, std::size_t indices, std::size_t primit
     return true;
 }
 
-bool Mesh::Reset(std::size_t vertices, std::size_t indices, std::size_t primitives,
-                 MeshPrecision precision) {
-    *this = Mesh();
-    return Prepare(vertices, indices, primitives, precision);
-}
-
 std::uint32_t Mesh::AddVertex(const MeshVector& position, const MeshVector& normal) {
     assert(m_precision == MeshPrecision::Double && "a double vertex goes into a double mesh");
     m_positions.push_back(position);
