@@ -1,23 +1,14 @@
 #include "core/mesh/Mesh.h"
 
+#include "core/mesh/BuildMemory.h"
+
 #include <cassert>
-#include <new>
-#include <stdexcept>
 
 namespace {
 
 // Makes `spare` big enough for `size` elements when `kept` is not; false when memory runs out.
 template <class Vector> bool MakeRoom(const Vector& kept, std::size_t size, Vector& spare) {
-    if (kept.capacity() >= size)
-        return true;
-    try {
-        spare.reserve(size);
-    } catch (const std::bad_alloc&) {
-        return false;
-    } catch (const std::length_error&) {
-        return false;
-    }
-    return true;
+    return kept.capacity() >= size || GrowWithinMemory([&] { spare.reserve(size); });
 }
 
 template <class Vector> void TakeRoom(Vector& kept, Vector& spare) {
