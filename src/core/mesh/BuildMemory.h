@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <stdexcept>
 
 // The most bytes of working storage one build may take. Without a limit only the heap
 // bounds it; tests lower it to reach the memory failure path.
@@ -41,6 +42,19 @@ public:
 private:
     std::size_t m_left;
 };
+
+// Runs `grow` (a vector's reserve or resize); false when the size does not fit in memory or
+// the heap is exhausted.
+template <class Grow> bool GrowWithinMemory(Grow&& grow) {
+    try {
+        grow();
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+    return true;
+}
 
 // What a build came to: a mesh, no solid for this curve, or a failure for want of memory
 // (the caller tells the user in its own words).

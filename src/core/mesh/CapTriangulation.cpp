@@ -8,10 +8,6 @@
 
 namespace {
 
-double Cross(const Point2& a, const Point2& b, const Point2& c) {
-    return (b.u - a.u) * (c.v - a.v) - (b.v - a.v) * (c.u - a.u);
-}
-
 // The triangulator's strips and fans as separate triangles, read through the mesh that splits
 // them for everyone else.
 Mesh CapMesh(const CapTriangulation& cap, std::size_t pointCount) {
@@ -43,7 +39,7 @@ std::optional<std::vector<PointTriangle>> TriangulatePolygon(const std::vector<P
     double coveredTwice = 0;
     mesh.ForEachTriangle(mesh.Surfaces().front(),
                          [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-                             const double cross = Cross(points[a], points[b], points[c]);
+                             const double cross = TwiceSignedArea(points[a], points[b], points[c]);
                              // Three points on a line cover nothing and would be degenerate.
                              if (cross == 0)
                                  return;

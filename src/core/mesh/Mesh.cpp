@@ -1,23 +1,14 @@
 #include "core/mesh/Mesh.h"
 
+#include "core/mesh/BuildMemory.h"
+
 #include <cassert>
-#include <new>
-#include <stdexcept>
 
 namespace {
 
 // Makes `spare` big enough for `size` elements when `kept` is not; false when memory runs out.
 template <class Vector> bool MakeRoom(const Vector& kept, std::size_t size, Vector& spare) {
-    if (kept.capacity() >= size)
-        return true;
-    try {
-        spare.reserve(size);
-    } catch (const std::bad_alloc&) {
-        return false;
-    } catch (const std::length_error&) {
-        return false;
-    }
-    return true;
+    return kept.capacity() >= size || GrowWithinMemory([&] { spare.reserve(size); });
 }
 
 template <class Vector> void TakeRoom(Vector& kept, Vector& spare) {
@@ -50,12 +41,6 @@ bool Mesh::Prepare(std::size_t vertices, std::size_t indices, std::size_t primit
     TakeRoom(m_primitives, primitiveRoom);
     m_surfaces.clear();
     return true;
-}
-
-bool Mesh::Reset(std::size_t vertices, std::size_t indices, std::size_t primitives,
-                 MeshPrecision precision) {
-    *this = Mesh();
-    return Prepare(vertices, indices, primitives, precision);
 }
 
 std::uint32_t Mesh::AddVertex(const MeshVector& position, const MeshVector& normal) {

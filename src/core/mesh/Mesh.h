@@ -79,22 +79,15 @@ public:
     const std::vector<MeshSurface>& Surfaces() const { return m_surfaces; }
     std::size_t VertexCount() const { return m_positions.size() + m_single.size(); }
 
-    // Empties the mesh and makes room for the sizes given; false when they do not fit in
-    // memory, the mesh then being empty.
-    bool Reset(std::size_t vertices, std::size_t indices, std::size_t primitives,
-               MeshPrecision precision = MeshPrecision::Double);
-    // As Reset, but keeps the storage the mesh already has, so that a builder filling the same
-    // mesh again allocates nothing; false when the sizes do not fit in memory, the mesh then
-    // unchanged.
+    // Empties the mesh and makes room for the sizes given, keeping the storage it already has,
+    // so that a builder filling the same mesh again allocates nothing; false when the sizes do
+    // not fit in memory, the mesh then unchanged.
     bool Prepare(std::size_t vertices, std::size_t indices, std::size_t primitives,
                  MeshPrecision precision = MeshPrecision::Double);
 
     std::uint32_t AddVertex(const MeshVector& position, const MeshVector& normal);
-    // Appends `count` zero vertices, for a builder that computes them in place through the
-    // mutable views below.
+    // Appends `count` zero vertices, for a mesh whose indices are all that is read of it.
     void AddVertices(std::size_t count);
-    MeshVector* MutablePositions() { return m_positions.data(); }
-    MeshVector* MutableNormals() { return m_normals.data(); }
     // Appends `count` single-precision vertices, left for the builder to write, and returns
     // the first.
     SingleVertex* AddSingleVertices(std::size_t count);

@@ -11,7 +11,7 @@
 namespace {
 
 int Orientation(const Point2& a, const Point2& b, const Point2& c) {
-    const double cross = (b.u - a.u) * (c.v - a.v) - (b.v - a.v) * (c.u - a.u);
+    const double cross = TwiceSignedArea(a, b, c);
     return (cross > 0) - (cross < 0);
 }
 

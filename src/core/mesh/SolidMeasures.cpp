@@ -6,10 +6,6 @@
 
 namespace {
 
-double Cross(const Point2& o, const Point2& a, const Point2& b) {
-    return (a.u - o.u) * (b.v - o.v) - (a.v - o.v) * (b.u - o.u);
-}
-
 // The widest span of a point set is between two corners of its convex hull.
 double WidestSpan(std::vector<Point2> points) {
     std::sort(points.begin(), points.end(), [](const Point2& a, const Point2& b) {
@@ -18,12 +14,12 @@ double WidestSpan(std::vector<Point2> points) {
     std::vector<Point2> hull(2 * points.size());
     std::size_t k = 0;
     for (const Point2& p : points) {
-        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], p) <= 0)
+        while (k >= 2 && TwiceSignedArea(hull[k - 2], hull[k - 1], p) <= 0)
             --k;
         hull[k++] = p;
     }
     for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
-        while (k >= lower && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0)
+        while (k >= lower && TwiceSignedArea(hull[k - 2], hull[k - 1], points[i]) <= 0)
             --k;
         hull[k++] = points[i];
     }

@@ -37,6 +37,10 @@ Point2 SmoothNormal(const std::vector<Point2>& points, std::size_t i);
 
 // Twice the signed area: positive for a counter-clockwise polygon.
 double TwiceSignedArea(const std::vector<Point2>& points);
+// Twice the signed area of the triangle abc: positive when it turns counter-clockwise.
+inline double TwiceSignedArea(const Point2& a, const Point2& b, const Point2& c) {
+    return (b.u - a.u) * (c.v - a.v) - (b.v - a.v) * (c.u - a.u);
+}
 
 // Whether two edges of the closed polygon cross, touch or run back over each other.
 bool CrossesItself(const std::vector<Point2>& points);

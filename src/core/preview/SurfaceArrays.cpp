@@ -1,9 +1,9 @@
 #include "core/preview/SurfaceArrays.h"
 
+#include "core/mesh/BuildMemory.h"
+
 #include <algorithm>
 #include <limits>
-#include <new>
-#include <stdexcept>
 
 namespace {
 
@@ -30,14 +30,7 @@ GLfloat* Put(GLfloat* to, const MeshVector& v) {
 }
 
 template <class T> bool Fit(std::vector<T>& room, std::size_t size) {
-    try {
-        room.resize(size);
-    } catch (const std::bad_alloc&) {
-        return false;
-    } catch (const std::length_error&) {
-        return false;
-    }
-    return true;
+    return GrowWithinMemory([&] { room.resize(size); });
 }
 
 // A single-precision mesh's vertices are the arrays' layout when the style sends every normal.
