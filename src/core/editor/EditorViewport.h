@@ -30,7 +30,6 @@ public:
         int pixels = 1;
         int units = 1;
         double Factor() const { return static_cast<double>(pixels) / units; }
-        friend bool operator==(const Scale&, const Scale&) = default;
     };
 
     static constexpr int kNodeTolerancePixels = 3;
@@ -42,7 +41,6 @@ public:
     static const EditorViewport& Identity();
 
     // The scroll bars' values: the pixel of the scrolled picture at the window's corner.
-    ScreenPoint Scroll() const { return m_scroll; }
     void SetScroll(ScreenPoint scroll) { m_scroll = scroll; }
     Scale GetScale() const { return m_scale; }
     void SetScale(Scale scale);
@@ -53,7 +51,9 @@ public:
     // scale 1 it is the pixel plus the scroll offset.
     CPoint ToCurve(ScreenPoint screen) const;
 
-    // The pixel tolerances in curve units, worked out when the scale changes.
+    // The pixel tolerances in curve units, worked out when the scale changes and rounded up
+    // to whole units, so that no pixel within them misses: 3 and 5 at scale 1, 2 and 3 at 2,
+    // 6 and 10 at 1/2.
     const HitTolerance& Tolerance() const { return m_tolerance; }
 
 private:
