@@ -276,6 +276,28 @@ TEST_F(EditorTools, ThumbsShowTheVisiblePartWhilePageKeysMove250) {
     EXPECT_EQ(vertical->value(), 0);
 }
 
+// Scrolled, the press, the drag and the snap marker all take the mouse where the picture
+// shows it.
+TEST_F(EditorTools, AScrolledPaneMapsTheMouseAndItsFeedbackThroughTheScroll) {
+    Build({{300, 300}, {400, 350}});
+    QScrollBar* horizontal = View()->horizontalScrollBar();
+    QScrollBar* vertical = View()->verticalScrollBar();
+    ASSERT_GE(horizontal->maximum(), 100);
+    ASSERT_GE(vertical->maximum(), 200);
+    horizontal->setValue(100);
+    vertical->setValue(200);
+    Use(Command::ToolTranslate);
+    Drag({202, 98}, {{215, 105}}, {220, 110});
+    EXPECT_EQ(Points(), (std::vector<CPoint>{{320, 310}, {400, 350}}));
+    session.Frame()->Action(Command::ToggleGrid)->trigger();
+    const QImage clean = Picture();
+    MoveTo({152, 63});
+    EXPECT_EQ(session.Frame()->StatusTexts()[0], "X:250 ; Y:260");
+    const QImage marked = Picture();
+    EXPECT_NE(marked.pixel(150, 60), clean.pixel(150, 60)) << "the marker is under the mouse";
+    EXPECT_EQ(marked.pixel(250, 260), clean.pixel(250, 260)) << "not at the unscrolled point";
+}
+
 TEST_F(EditorTools, EachToolHasItsCursorWithItsHotSpot) {
     struct Case {
         Command tool;

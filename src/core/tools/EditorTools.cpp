@@ -1,6 +1,7 @@
 #include "core/tools/EditorTools.h"
 
 #include "core/doc/VorlanEditorDoc.h"
+#include "core/editor/EditorViewport.h"
 #include "core/editor/Snap.h"
 #include "core/platform/Prompt.h"
 #include "core/tools/HitTests.h"
@@ -17,7 +18,11 @@ CRect Band(CPoint first, CPoint second) {
 } // namespace
 
 CEditorTools::CEditorTools(CVorlanEditorDoc& doc, ToolFeedback& feedback, Prompt& prompt)
-    : m_doc(doc), m_prompt(prompt), m_feedback(feedback) {}
+    : CEditorTools(doc, feedback, prompt, EditorViewport::Identity()) {}
+
+CEditorTools::CEditorTools(CVorlanEditorDoc& doc, ToolFeedback& feedback, Prompt& prompt,
+                           const EditorViewport& viewport)
+    : m_doc(doc), m_prompt(prompt), m_feedback(feedback), m_viewport(viewport) {}
 
 void CEditorTools::SetGrid(bool on, int gridSize) {
     m_gridOn = on;
@@ -50,7 +55,7 @@ void CEditorTools::Press(CPoint point) {
         PressTranslate(m);
         break;
     case Tool::Insert:
-        if (HitTestSegment(m_doc, m, m_doc.curveSettings.steps))
+        if (HitTestSegment(m_doc, m, m_doc.curveSettings.steps, m_viewport.Tolerance()))
             m_doc.InsertNode(m);
         break;
     case Tool::Select:
@@ -70,7 +75,7 @@ void CEditorTools::Press(CPoint point) {
 }
 
 void CEditorTools::PressTranslate(CPoint m) {
-    if (!HitTestNode(m_doc, m)) {
+    if (!HitTestNode(m_doc, m, m_viewport.Tolerance())) {
         m_doc.DeselectAll();
         return;
     }

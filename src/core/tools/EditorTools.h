@@ -12,6 +12,7 @@
 #include "core/tools/Tool.h"
 
 class CVorlanEditorDoc;
+class EditorViewport;
 class Prompt;
 class ToolFeedback;
 
@@ -23,8 +24,11 @@ public:
     static constexpr const char* kAddOnClosedCurve =
         "You can't create new isolated points. Use Insert to add points to a closed spline!";
 
-    // The drag-mismatch message goes through `prompt`.
+    // The drag-mismatch message goes through `prompt`; the hit tests take their tolerances
+    // from `viewport`, which the view keeps up to date.
     CEditorTools(CVorlanEditorDoc& doc, ToolFeedback& feedback, Prompt& prompt);
+    CEditorTools(CVorlanEditorDoc& doc, ToolFeedback& feedback, Prompt& prompt,
+                 const EditorViewport& viewport);
 
     Tool CurrentTool() const { return m_tool; }
     void SetTool(Tool tool) { m_tool = tool; }
@@ -72,6 +76,7 @@ private:
     CVorlanEditorDoc& m_doc;
     Prompt& m_prompt;
     ToolFeedback& m_feedback;
+    const EditorViewport& m_viewport;
     Tool m_tool = Tool::Add;
     bool m_gridOn = false;
     int m_gridSize = 10;

@@ -9,18 +9,15 @@
 
 namespace {
 
-constexpr int kNodeTolerance = 4; // |d| below 4: a 7 × 7 square
-constexpr int kSegmentTolerance = 5;
-
 float Distance(CPoint from, CPoint to) {
     const std::int64_t dx = std::int64_t{to.x} - from.x;
     const std::int64_t dy = std::int64_t{to.y} - from.y;
     return std::sqrt(static_cast<float>(dx * dx + dy * dy));
 }
 
-bool Near(const CNode& node, CPoint point) {
-    return std::llabs(std::int64_t{node.x} - point.x) < kNodeTolerance &&
-           std::llabs(std::int64_t{node.y} - point.y) < kNodeTolerance;
+bool Near(const CNode& node, CPoint point, int tolerance) {
+    return std::llabs(std::int64_t{node.x} - point.x) <= tolerance &&
+           std::llabs(std::int64_t{node.y} - point.y) <= tolerance;
 }
 
 CPoint At(const CNode& node) {
@@ -42,36 +39,36 @@ std::int32_t RoundSample(float value) {
 
 // Every piece is tested, also after a hit, as the drawing samples them.
 bool NearPiece(const CNode& p0, const CNode& p1, const CNode& p2, const CNode& p3, CPoint q,
-               int steps) {
+               int steps, int tolerance) {
     SplineStepper<float> stepper(p0, p1, p2, p3, steps);
     CPoint earlier{RoundSample(stepper.X()), RoundSample(stepper.Y())};
     bool near = false;
     for (int i = 0; i < steps; ++i) {
         stepper.Advance();
         const CPoint later{RoundSample(stepper.X()), RoundSample(stepper.Y())};
-        near = NearSegment(later, earlier, q, kSegmentTolerance) || near;
+        near = NearSegment(later, earlier, q, tolerance) || near;
         earlier = later;
     }
     return near;
 }
 
-bool HitOpenCurve(CVorlanEditorDoc& doc, CPoint q, int steps) {
+bool HitOpenCurve(CVorlanEditorDoc& doc, CPoint q, int steps, int tolerance) {
     CNode* first = doc.First();
     CNode* last = doc.Last();
     const int n = doc.NodeCount();
-    if (n >= 2 && NearSegment(At(*first), At(*first->next), q, kSegmentTolerance)) {
+    if (n >= 2 && NearSegment(At(*first), At(*first->next), q, tolerance)) {
         doc.SetCurrent(first->next);
         return true;
     }
     if (n < 3)
         return false;
-    if (NearSegment(At(*last), At(*last->previous), q, kSegmentTolerance)) {
+    if (NearSegment(At(*last), At(*last->previous), q, tolerance)) {
         doc.SetCurrent(last);
         return true;
     }
     for (CNode* p0 = first; p0->next->next->next != nullptr; p0 = p0->next) {
         CNode* p1 = p0->next;
-        if (NearPiece(*p0, *p1, *p1->next, *p1->next->next, q, steps)) {
+        if (NearPiece(*p0, *p1, *p1->next, *p1->next->next, q, steps, tolerance)) {
             doc.SetCurrent(p1->next);
             return true;
         }
@@ -79,14 +76,14 @@ bool HitOpenCurve(CVorlanEditorDoc& doc, CPoint q, int steps) {
     return false;
 }
 
-bool HitClosedCurve(CVorlanEditorDoc& doc, CPoint q, int steps) {
+bool HitClosedCurve(CVorlanEditorDoc& doc, CPoint q, int steps, int tolerance) {
     const auto after = [&doc](CNode* node) {
         return node->next != nullptr ? node->next : doc.First();
     };
     for (CNode* p0 = doc.First(); p0 != nullptr; p0 = p0->next) {
         CNode* p1 = after(p0);
         CNode* p2 = after(p1);
-        if (NearPiece(*p0, *p1, *p2, *after(p2), q, steps)) {
+        if (NearPiece(*p0, *p1, *p2, *after(p2), q, steps, tolerance)) {
             doc.SetCurrent(p2);
             return true;
         }
@@ -107,17 +104,17 @@ bool NearSegment(CPoint a, CPoint b, CPoint q, int tolerance) {
     return side * side / 4 >= heron / 16;
 }
 
-bool HitTestNode(CVorlanEditorDoc& doc, CPoint point) {
+bool HitTestNode(CVorlanEditorDoc& doc, CPoint point, const HitTolerance& tolerance) {
     if (doc.NodeCount() < 1)
         return false;
     for (CNode *forward = doc.First(), *backward = doc.Last();
          forward != nullptr && backward != nullptr;
          forward = forward->next, backward = backward->previous) {
-        if (Near(*forward, point)) {
+        if (Near(*forward, point, tolerance.node)) {
             doc.SetCurrent(forward);
             return true;
         }
-        if (Near(*backward, point)) {
+        if (Near(*backward, point, tolerance.node)) {
             doc.SetCurrent(backward);
             return true;
         }
@@ -125,6 +122,7 @@ bool HitTestNode(CVorlanEditorDoc& doc, CPoint point) {
     return false;
 }
 
-bool HitTestSegment(CVorlanEditorDoc& doc, CPoint point, int steps) {
-    return doc.IsClosed() ? HitClosedCurve(doc, point, steps) : HitOpenCurve(doc, point, steps);
+bool HitTestSegment(CVorlanEditorDoc& doc, CPoint point, int steps, const HitTolerance& tolerance) {
+    return doc.IsClosed() ? HitClosedCurve(doc, point, steps, tolerance.segment)
+                          : HitOpenCurve(doc, point, steps, tolerance.segment);
 }

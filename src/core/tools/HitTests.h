@@ -2,6 +2,7 @@
 // current node, which the tools then act on.
 #pragma once
 
+#include "core/editor/EditorViewport.h"
 #include "core/model/Point.h"
 
 class CVorlanEditorDoc;
@@ -10,10 +11,16 @@ class CVorlanEditorDoc;
 // are to each other; held in single precision, as the picking has always been.
 bool NearSegment(CPoint a, CPoint b, CPoint q, int tolerance);
 
-// A node within 3 units along each axis; of several, the first in the order N1, Nn, N2,
-// N(n-1), N3, ...
-bool HitTestNode(CVorlanEditorDoc& doc, CPoint point);
+// The tolerances are the viewport's, in curve units; without one, those of a window that
+// neither scrolls nor zooms (3 and 5 units).
 
-// A drawn curve piece, or a dotted end line of an open curve, within 5 units; the node that
-// ends the piece becomes current, so that Insert puts the new node inside it.
-bool HitTestSegment(CVorlanEditorDoc& doc, CPoint point, int steps);
+// A node within `tolerance.node` units along each axis; of several, the first in the order
+// N1, Nn, N2, N(n-1), N3, ...
+bool HitTestNode(CVorlanEditorDoc& doc, CPoint point,
+                 const HitTolerance& tolerance = EditorViewport::Identity().Tolerance());
+
+// A drawn curve piece, or a dotted end line of an open curve, within `tolerance.segment`
+// units; the node that ends the piece becomes current, so that Insert puts the new node
+// inside it.
+bool HitTestSegment(CVorlanEditorDoc& doc, CPoint point, int steps,
+                    const HitTolerance& tolerance = EditorViewport::Identity().Tolerance());

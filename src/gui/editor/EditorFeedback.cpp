@@ -28,9 +28,10 @@ QRect Disc(CPoint centre, int radius) {
 // Two discs for each of `count` members, `at(i)` giving member i's pair of centres; each
 // disc inverts the pixels inside it, so drawing it again restores them.
 template <class At>
-void InvertDiscPairs(QImage& surface, QPoint scroll, int radius, std::size_t count, At at) {
+void InvertDiscPairs(QImage& surface, const EditorViewport& viewport, int radius, std::size_t count,
+                     At at) {
     QPainter painter(&surface);
-    painter.translate(-scroll);
+    ApplyViewport(painter, viewport);
     painter.setCompositionMode(QPainter::RasterOp_NotDestination);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
@@ -50,8 +51,10 @@ void DrawPath(QPainter& painter, const DragPath& path) {
 } // namespace
 
 CEditorFeedback::CEditorFeedback(QImage& surface, const EditorSettings& settings,
-                                 const CVorlanEditorDoc& document, Hooks hooks)
-    : m_surface(surface), m_settings(settings), m_document(document), m_hooks(std::move(hooks)) {}
+                                 const CVorlanEditorDoc& document, const EditorViewport& viewport,
+                                 Hooks hooks)
+    : m_surface(surface), m_settings(settings), m_document(document), m_viewport(viewport),
+      m_hooks(std::move(hooks)) {}
 
 // The snap marker and the rubber band outlive a repaint where they still apply; the group's
 // markers are shown again as the drag left them.
@@ -74,7 +77,7 @@ void CEditorFeedback::ShowStatus(std::string_view text) {
 // Not-xor with a black pen and fill inverts the disc, so drawing it again removes it.
 void CEditorFeedback::DrawSnapMarker(CPoint at) {
     QPainter painter(&m_surface);
-    painter.translate(-m_hooks.scrollPosition());
+    ApplyViewport(painter, m_viewport);
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::black);
@@ -99,7 +102,7 @@ void CEditorFeedback::DrawRubberBand(const CRect& band) {
     if (right - left < 2 || bottom - top < 2)
         return;
     QPainter painter(&m_surface);
-    painter.translate(-m_hooks.scrollPosition());
+    ApplyViewport(painter, m_viewport);
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
     QPen dotted(Qt::black, 1, Qt::CustomDashLine);
     dotted.setDashPattern({3, 3});
@@ -122,7 +125,7 @@ void CEditorFeedback::RestoreGroupMarkers(bool dragging, std::span<const GroupEn
         m_markersFrom.clear();
         return;
     }
-    InvertDiscPairs(m_surface, m_hooks.scrollPosition(), m_settings.MarkerRadius(), entries.size(),
+    InvertDiscPairs(m_surface, m_viewport, m_settings.MarkerRadius(), entries.size(),
                     [&](std::size_t i) {
                         return std::pair{m_markersFrom[i], entries[i].position};
                     });
@@ -138,7 +141,7 @@ void CEditorFeedback::DrawGroupMarkers(const CGroupRecord& group) {
         for (const GroupEntry& entry : entries)
             m_markersFrom.push_back(entry.drawn);
     }
-    InvertDiscPairs(m_surface, m_hooks.scrollPosition(), m_settings.MarkerRadius(), entries.size(),
+    InvertDiscPairs(m_surface, m_viewport, m_settings.MarkerRadius(), entries.size(),
                     [&](std::size_t i) {
                         return std::pair{entries[i].drawn, entries[i].position};
                     });
@@ -150,7 +153,7 @@ void CEditorFeedback::DrawGroupMarkers(const CGroupRecord& group) {
 void CEditorFeedback::DrawDragFeedback(const DragFeedback& plan) {
     m_hooks.ensureSurface();
     QPainter painter(&m_surface);
-    painter.translate(-m_hooks.scrollPosition());
+    ApplyViewport(painter, m_viewport);
     CPainterCanvas canvas(painter, m_settings);
     if (plan.singleNode) {
         painter.setPen(Qt::white);

@@ -7,7 +7,6 @@
 #include "core/tools/ToolFeedback.h"
 
 #include <QImage>
-#include <QPoint>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -15,6 +14,7 @@
 #include <vector>
 
 class CVorlanEditorDoc;
+class EditorViewport;
 struct EditorSettings;
 struct GroupEntry;
 
@@ -22,7 +22,6 @@ class CEditorFeedback final : public ToolFeedback {
 public:
     // What the feedback asks of the view it draws for.
     struct Hooks {
-        std::function<QPoint()> scrollPosition;
         // Brings the surface up to date before anything is drawn on it.
         std::function<void()> ensureSurface;
         // Copies the surface to the screen.
@@ -40,8 +39,9 @@ public:
         std::span<const GroupEntry> group;
     };
 
+    // Draws where `viewport` shows the curve.
     CEditorFeedback(QImage& surface, const EditorSettings& settings,
-                    const CVorlanEditorDoc& document, Hooks hooks);
+                    const CVorlanEditorDoc& document, const EditorViewport& viewport, Hooks hooks);
 
     void ShowAgainAfterRepaint(const Repainted& repainted);
 
@@ -59,6 +59,7 @@ private:
     QImage& m_surface;
     const EditorSettings& m_settings;
     const CVorlanEditorDoc& m_document;
+    const EditorViewport& m_viewport;
     Hooks m_hooks;
     std::optional<CPoint> m_snapMarker;
     std::optional<CRect> m_rubberBand;

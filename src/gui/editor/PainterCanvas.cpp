@@ -1,9 +1,11 @@
 #include "gui/editor/PainterCanvas.h"
 
 #include "core/editor/EditorPicture.h"
+#include "core/editor/EditorViewport.h"
 #include "core/model/Point.h"
 
 #include <QPainter>
+#include <QTransform>
 
 namespace {
 
@@ -15,6 +17,12 @@ const QColor kLastFill(50, 220, 50);
 QColor ColorFromReference(std::uint32_t reference) {
     return QColor(static_cast<int>(reference & 0xFF), static_cast<int>((reference >> 8) & 0xFF),
                   static_cast<int>((reference >> 16) & 0xFF));
+}
+
+void ApplyViewport(QPainter& painter, const EditorViewport& viewport) {
+    const double factor = viewport.GetScale().Factor();
+    const ScreenPoint origin = viewport.ToScreen({0, 0});
+    painter.setTransform(QTransform(factor, 0, 0, factor, origin.x, origin.y));
 }
 
 CPainterCanvas::CPainterCanvas(QPainter& painter, const EditorSettings& settings)

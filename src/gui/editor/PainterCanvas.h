@@ -12,10 +12,14 @@
 #include <QPen>
 #include <QPoint>
 
+class EditorViewport;
 class QPainter;
 
 // A colour reference 0x00BBGGRR as a QColor.
 QColor ColorFromReference(std::uint32_t reference);
+
+// The painter draws in curve units where the viewport shows them.
+void ApplyViewport(QPainter& painter, const EditorViewport& viewport);
 
 class CPainterCanvas : public EditorCanvas {
 public:

@@ -18,12 +18,11 @@ CVorlanEditorView::CVorlanEditorView(Profile& profile, CVorlanEditorDoc& documen
                                      QWidget* parent)
     : QAbstractScrollArea(parent), m_profile(profile), m_document(document),
       m_settings(EditorSettings::Read(profile)),
-      m_feedback(m_surface, m_settings, document,
-                 {[this] { return ScrollPosition(); }, [this] { EnsureSurface(); },
-                  [this] { viewport()->update(); },
+      m_feedback(m_surface, m_settings, document, m_viewport,
+                 {[this] { EnsureSurface(); }, [this] { viewport()->update(); },
                   [this](const QString& text) { emit statusMessage(text); },
                   [this] { return m_tools.Captured(); }}),
-      m_tools(document, m_feedback, prompt) {
+      m_tools(document, m_feedback, prompt, m_viewport) {
     m_tools.SetGrid(false, m_settings.gridSize);
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::NoFrame);
@@ -68,10 +67,6 @@ void CVorlanEditorView::UpdateCursor() {
     viewport()->setCursor(ToolCursor(m_tools.CurrentTool(), devicePixelRatioF()));
 }
 
-QPoint CVorlanEditorView::ScrollPosition() const {
-    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
-}
-
 // The thumbs show how much of the area the window shows; the page keys still move 250.
 void CVorlanEditorView::UpdateScrollRanges() {
     const QSize room = viewport()->size();
@@ -98,7 +93,7 @@ void CVorlanEditorView::RenderSurface() {
     m_surface.fill(palette().color(QPalette::Window));
     {
         QPainter painter(&m_surface);
-        painter.translate(-ScrollPosition());
+        ApplyViewport(painter, m_viewport);
         CPainterCanvas canvas(painter, m_settings);
         canvas.Background();
         if (GridOn())
@@ -132,7 +127,9 @@ void CVorlanEditorView::resizeEvent(QResizeEvent* event) {
     Redraw();
 }
 
+// Every change of a scroll bar's value comes here, also the clamping of a new range.
 void CVorlanEditorView::scrollContentsBy(int, int) {
+    m_viewport.SetScroll({horizontalScrollBar()->value(), verticalScrollBar()->value()});
     Redraw();
 }
 
@@ -192,8 +189,8 @@ void CVorlanEditorView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 CPoint CVorlanEditorView::CurvePoint(const QMouseEvent* event) const {
-    const QPoint at = event->position().toPoint() + ScrollPosition();
-    return {at.x(), at.y()};
+    const QPoint at = event->position().toPoint();
+    return m_viewport.ToCurve({at.x(), at.y()});
 }
 
 // A release that went to a message box instead of the view still ends the drag, so the next

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/editor/EditorSettings.h"
+#include "core/editor/EditorViewport.h"
 #include "core/tools/EditorTools.h"
 #include "gui/editor/EditorFeedback.h"
 
@@ -47,7 +48,6 @@ public:
     const EditorSettings& Settings() const { return m_settings; }
     // Takes the settings sheet's values; the document's update repaints with them.
     void SetSettings(const EditorSettings& settings);
-    QPoint ScrollPosition() const;
     // The image the pane shows, with the feedback drawn since the last repaint.
     const QImage& Surface() const { return m_surface; }
 
@@ -81,6 +81,9 @@ private:
     Profile& m_profile;
     CVorlanEditorDoc& m_document;
     EditorSettings m_settings;
+    // Where the pane shows the curve, following the scroll bars; declared before the
+    // feedback and the tools, which keep a reference to it.
+    EditorViewport m_viewport;
     // The picture the pane shows; the feedback draws on it between repaints.
     QImage m_surface;
     bool m_surfaceStale = true;
