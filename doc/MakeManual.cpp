@@ -3,7 +3,7 @@
 // Usage: make_manual MANUAL.md EXAMPLES OUTPUT_FOLDER (under an X display).
 #include "core/platform/Prompt.h"
 #include "gui/app/FileDialogs.h"
-#include "gui/app/QSettingsProfile.h"
+#include "gui/platform/QSettingsProfile.h"
 #include "gui/app/VorlanEditorApp.h"
 #include "gui/frame/MainFrame.h"
 #include "gui/help/AboutDialog.h"

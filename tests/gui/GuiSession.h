@@ -7,7 +7,7 @@
 #include "core/model/Point.h"
 #include "core/platform/MemoryProfile.h"
 #include "gui/app/FileDialogs.h"
-#include "gui/app/QSettingsProfile.h"
+#include "gui/platform/QSettingsProfile.h"
 #include "gui/app/VorlanEditorApp.h"
 #include "gui/frame/MainFrame.h"
 

@@ -1,5 +1,5 @@
 // The program's message boxes: answers, and the OpenGL context a box finds current.
-#include "gui/app/MessageBoxPrompt.h"
+#include "gui/platform/MessageBoxPrompt.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // vorlan-editor: the VorlanEditor window.
 #include "core/app/Version.h"
 #include "gui/app/FileDialogs.h"
-#include "gui/app/MessageBoxPrompt.h"
-#include "gui/app/QSettingsProfile.h"
+#include "gui/platform/MessageBoxPrompt.h"
+#include "gui/platform/QSettingsProfile.h"
 #include "gui/app/VorlanEditorApp.h"
 #include "gui/frame/MainFrame.h"
 

@@ -4,11 +4,13 @@
 #include <functional>
 
 class CGLView;
-class CMainFrame;
+class CMeshExportCommands;
 class CommandRegistry;
 class Prompt;
 class CVorlanEditorDoc;
 class CVorlanEditorView;
+class QMainWindow;
+class QToolBar;
 
 // The document commands that the application serves, each asking first whether to save.
 struct FileHandlers {
@@ -18,8 +20,20 @@ struct FileHandlers {
     std::function<void()> saveAs;
 };
 
+// The parts of the main window that the commands act on. The frame hands them over when it
+// registers the areas, so that the commands know nothing of the frame that holds them.
+struct CommandWindow {
+    // The parent of the commands' dialogs; Exit closes it.
+    QMainWindow& window;
+    QToolBar& editBar;
+    QToolBar& previewBar;
+    CMeshExportCommands& mesh;
+    // "Split": the splitter bar moved from the keyboard.
+    std::function<void()> trackSplitter;
+};
+
 struct CommandTargets {
-    CMainFrame& frame;
+    CommandWindow window;
     CVorlanEditorDoc& document;
     CVorlanEditorView& editor;
     CGLView& preview;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "gui/commands/CommandId.h"
-#include "gui/frame/ButtonPictures.h"
+#include "gui/commands/ButtonPictures.h"
 
 #include <QKeySequence>
 #include <functional>

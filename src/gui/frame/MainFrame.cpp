@@ -3,17 +3,17 @@
 #include "core/app/RecentFileList.h"
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/frame/StatusPanes.h"
+#include "gui/commands/ButtonPictures.h"
 #include "gui/editor/VorlanEditorView.h"
 #include "gui/export/MeasurementsPanel.h"
 #include "gui/export/MeshExportCommands.h"
-#include "gui/frame/ButtonPictures.h"
 #include "gui/frame/ProportionalSplitter.h"
 #include "gui/preview/GLView.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDragEnterEvent>
 #include <QDockWidget>
+#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMenu>
@@ -42,7 +42,9 @@ CMainFrame::CMainFrame(Profile& profile, CVorlanEditorDoc& document, Prompt& pro
     CreateToolbars();
     CreateStatusBar();
     CreateClient(profile, prompt);
-    RegisterAllCommands(*m_commands, {*this, document, *m_editor, *m_preview, prompt, file});
+    const CommandWindow window{*this, *m_editBar, *m_previewBar, *m_meshCommands,
+                               [this] { m_splitter->TrackFromKeyboard(); }};
+    RegisterAllCommands(*m_commands, {window, document, *m_editor, *m_preview, prompt, file});
     CreateMenus();
     FillBar(m_editBar, EditBarButtons());
     FillBar(m_previewBar, PreviewBarButtons());

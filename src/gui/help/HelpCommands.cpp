@@ -1,6 +1,6 @@
 #include "gui/help/HelpCommands.h"
 
-#include "gui/app/MessageBoxPrompt.h"
+#include "gui/platform/MessageBoxPrompt.h"
 #include "gui/help/AboutDialog.h"
 #include "gui/help/KeyboardHelpDlg.h"
 #include "gui/help/ManualWindow.h"

@@ -5,11 +5,10 @@
 #include "gui/editor/VorlanEditorView.h"
 #include "gui/export/MeasurementsPanel.h"
 #include "gui/export/MeshExportCommands.h"
-#include "gui/frame/MainFrame.h"
-#include "gui/frame/ProportionalSplitter.h"
 #include "gui/preview/GLView.h"
 #include "gui/settings/EditSettings.h"
 
+#include <QMainWindow>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -31,9 +30,9 @@ void ActivatePane(const CommandTargets& targets, int step) {
 void RegisterViewCommands(CommandRegistry& registry, const CommandTargets& targets) {
     using K = QKeySequence;
     using enum CommandId;
-    CMainFrame& frame = targets.frame;
-    QToolBar& editBar = *frame.EditBar();
-    QToolBar& previewBar = *frame.PreviewBar();
+    QMainWindow& frame = targets.window.window;
+    QToolBar& editBar = targets.window.editBar;
+    QToolBar& previewBar = targets.window.previewBar;
     QStatusBar& statusBar = *frame.statusBar();
     registry.Add({ViewEditToolbar,
                   "Edit &Toolbar",
@@ -59,7 +58,7 @@ void RegisterViewCommands(CommandRegistry& registry, const CommandTargets& targe
                   [&statusBar] { ToggleVisible(statusBar); },
                   {},
                   [&statusBar] { return !statusBar.isHidden(); }});
-    CMeasurementsPanel& measurements = *frame.MeshCommands()->Panel();
+    CMeasurementsPanel& measurements = *targets.window.mesh.Panel();
     registry.Add({ViewMeasurements,
                   "&Measurements",
                   {},
@@ -68,11 +67,12 @@ void RegisterViewCommands(CommandRegistry& registry, const CommandTargets& targe
                   [&measurements] { ToggleVisible(measurements); },
                   {},
                   [&measurements] { return !measurements.isHidden(); }});
-    CProportionalSplitter& splitter = *frame.Splitter();
-    registry.Add(
-        {WindowSplit, "S&plit", {}, "Split the active window into panes\nSplit", {}, [&splitter] {
-             splitter.TrackFromKeyboard();
-         }});
+    registry.Add({WindowSplit,
+                  "S&plit",
+                  {},
+                  "Split the active window into panes\nSplit",
+                  {},
+                  targets.window.trackSplitter});
     registry.Add(
         {Settings,
          "Se&ttings...",

@@ -1,4 +1,4 @@
-#include "gui/app/QSettingsProfile.h"
+#include "gui/platform/QSettingsProfile.h"
 
 namespace {
 

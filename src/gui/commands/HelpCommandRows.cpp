@@ -3,12 +3,13 @@
 
 #include "gui/commands/CommandAreas.h"
 #include "gui/commands/CommandRegistry.h"
-#include "gui/frame/MainFrame.h"
+
+#include <QMainWindow>
 
 void RegisterHelpCommands(CommandRegistry& registry, const CommandTargets& targets) {
     using enum CommandId;
     using K = QKeySequence;
-    CMainFrame& frame = targets.frame;
+    QMainWindow& frame = targets.window.window;
     registry.Add({UserManual,
                   "User &Manual\tF1",
                   {K("F1")},

@@ -3,7 +3,8 @@
 #include "gui/commands/CommandRegistry.h"
 #include "gui/export/ExportCommands.h"
 #include "gui/export/MeshExportCommands.h"
-#include "gui/frame/MainFrame.h"
+
+#include <QMainWindow>
 
 void RegisterFileCommands(CommandRegistry& registry, const CommandTargets& targets) {
     using B = ButtonPicture;
@@ -34,7 +35,7 @@ void RegisterFileCommands(CommandRegistry& registry, const CommandTargets& targe
                   "Save the active document with a new name\nSave As",
                   {},
                   file.saveAs});
-    CMainFrame& frame = targets.frame;
+    QMainWindow& frame = targets.window.window;
     registry.Add(
         {ExportPov,
          "&POV ...",
@@ -56,7 +57,7 @@ void RegisterFileCommands(CommandRegistry& registry, const CommandTargets& targe
                   {},
                   "Export a closed triangle mesh: STL, OBJ or glTF.",
                   {},
-                  [&mesh = *frame.MeshCommands()] { mesh.ExportMesh(); }});
+                  [&mesh = targets.window.mesh] { mesh.ExportMesh(); }});
     registry.Add({AppExit,
                   "E&xit",
                   {},

@@ -1,4 +1,4 @@
-#include "gui/app/MessageBoxPrompt.h"
+#include "gui/platform/MessageBoxPrompt.h"
 
 #include <QMessageBox>
 #include <QOpenGLContext>

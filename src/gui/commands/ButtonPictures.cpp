@@ -1,4 +1,4 @@
-#include "gui/frame/ButtonPictures.h"
+#include "gui/commands/ButtonPictures.h"
 
 #include <QPainter>
 #include <QPixmap>
