@@ -1,5 +1,7 @@
 #include "core/app/EditorStart.h"
 
+#include <filesystem>
+
 namespace {
 
 std::string Absolute(std::string_view name, std::string_view workingDirectory) {
@@ -29,4 +31,11 @@ EditorStart ParseEditorStart(std::span<const char* const> arguments,
         }
     }
     return start;
+}
+
+// A folder that is gone leaves a relative name relative, which no running editor is handed.
+EditorStart EditorStart::OfThisProcess(std::span<const char* const> arguments) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    return ParseEditorStart(arguments, error ? std::string() : folder.native());
 }

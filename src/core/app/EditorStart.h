@@ -14,6 +14,9 @@ struct EditorStart {
     // given when that is unknown); empty when there is none.
     std::string document;
     bool newWindow = false;
+
+    // These arguments, against the process's working directory.
+    static EditorStart OfThisProcess(std::span<const char* const> arguments);
 };
 
 // The arguments without the program's name.
