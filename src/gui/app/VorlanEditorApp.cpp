@@ -6,6 +6,7 @@
 #include "gui/app/FileDialogs.h"
 #include "gui/frame/MainFrame.h"
 
+#include <QApplication>
 #include <QFileInfo>
 
 CVorlanEditorApp::CVorlanEditorApp(Profile& profile, Prompt& prompt, FileDialogs& dialogs)
@@ -145,4 +146,15 @@ bool CVorlanEditorApp::SaveModified() {
     default:
         return false;
     }
+}
+
+void CVorlanEditorApp::OpenHandedOverDocument(const QString& path) {
+    CMainFrame& frame = *m_frame;
+    frame.setWindowState(frame.windowState() & ~Qt::WindowMinimized);
+    frame.raise();
+    frame.activateWindow();
+    // A window manager that refuses to hand over the focus may still mark the window.
+    QApplication::alert(&frame);
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
 }

@@ -38,6 +38,10 @@ public:
     // "Save changes to …?": true when the caller may go on (saved or not wanted).
     bool SaveModified();
 
+    // A document handed over by a later start of the program (empty: none): the window comes
+    // to the front, then the document opens as File Open opens it.
+    void OpenHandedOverDocument(const QString& path);
+
 private:
     bool DoSave(const std::string& path);
     void ConnectFrame();

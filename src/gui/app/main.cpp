@@ -1,10 +1,13 @@
 // vorlan-editor: the VorlanEditor window.
+#include "core/app/EditorStart.h"
+#include "core/app/InstanceAddress.h"
 #include "core/app/Version.h"
 #include "gui/app/FileDialogs.h"
-#include "gui/platform/MessageBoxPrompt.h"
-#include "gui/platform/QSettingsProfile.h"
+#include "gui/app/SingleInstance.h"
 #include "gui/app/VorlanEditorApp.h"
 #include "gui/frame/MainFrame.h"
+#include "gui/platform/MessageBoxPrompt.h"
+#include "gui/platform/QSettingsProfile.h"
 
 #include <QApplication>
 
@@ -14,6 +17,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("VorlanEditor");
     QApplication::setDesktopFileName("vorlan-editor");
     QApplication::setApplicationVersion(kProgramVersion);
+    // Read after QApplication has taken its own options out of argv. The instance outlives
+    // the profile, so that a later start reads the profile only after this one wrote it.
+    const EditorStart start = EditorStart::OfThisProcess({argv + 1, argv + argc});
+    SingleInstance instance(InstanceSocketPath(InstanceEnvironment::OfThisProcess()));
+    if (!start.newWindow && instance.Claim(start.document) == SingleInstance::Role::HandedOver)
+        return 0;
     QSettingsProfile profile;
     MessageBoxPrompt prompt;
     FileDialogs dialogs;
@@ -23,5 +32,6 @@ int main(int argc, char** argv) {
     if (!editor.InitInstance(arguments))
         return 1;
     prompt.SetParent(editor.Frame());
+    instance.DeliverTo([&editor](const QString& path) { editor.OpenHandedOverDocument(path); });
     return QApplication::exec();
 }
