@@ -41,8 +41,8 @@ render_pov() {
 }
 
 # render_test_scene SCENE [POVRAY OPTION...] renders a scene of objects alone with the tests'
-# shared settings, camera and light, copied beside it: POV-Ray's file I/O security may let it
-# read only the folder it runs in.
+# shared settings, camera and light, copied beside it: the folder POV-Ray runs in is one its
+# file I/O security (restricted in Debian's povray.conf) always permits.
 render_test_scene() {
   local scene=$1
   shift

@@ -107,8 +107,8 @@ TEST_F(ExportJourney, FromTheSheetToARenderedPictureAVrmlWorldAndTheClipboard) {
     Trigger(Command::ExportPov);
     const QString inc = dir.filePath("star_prism.inc");
     ASSERT_TRUE(QFile::exists(inc)) << "the default extension is inc";
-    // The tests' shared settings, camera and light, beside the scene: POV-Ray's file I/O
-    // security may let it read only the folder it runs in.
+    // The tests' shared settings, camera and light, beside the scene: the folder POV-Ray runs
+    // in is one its file I/O security (restricted in Debian's povray.conf) always permits.
     ASSERT_TRUE(QFile::copy(VORLAN_TEST_DATA "/test-scene.inc", dir.filePath("test-scene.inc")));
     QFile scene(dir.filePath("scene.pov"));
     ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
