@@ -31,10 +31,6 @@ grep -q '^#declare a_b = ' a.b.inc || fail "a.b.inc does not declare a_b"
 grep -q '^#declare untitled = ' copy_lathe.inc || fail "the copy does not declare untitled"
 
 cat >scene.pov <<'POV'
-#version 3.7;
-global_settings { assumed_gamma 1.0 }
-camera { location <0, 3, -9> look_at <0, 0.5, 0> }
-light_source { <5, 10, -10> color rgb 1 }
 #include "lathe_normalized.inc"
 object { lathe_normalized pigment { rgb <1, 0.6, 0.2> } translate <-4, 0, 0> }
 #include "lathe_proportional.inc"
@@ -60,25 +56,10 @@ object { untitled pigment { rgb 1 } translate <0, 2, 0> }
 POV
 # The clipboard's prism goes into a scene of its own: both copies are named untitled.
 cat >copy_scene.pov <<'POV'
-#version 3.7;
-global_settings { assumed_gamma 1.0 }
-camera { location <0, 3, -9> look_at <0, 0.5, 0> }
-light_source { <5, 10, -10> color rgb 1 }
 #include "copy_prism.inc"
 object { untitled pigment { rgb 1 } }
 POV
 
-render() {
-  local scene=$1
-  if ! povray +I"$scene" +O"${scene%.pov}.png" +W64 +H48 -D +A0.0 Display=off \
-    >"$scene.out" 2>"$scene.err"; then
-    fail "povray refused $scene: $(grep -i -A2 error "$scene.err" | head -5)"
-  fi
-  if grep -q "Parse Error" "$scene.err"; then
-    fail "povray reported a parse error in $scene: $(grep "Parse Error" "$scene.err")"
-  fi
-  [ -s "${scene%.pov}.png" ] || fail "povray wrote no picture for $scene"
-}
-render scene.pov
-render copy_scene.pov
+render_test_scene scene.pov
+render_test_scene copy_scene.pov
 finish

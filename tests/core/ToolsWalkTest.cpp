@@ -5,9 +5,11 @@
 #include "ToolsFixture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <set>
 
@@ -115,9 +117,17 @@ private:
         const int n = m_f.doc->NodeCount();
         if (n > 0 && Pick(0, 2) != 0) {
             const CNode* node = NodeAt(*m_f.doc, Pick(0, n - 1));
-            return {node->x + Pick(-6, 6), node->y + Pick(-6, 6)};
+            return {Near(node->x), Near(node->y)};
         }
         return {Pick(-50, 1100), Pick(-50, 1100)};
+    }
+
+    // A view's mouse point is a pixel of its window plus the scroll position, so it stays
+    // within 16 bits also beside a node that repeated scaling took to the 32-bit edge.
+    int Near(int coordinate) {
+        constexpr std::int64_t kReach = std::numeric_limits<std::int16_t>::max();
+        return static_cast<int>(
+            std::clamp<std::int64_t>(std::int64_t{coordinate} + Pick(-6, 6), -kReach, kReach));
     }
 
     ToolsFixture& m_f;

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -58,9 +59,13 @@ TEST(Commands, EveryCommandHasOneRow) {
     ClearProfile();
     ASSERT_TRUE(session.Start());
     const std::vector<CommandId> ids = session.Frame()->Commands().Ids();
-    ASSERT_EQ(ids.size(), static_cast<std::size_t>(CommandId::PreviousPane) + 1);
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        EXPECT_EQ(ids[i], static_cast<CommandId>(i));
+    const int count = static_cast<int>(CommandId::Count);
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), static_cast<CommandId>(i)), 1)
+            << "command " << i << " has one row";
+    EXPECT_EQ(ids.size(), static_cast<std::size_t>(count)) << "no row outside the commands";
+    // A second row for a command would still make its own action, whose key then clashes.
+    EXPECT_EQ(session.Frame()->actions().size(), count) << "one action per command";
 }
 
 TEST(Commands, ADisabledCommandNeverRunsFromAnyRoute) {

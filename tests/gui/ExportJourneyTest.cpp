@@ -107,17 +107,18 @@ TEST_F(ExportJourney, FromTheSheetToARenderedPictureAVrmlWorldAndTheClipboard) {
     Trigger(Command::ExportPov);
     const QString inc = dir.filePath("star_prism.inc");
     ASSERT_TRUE(QFile::exists(inc)) << "the default extension is inc";
+    // The tests' shared settings, camera and light, beside the scene: the folder POV-Ray runs
+    // in is one its file I/O security (restricted in Debian's povray.conf) always permits.
+    ASSERT_TRUE(QFile::copy(VORLAN_TEST_DATA "/test-scene.inc", dir.filePath("test-scene.inc")));
     QFile scene(dir.filePath("scene.pov"));
     ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
-    scene.write("#version 3.7;\nglobal_settings { assumed_gamma 1.0 }\n"
-                "background { rgb 0 }\n"
-                "camera { location <0.5, 2.5, -1.5> look_at <0.5, 0.5, 0.5> }\n"
-                "light_source { <3, 10, -5> color rgb 1 }\n"
-                "#include \"star_prism.inc\"\n"
+    scene.write("#include \"star_prism.inc\"\n"
                 "object { star_prism pigment { rgb 1 } }\n");
     scene.close();
-    const ProgramRun povray = RunProgram(
-        "povray", {"+Iscene.pov", "+Oscene.png", "+W80", "+H60", "-D", "Display=off"}, dir.path());
+    const ProgramRun povray = RunProgram("povray",
+                                         {"+HItest-scene.inc", "Declare=Near=1", "+Iscene.pov",
+                                          "+Oscene.png", "+W80", "+H60", "-D", "Display=off"},
+                                         dir.path());
     EXPECT_EQ(povray.exitCode, 0) << povray.err.toStdString();
     EXPECT_FALSE(povray.err.contains("Parse Error")) << povray.err.toStdString();
     const QImage picture(dir.filePath("scene.png"));

@@ -6,6 +6,10 @@
 #include <string>
 
 int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // ctest lists the suites when it loads its tests, where there is no display to open.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     char folder[] = "/tmp/vorlan-gui-tests-XXXXXX";
     if (mkdtemp(folder) == nullptr)
         return 2;
@@ -14,7 +18,6 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", root.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    ::testing::InitGoogleTest(&argc, argv);
     // Qt's own dialogs, which the tests can answer.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);

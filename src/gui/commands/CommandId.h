@@ -44,4 +44,6 @@ enum class CommandId {
     AppAbout,
     NextPane,
     PreviousPane,
+    // Not a command: the number of them, for checks that every command has its row.
+    Count,
 };
