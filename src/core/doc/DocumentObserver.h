@@ -6,8 +6,6 @@
 
 class DocumentObserver {
 public:
+    virtual ~DocumentObserver() = default;
     virtual void OnDocumentChanged(const DocumentChange& change) = 0;
-
-protected:
-    ~DocumentObserver() = default;
 };

@@ -30,7 +30,6 @@ bool CVorlanEditorApp::InitInstance(const QStringList& arguments) {
     const FileHandlers handlers = {[this] { OnFileNew(); }, [this] { OnFileOpen(); },
                                    [this] { OnFileSave(); }, [this] { OnFileSaveAs(); }};
     m_frame = std::make_unique<CMainFrame>(m_profile, *m_document, m_prompt, handlers);
-    m_document->SetViews(m_frame.get());
     ConnectFrame();
     m_frame->SetRecentFiles(m_recentFiles.Entries());
     if (file.isEmpty()) {
@@ -94,7 +93,6 @@ bool CVorlanEditorApp::OpenDocumentFile(const QString& name) {
         m_recentFiles.Remove(path);
         m_recentFiles.WriteList(m_profile);
         m_frame->SetRecentFiles(m_recentFiles.Entries());
-        m_frame->RefreshCommands();
         return false;
     }
     RememberRecentFile(path);
@@ -129,7 +127,6 @@ bool CVorlanEditorApp::DoSave(const std::string& knownPath) {
         return false;
     RememberRecentFile(path);
     m_frame->SetDocumentName(QString::fromStdString(m_document->Title()));
-    m_frame->RefreshCommands();
     return true;
 }
 
