@@ -40,7 +40,7 @@ bool CVorlanEditorApp::InitInstance(const QStringList& arguments) {
             return false;
         RememberRecentFile(path);
     }
-    DocumentReplaced();
+    m_frame->OnInitialUpdate();
     m_frame->ActivateFrame();
     return true;
 }
@@ -60,11 +60,6 @@ void CVorlanEditorApp::ConnectFrame() {
     frame.SetCloseQuery([this] { return SaveModified(); });
 }
 
-void CVorlanEditorApp::DocumentReplaced() {
-    m_frame->SetDocumentName(QString::fromStdString(m_document->Title()));
-    m_frame->OnInitialUpdate();
-}
-
 void CVorlanEditorApp::RememberRecentFile(const std::string& path) {
     m_recentFiles.Add(path);
     m_recentFiles.WriteList(m_profile);
@@ -75,7 +70,7 @@ void CVorlanEditorApp::OnFileNew() {
     if (!SaveModified())
         return;
     m_document->OnNewDocument();
-    DocumentReplaced();
+    m_frame->OnInitialUpdate();
 }
 
 void CVorlanEditorApp::OnFileOpen() {
@@ -96,7 +91,7 @@ bool CVorlanEditorApp::OpenDocumentFile(const QString& name) {
         return false;
     }
     RememberRecentFile(path);
-    DocumentReplaced();
+    m_frame->OnInitialUpdate();
     return true;
 }
 
@@ -126,7 +121,6 @@ bool CVorlanEditorApp::DoSave(const std::string& knownPath) {
     if (!m_document->OnSaveDocument(path))
         return false;
     RememberRecentFile(path);
-    m_frame->SetDocumentName(QString::fromStdString(m_document->Title()));
     return true;
 }
 

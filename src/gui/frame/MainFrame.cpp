@@ -36,7 +36,8 @@ QLabel* IndicatorPane(const char* placeholder, QWidget* parent) {
 CMainFrame::CMainFrame(Profile& profile, CVorlanEditorDoc& document, Prompt& prompt,
                        const FileHandlers& file)
     : CPersistentFrame(profile), m_document(document),
-      m_commands(std::make_unique<CommandRegistry>(*this, [this] { RefreshCommands(); })) {
+      m_commands(std::make_unique<CommandRegistry>(*this, [this] { RefreshCommands(); })),
+      m_title(*this, document) {
     setWindowIcon(ApplicationIcon());
     setAcceptDrops(true);
     CreateToolbars();
@@ -64,7 +65,7 @@ CMainFrame::~CMainFrame() {
 
 // The commands are told last: their states read the preview's solid choice, which New sets.
 std::vector<DocumentObserver*> CMainFrame::Followers() {
-    return {m_preview, m_meshCommands, m_commands.get()};
+    return {m_preview, m_meshCommands, m_commands.get(), &m_title};
 }
 
 void CMainFrame::FollowDocument() {
@@ -190,10 +191,6 @@ void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
         m_recentActions.push_back(action);
         ++index;
     }
-}
-
-void CMainFrame::SetDocumentName(const QString& name) {
-    setWindowTitle(name + " - VorlanEditor");
 }
 
 // Starting afresh discards the editor's group, which the group commands' states read.

@@ -1,7 +1,7 @@
 // The main window: it composes the menus, the two toolbars, the status bar with its indicator
 // panes, and the splitter with the editor on the left and the 3D preview on the right, from
 // the command registry and its layout lists. It hands the document's view hooks to the editor
-// and adds the preview, the mesh commands and the command registry to the
+// and adds the preview, the mesh commands, the command registry and the title to the
 // document's observers; each of them follows the document on its own.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include "gui/commands/CommandLayout.h"
 #include "gui/commands/CommandRegistry.h"
 #include "gui/frame/PersistentFrame.h"
+#include "gui/frame/WindowTitle.h"
 
 #include <QStringList>
 #include <functional>
@@ -48,7 +49,6 @@ public:
     QMenu* FileMenu() const { return m_fileMenu; }
 
     void SetRecentFiles(const std::vector<std::string>& paths);
-    void SetDocumentName(const QString& name);
     // Called when New or Open has given the document new contents: the editor starts afresh.
     void OnInitialUpdate();
     // Sets every command's enabled and ticked state and the indicator panes.
@@ -99,4 +99,5 @@ private:
     QLabel* m_nodesPane = nullptr;
     QLabel* m_stepsPane = nullptr;
     std::function<bool()> m_closeQuery;
+    CWindowTitle m_title;
 };
