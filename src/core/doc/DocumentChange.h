@@ -1,14 +1,14 @@
 // What one change of the document touched, as its observers are told. A change may touch
-// several parts at once: an undo brings back the curve and its selection marks, a New replaces
-// everything.
+// several parts at once: a New replaces the curve and the path, the first edit after a save
+// changes the curve and the modified flag.
 #pragma once
 
 #include <cstdint>
 
 enum class DocumentPart : unsigned {
-    // The nodes or the open/closed state.
+    // The nodes (their selection marks with them) or the open/closed state.
     Curve = 1u << 0,
-    // The selection marks.
+    // The selection marks alone.
     Selection = 1u << 1,
     // The settings the editor, the solids and the exports read were handed back (the settings
     // sheet) or switched (Flip Normals).
