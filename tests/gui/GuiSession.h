@@ -7,9 +7,9 @@
 #include "core/model/Point.h"
 #include "core/platform/MemoryProfile.h"
 #include "gui/app/FileDialogs.h"
-#include "gui/platform/QSettingsProfile.h"
 #include "gui/app/VorlanEditorApp.h"
 #include "gui/frame/MainFrame.h"
+#include "gui/platform/QSettingsProfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

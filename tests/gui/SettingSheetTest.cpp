@@ -185,7 +185,8 @@ TEST_F(SettingSheet, OkGivesEveryControlsValueToItsOwner) {
         {1, "ObjectCurveSteps", text("9"), [&] { return doc.solidSettings.steps == 9; }},
         {1, "ObjectColor", colour(0x123456), [&] { return preview().object == 0x123456; }},
         {1, "Sections", text("12"), [&] { return doc.solidSettings.sections == 12; }},
-        {1, "ObjectExtrusionHeight", text("2.5"), [&] { return doc.solidSettings.extrusionHeight == 2.5f; }},
+        {1, "ObjectExtrusionHeight", text("2.5"),
+         [&] { return doc.solidSettings.extrusionHeight == 2.5f; }},
         {1, "SmoothShading", tick,
          [&] { return (frame->PreviewPane()->SmoothShading() != 0) != smoothBefore; }},
         {2, "FrontLightColor", colour(0x0000AA), [&] { return preview().frontLight == 0x0000AA; }},
@@ -199,8 +200,10 @@ TEST_F(SettingSheet, OkGivesEveryControlsValueToItsOwner) {
         {3, "ConicalSweep", tick, [&] { return doc.povOptions.conicSweep; }},
         {3, "Open", tick, [&] { return doc.povOptions.open; }},
         {3, "Sturm", tick, [&] { return doc.povOptions.sturm; }},
-        {3, "PovExtrusionHeight", text("12.5"), [&] { return doc.povOptions.sweepHeight == 12.5f; }},
-        {3, "ProportionalFactor", text("250"), [&] { return doc.povOptions.proportionalFactor == 250; }},
+        {3, "PovExtrusionHeight", text("12.5"),
+         [&] { return doc.povOptions.sweepHeight == 12.5f; }},
+        {3, "ProportionalFactor", text("250"),
+         [&] { return doc.povOptions.proportionalFactor == 250; }},
         {3, "Normalize", tick, [&] { return doc.povOptions.mapping == PovMapping::Normalize; }},
     };
     RunSheet([&](CSettingSheet* sheet) {

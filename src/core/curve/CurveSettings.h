@@ -6,4 +6,6 @@
 
 struct CurveSettings {
     int steps = settings::EditorSteps.fallback;
+
+    friend bool operator==(const CurveSettings&, const CurveSettings&) = default;
 };

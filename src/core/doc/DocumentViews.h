@@ -1,5 +1,6 @@
 // What the document asks of the views showing it. The GUI's main frame implements it over
-// the editor and the preview; without views (the command-line tool, tests) nothing happens.
+// the editor, while the preview follows the document as one of its observers; without views
+// (the command-line tool, tests) nothing happens.
 #pragma once
 
 class DocumentViews {

@@ -55,6 +55,7 @@ int ExtrusionHeightToProfile(float height) {
 CVorlanEditorDoc::CVorlanEditorDoc(Profile& profile, Prompt& prompt)
     : CUndoBuffer(kUndoLevels), m_profile(profile), m_prompt(prompt), m_views(&NoViews()) {
     ReadProfile();
+    m_committedSettings = CurrentSettings();
 }
 
 CVorlanEditorDoc::~CVorlanEditorDoc() {
@@ -93,6 +94,17 @@ void CVorlanEditorDoc::WriteProfile() {
 
 void CVorlanEditorDoc::ToggleFlipNormals() {
     solidSettings.flipNormals = !solidSettings.flipNormals;
+    MarkCommit(DocumentPart::Settings);
+    UpdateAllViews();
+}
+
+// The sheet hands back every value, changed or not, and the views re-read them all (the
+// preview decides its culling anew); only a different value makes a new revision.
+void CVorlanEditorDoc::CommitSettings() {
+    if (CurrentSettings() == m_committedSettings)
+        m_observers.Mark(DocumentPart::Settings);
+    else
+        MarkCommit(DocumentPart::Settings);
     UpdateAllViews();
 }
 
@@ -100,15 +112,61 @@ void CVorlanEditorDoc::SetViews(DocumentViews* views) {
     m_views = views ? views : &NoViews();
 }
 
-void CVorlanEditorDoc::Commit() {
+// A new revision stands for the settings as they are now, so that the next settings commit
+// compares with them.
+void CVorlanEditorDoc::MarkCommit(DocumentPart part) {
+    m_observers.RaiseRevision();
+    m_observers.Mark(part);
+    m_committedSettings = CurrentSettings();
+}
+
+// New and Open: the observers start afresh, the title and the modified state included.
+void CVorlanEditorDoc::MarkReplaced(DocumentPart how) {
+    MarkCommit(DocumentPart::Curve);
+    m_observers.Mark(how);
+    m_observers.Mark(DocumentPart::File);
+}
+
+void CVorlanEditorDoc::TellObservers() {
+    if (m_modified != m_toldModified || m_pathName != m_toldPath) {
+        m_toldModified = m_modified;
+        m_toldPath = m_pathName;
+        m_observers.Mark(DocumentPart::File);
+    }
+    m_observers.Tell();
+}
+
+void CVorlanEditorDoc::RedrawEditor() {
+    m_views->RedrawEditor();
+    TellObservers();
+}
+
+void CVorlanEditorDoc::UpdateAllViews() {
+    m_views->UpdateAllViews();
+    TellObservers();
+}
+
+void CVorlanEditorDoc::SetModifiedFlag(bool modified) {
+    m_modified = modified;
+    TellObservers();
+}
+
+void CVorlanEditorDoc::CheckpointCurve() {
     TakeCheckpoint();
-    SetModifiedFlag();
+    m_modified = true;
+    MarkCommit(DocumentPart::Curve);
+}
+
+void CVorlanEditorDoc::Commit() {
+    CheckpointCurve();
     UpdateAllViews();
 }
 
+// The observers are told at once, although the views' update is left to the caller: whoever
+// follows the curve hears of each commit as it happens.
 void CVorlanEditorDoc::CommitEdit() {
-    TakeCheckpoint();
-    SetModifiedFlag();
+    CheckpointCurve();
+    TellObservers();
 }
 
 void CVorlanEditorDoc::ClampPoint(CPoint& point) {
@@ -180,6 +238,7 @@ int CVorlanEditorDoc::SelectInRect(CRect rect) {
             ++inside;
         }
     }
+    m_observers.Mark(DocumentPart::Selection);
     return inside;
 }
 
@@ -190,11 +249,13 @@ void CVorlanEditorDoc::SelectCurrentNode(bool keepOthers) {
         for (CNode* node = m_first; node != nullptr; node = node->next)
             node->selected = 0;
     m_current->selected = 1;
+    m_observers.Mark(DocumentPart::Selection);
 }
 
 void CVorlanEditorDoc::DeselectAll() {
     for (CNode* node = m_first; node != nullptr; node = node->next)
         node->selected = 0;
+    m_observers.Mark(DocumentPart::Selection);
     m_views->DiscardGroupRecord();
     RedrawEditor();
 }
@@ -202,6 +263,7 @@ void CVorlanEditorDoc::DeselectAll() {
 void CVorlanEditorDoc::SelectAll() {
     for (CNode* node = m_first; node != nullptr; node = node->next)
         node->selected = 1;
+    m_observers.Mark(DocumentPart::Selection);
     m_views->BuildGroupRecordFromAll(m_count);
     RedrawEditor();
 }
@@ -215,6 +277,7 @@ void CVorlanEditorDoc::SelectNextNode() {
         return;
     node->selected = 0;
     (node->next != nullptr ? node->next : m_first)->selected = 1;
+    m_observers.Mark(DocumentPart::Selection);
 }
 
 void CVorlanEditorDoc::Unlink(CNode* node) {
@@ -357,6 +420,7 @@ void CVorlanEditorDoc::RestoreSnapshot(const Snapshot& snapshot) {
     DeleteContents();
     CArchive archive{std::span<const unsigned char>(snapshot)};
     Serialize(archive);
+    MarkCommit(DocumentPart::Curve);
 }
 
 std::vector<unsigned char> CVorlanEditorDoc::SaveToBytes() {
@@ -386,6 +450,8 @@ bool CVorlanEditorDoc::OnNewDocument() {
     m_views->ResetPreviewSolid();
     m_views->ForgetPreviewLists();
     TakeCheckpoint();
+    MarkReplaced(DocumentPart::New);
+    TellObservers();
     return true;
 }
 
@@ -406,12 +472,16 @@ bool CVorlanEditorDoc::OnOpenDocument(const std::string& path) {
     } catch (const std::bad_alloc&) {
         DeleteContents();
         m_modified = false;
+        MarkCommit(DocumentPart::Curve);
+        TellObservers();
         m_prompt.Warn("Not enough memory to open \"" + path + "\".");
         return false;
     }
     m_views->ForgetPreviewLists();
     TakeCheckpoint();
     m_pathName = path;
+    MarkReplaced(DocumentPart::Opened);
+    TellObservers();
     return true;
 }
 
@@ -425,7 +495,12 @@ bool CVorlanEditorDoc::OnSaveDocument(const std::string& path) {
     }
     m_modified = false;
     m_pathName = path;
+    TellObservers();
     return true;
+}
+
+std::string CVorlanEditorDoc::WindowTitle() const {
+    return Title() + " - VorlanEditor";
 }
 
 std::string CVorlanEditorDoc::Title() const {

@@ -1,11 +1,13 @@
 // The program's one document: the curve (a chain of integer nodes, open or closed, with
 // selection marks and a current node), the settings that the editor, the preview and the
 // exports read, and the undo history. Every change of the curve ends with a commit:
-// a checkpoint, the modified flag and an update of the views.
+// a checkpoint, the modified flag, a new revision and an update of the views; the document's
+// observers are told of every change once it is made.
 #pragma once
 
 #include "core/curve/CurveRef.h"
 #include "core/curve/CurveSettings.h"
+#include "core/doc/DocumentObservers.h"
 #include "core/doc/DocumentViews.h"
 #include "core/doc/UndoBuffer.h"
 #include "core/export/PovOptions.h"
@@ -30,6 +32,18 @@ public:
     ~CVorlanEditorDoc();
 
     void SetViews(DocumentViews* views);
+
+    // Whoever follows the document's changes (see DocumentChange for what they are told).
+    // The selection marks that SelectInRect, SelectCurrentNode and SelectNextNode set are steps
+    // of a mouse gesture or a key: they are told with the RedrawEditor or UpdateAllViews that
+    // ends it, or with the next change, whichever comes first.
+    void AddObserver(DocumentObserver& observer) { m_observers.Add(observer); }
+    void RemoveObserver(DocumentObserver& observer) { m_observers.Remove(observer); }
+    // Rises by one with every commit: each change of the curve (node operations, Open/Close,
+    // Delete, an Undo or Redo that restored a state, New, Open) and each settings change that
+    // alters what the editor, the solids or the exports are made from. Selection marks, the
+    // path, the modified flag and an Undo or Redo with nothing to restore leave it as it is.
+    std::uint64_t Revision() const { return m_observers.Revision(); }
 
     // The curve.
     const CNode* First() const { return m_first; }
@@ -59,9 +73,11 @@ public:
     void CommitEdit();
     static void ClampPoint(CPoint& point);
 
-    void RedrawEditor() { m_views->RedrawEditor(); }
+    // The views' hooks. RedrawEditor and UpdateAllViews end a step of the tools: they also
+    // tell the observers what the step changed.
+    void RedrawEditor();
     void RedrawPreview() { m_views->RedrawPreview(); }
-    void UpdateAllViews() { m_views->UpdateAllViews(); }
+    void UpdateAllViews();
 
     // The document file.
     void Serialize(CArchive& archive);
@@ -81,10 +97,12 @@ public:
     std::string_view LoadedVersion() const { return m_loadedVersion; }
 
     bool IsModified() const { return m_modified; }
-    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    void SetModifiedFlag(bool modified = true);
     const std::string& PathName() const { return m_pathName; }
     // The file name of the path, "Untitled" for a document never saved or opened.
     std::string Title() const;
+    // The main window's title for the document.
+    std::string WindowTitle() const;
 
     // Settings, read by the editor, the preview and the exports and edited by the settings
     // sheet; none of them is an undo step. Each owner's group is handed on whole.
@@ -94,6 +112,9 @@ public:
 
     // The preview toolbar's Flip Normals: turns the solids' facing about and rebuilds them.
     void ToggleFlipNormals();
+    // The settings sheet has written its values back: the views take them, and a value that
+    // differs from the last commit's starts a new revision.
+    void CommitSettings();
 
     static constexpr const char* kMagic = "VORLANV1.2";
     static constexpr const char* kMagicV10 = "VORLANV1.0";
@@ -109,16 +130,33 @@ private:
     std::size_t SnapshotSizeHint() const;
     void RestoreSnapshot(const Snapshot& snapshot);
     void Commit();
+    void CheckpointCurve();
     CNode* AppendNode(CPoint point, std::int32_t mark);
     void Unlink(CNode* node);
     void ReadNodes(CArchive& archive, bool withMarks);
     void RestoreInvariants();
     void ReadProfile();
     void WriteProfile();
+    struct SettingsCopy {
+        CurveSettings curve;
+        SolidSettings solid;
+        PovOptions pov;
+        friend bool operator==(const SettingsCopy&, const SettingsCopy&) = default;
+    };
+    SettingsCopy CurrentSettings() const { return {curveSettings, solidSettings, povOptions}; }
+    void MarkCommit(DocumentPart part);
+    void MarkReplaced(DocumentPart how);
+    void TellObservers();
 
     Profile& m_profile;
     Prompt& m_prompt;
     DocumentViews* m_views;
+    DocumentObservers m_observers;
+    // As the observers last heard: a change of either is told as a change of the file.
+    bool m_toldModified = false;
+    std::string m_toldPath;
+    // The settings as of the last revision.
+    SettingsCopy m_committedSettings;
 
     std::int32_t m_count = 0;
     std::int32_t m_closed = 0;

@@ -22,4 +22,6 @@ struct PovOptions {
     bool open = false;
     bool sturm = false;
     std::string objectName = "untitled";
+
+    friend bool operator==(const PovOptions&, const PovOptions&) = default;
 };

@@ -15,4 +15,5 @@ struct SolidSettings {
 
     LatheParameters Lathe() const { return {sections, steps, flipNormals}; }
     PrismParameters Prism() const { return {steps, extrusionHeight, flipNormals}; }
+    friend bool operator==(const SolidSettings&, const SolidSettings&) = default;
 };

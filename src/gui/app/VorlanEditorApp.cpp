@@ -31,7 +31,6 @@ bool CVorlanEditorApp::InitInstance(const QStringList& arguments) {
     const FileHandlers handlers = {[this] { OnFileNew(); }, [this] { OnFileOpen(); },
                                    [this] { OnFileSave(); }, [this] { OnFileSaveAs(); }};
     m_frame = std::make_unique<CMainFrame>(m_profile, *m_document, m_prompt, handlers);
-    m_document->SetViews(m_frame.get());
     ConnectFrame();
     m_frame->SetRecentFiles(m_recentFiles.Entries());
     if (file.isEmpty()) {
@@ -42,7 +41,7 @@ bool CVorlanEditorApp::InitInstance(const QStringList& arguments) {
             return false;
         RememberRecentFile(path);
     }
-    DocumentReplaced();
+    m_frame->OnInitialUpdate();
     m_frame->ActivateFrame();
     return true;
 }
@@ -62,11 +61,6 @@ void CVorlanEditorApp::ConnectFrame() {
     frame.SetCloseQuery([this] { return SaveModified(); });
 }
 
-void CVorlanEditorApp::DocumentReplaced() {
-    m_frame->SetDocumentName(QString::fromStdString(m_document->Title()));
-    m_frame->OnInitialUpdate();
-}
-
 void CVorlanEditorApp::RememberRecentFile(const std::string& path) {
     m_recentFiles.Add(path);
     m_recentFiles.WriteList(m_profile);
@@ -77,7 +71,7 @@ void CVorlanEditorApp::OnFileNew() {
     if (!SaveModified())
         return;
     m_document->OnNewDocument();
-    DocumentReplaced();
+    m_frame->OnInitialUpdate();
 }
 
 void CVorlanEditorApp::OnFileOpen() {
@@ -95,11 +89,10 @@ bool CVorlanEditorApp::OpenDocumentFile(const QString& name) {
         m_recentFiles.Remove(path);
         m_recentFiles.WriteList(m_profile);
         m_frame->SetRecentFiles(m_recentFiles.Entries());
-        m_frame->RefreshCommands();
         return false;
     }
     RememberRecentFile(path);
-    DocumentReplaced();
+    m_frame->OnInitialUpdate();
     return true;
 }
 
@@ -129,8 +122,6 @@ bool CVorlanEditorApp::DoSave(const std::string& knownPath) {
     if (!m_document->OnSaveDocument(path))
         return false;
     RememberRecentFile(path);
-    m_frame->SetDocumentName(QString::fromStdString(m_document->Title()));
-    m_frame->RefreshCommands();
     return true;
 }
 

@@ -45,7 +45,6 @@ public:
 private:
     bool DoSave(const std::string& path);
     void ConnectFrame();
-    void DocumentReplaced();
     void RememberRecentFile(const std::string& path);
 
     Profile& m_profile;

@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
-CommandRegistry::CommandRegistry(QWidget& owner, std::function<void()> afterEachCommand)
-    : m_owner(owner), m_afterEachCommand(std::move(afterEachCommand)) {}
+CommandRegistry::CommandRegistry(QWidget& owner, std::function<void()> refresh)
+    : m_owner(owner), m_refresh(std::move(refresh)) {}
 
 void CommandRegistry::Add(CommandRow row) {
     Q_ASSERT_X(!m_entries.contains(row.id), "CommandRegistry::Add", "one row per command");
@@ -68,6 +68,11 @@ void CommandRegistry::Refresh() {
     }
 }
 
+// Any change may change what the commands allow, a change of the selection marks too.
+void CommandRegistry::OnDocumentChanged(const DocumentChange&) {
+    m_refresh();
+}
+
 // Menus, buttons and keys all end here. An action's shown state can lag behind its rule
 // (nothing refreshes it between two changes), so the rule is asked again before the command
 // runs.
@@ -78,5 +83,5 @@ void CommandRegistry::Run(CommandId id) {
         row.run();
     }
     // Every command may change what the others allow.
-    QTimer::singleShot(0, &m_owner, m_afterEachCommand);
+    QTimer::singleShot(0, &m_owner, m_refresh);
 }

@@ -4,8 +4,9 @@
 // triggered command runs.
 #pragma once
 
-#include "gui/commands/CommandId.h"
+#include "core/doc/DocumentObserver.h"
 #include "gui/commands/ButtonPictures.h"
+#include "gui/commands/CommandId.h"
 
 #include <QKeySequence>
 #include <functional>
@@ -34,11 +35,13 @@ struct CommandRow {
     CommandRule ticked = {};
 };
 
-class CommandRegistry {
+class CommandRegistry : public DocumentObserver {
 public:
-    // The actions belong to `owner`, so their keys work anywhere in its window;
-    // `afterEachCommand` runs once a triggered command has been handled, from the event loop.
-    CommandRegistry(QWidget& owner, std::function<void()> afterEachCommand);
+    // The actions belong to `owner`, so their keys work anywhere in its window. `refresh`
+    // shows the window's state anew, the actions' included: it runs once a triggered command
+    // has been handled, from the event loop, and at once after each change of the document
+    // the registry follows.
+    CommandRegistry(QWidget& owner, std::function<void()> refresh);
     CommandRegistry(const CommandRegistry&) = delete;
     CommandRegistry& operator=(const CommandRegistry&) = delete;
 
@@ -52,6 +55,7 @@ public:
     bool Allows(CommandId id) const;
     // Sets every action's enabled and ticked state from its row's rules.
     void Refresh();
+    void OnDocumentChanged(const DocumentChange& change) override;
 
 private:
     struct Entry {
@@ -62,6 +66,6 @@ private:
     void Run(CommandId id);
 
     QWidget& m_owner;
-    std::function<void()> m_afterEachCommand;
+    std::function<void()> m_refresh;
     std::map<CommandId, Entry> m_entries;
 };

@@ -1,8 +1,7 @@
 // The Help menu: the user manual, the keyboard reference and the about box.
-#include "gui/help/HelpCommands.h"
-
 #include "gui/commands/CommandAreas.h"
 #include "gui/commands/CommandRegistry.h"
+#include "gui/help/HelpCommands.h"
 
 #include <QMainWindow>
 

@@ -1,8 +1,7 @@
 // The Tools menu and the editor's switches: the six mouse tools, the mirrors, closing the
 // curve, redrawing and the grid. When each is enabled and ticked is the core's rule.
-#include "core/tools/ToolCommands.h"
-
 #include "core/doc/VorlanEditorDoc.h"
+#include "core/tools/ToolCommands.h"
 #include "gui/commands/CommandAreas.h"
 #include "gui/commands/CommandRegistry.h"
 #include "gui/editor/VorlanEditorView.h"

@@ -79,6 +79,11 @@ MeshSource CMeshExportCommands::Source() const {
     return {m_document.Curve(), m_document.curveSettings, m_document.povOptions};
 }
 
+void CMeshExportCommands::OnDocumentChanged(const DocumentChange& change) {
+    if (change.AffectsSolid())
+        Refresh();
+}
+
 void CMeshExportCommands::Refresh() {
     if (m_panel->isHidden())
         return;

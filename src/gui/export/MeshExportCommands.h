@@ -2,6 +2,7 @@
 // the View > Measurements panel, which the File and View command rows run.
 #pragma once
 
+#include "core/doc/DocumentObserver.h"
 #include "core/export/MeshExport.h"
 
 #include <QObject>
@@ -32,7 +33,7 @@ struct PreviewLook {
     std::function<std::uint32_t()> colour;
 };
 
-class CMeshExportCommands : public QObject {
+class CMeshExportCommands : public QObject, public DocumentObserver {
     Q_OBJECT
 public:
     CMeshExportCommands(QMainWindow& window, CVorlanEditorDoc& document, Profile& profile,
@@ -44,6 +45,9 @@ public:
     CMeasurementsPanel* Panel() const { return m_panel; }
     // After every change of the curve or of the preview's solid.
     void Refresh();
+    // The panel follows the document once the window has added these commands to its
+    // observers.
+    void OnDocumentChanged(const DocumentChange& change) override;
     void SetDialogs(std::unique_ptr<MeshExportDialogs> dialogs) { m_dialogs = std::move(dialogs); }
 
     // The remembered options with the preview's solid and colour.

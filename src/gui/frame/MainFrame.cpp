@@ -36,7 +36,8 @@ QLabel* IndicatorPane(const char* placeholder, QWidget* parent) {
 CMainFrame::CMainFrame(Profile& profile, CVorlanEditorDoc& document, Prompt& prompt,
                        const FileHandlers& file)
     : CPersistentFrame(profile), m_document(document),
-      m_commands(std::make_unique<CommandRegistry>(*this, [this] { RefreshCommands(); })) {
+      m_commands(std::make_unique<CommandRegistry>(*this, [this] { RefreshCommands(); })),
+      m_title(*this, document) {
     setWindowIcon(ApplicationIcon());
     setAcceptDrops(true);
     CreateToolbars();
@@ -53,12 +54,26 @@ CMainFrame::CMainFrame(Profile& profile, CVorlanEditorDoc& document, Prompt& pro
     connect(m_editor, &CVorlanEditorView::contextMenuRequested, this, &CMainFrame::ShowContextMenu);
     connect(m_editor, &CVorlanEditorView::statusMessage, m_message, &QLabel::setText);
     connect(m_editor, &CVorlanEditorView::groupChanged, this, &CMainFrame::RefreshCommands);
+    FollowDocument();
     m_commands->Refresh();
     m_preview->setFocus();
 }
 
 CMainFrame::~CMainFrame() {
+    for (DocumentObserver* observer : Followers())
+        m_document.RemoveObserver(*observer);
     m_document.SetViews(nullptr);
+}
+
+// The commands are told last: their states read the preview's solid choice, which New sets.
+std::vector<DocumentObserver*> CMainFrame::Followers() {
+    return {m_preview, m_meshCommands, m_commands.get(), &m_title};
+}
+
+void CMainFrame::FollowDocument() {
+    m_document.SetViews(this);
+    for (DocumentObserver* observer : Followers())
+        m_document.AddObserver(*observer);
 }
 
 void CMainFrame::CreateMenus() {
@@ -180,39 +195,18 @@ void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
     }
 }
 
-void CMainFrame::SetDocumentName(const QString& name) {
-    setWindowTitle(name + " - VorlanEditor");
-}
-
+// Starting afresh discards the editor's group, which the group commands' states read.
 void CMainFrame::OnInitialUpdate() {
     m_editor->OnInitialUpdate();
-    UpdateAllViews();
+    RefreshCommands();
 }
 
 void CMainFrame::RedrawEditor() {
     m_editor->Redraw();
-    RefreshCommands();
-}
-
-void CMainFrame::RedrawPreview() {
-    m_preview->Redraw();
-    m_meshCommands->Refresh();
-    RefreshCommands();
 }
 
 void CMainFrame::UpdateAllViews() {
     m_editor->Redraw();
-    m_preview->OnUpdate();
-    m_meshCommands->Refresh();
-    RefreshCommands();
-}
-
-void CMainFrame::ResetPreviewSolid() {
-    m_preview->SetSolidChoice(PreviewSolid::Lathe);
-}
-
-void CMainFrame::ForgetPreviewLists() {
-    m_preview->ForgetLists();
 }
 
 void CMainFrame::DiscardGroupRecord() {

@@ -1,7 +1,8 @@
 // The main window: it composes the menus, the two toolbars, the status bar with its indicator
 // panes, and the splitter with the editor on the left and the 3D preview on the right, from
-// the command registry and its layout lists. It is the document's view hook and refreshes
-// every command's state after each change.
+// the command registry and its layout lists. It hands the document's view hooks to the editor
+// and adds the preview, the mesh commands, the command registry and the title to the
+// document's observers; each of them follows the document on its own.
 #pragma once
 
 #include "core/doc/DocumentViews.h"
@@ -9,6 +10,7 @@
 #include "gui/commands/CommandLayout.h"
 #include "gui/commands/CommandRegistry.h"
 #include "gui/frame/PersistentFrame.h"
+#include "gui/frame/WindowTitle.h"
 
 #include <QStringList>
 #include <functional>
@@ -47,23 +49,19 @@ public:
     QMenu* FileMenu() const { return m_fileMenu; }
 
     void SetRecentFiles(const std::vector<std::string>& paths);
-    void SetDocumentName(const QString& name);
-    // Called when New or Open has given the document new contents.
+    // Called when New or Open has given the document new contents: the editor starts afresh.
     void OnInitialUpdate();
     // Sets every command's enabled and ticked state and the indicator panes.
     void RefreshCommands();
     // Asked when the window is about to close; false keeps it open.
     void SetCloseQuery(std::function<bool()> query) { m_closeQuery = std::move(query); }
 
-    // The document's view hooks.
+    // The document's view hooks, the editor's; the preview follows the document itself.
     void RedrawEditor() override;
-    void RedrawPreview() override;
     void UpdateAllViews() override;
     void DiscardGroupRecord() override;
     void BuildGroupRecordFromAll(int groupCount) override;
     void ChainReplaced() override;
-    void ResetPreviewSolid() override;
-    void ForgetPreviewLists() override;
 
 signals:
     void recentFileChosen(int index);
@@ -78,6 +76,8 @@ private:
     void CreateToolbars();
     void CreateStatusBar();
     void CreateClient(Profile& profile, Prompt& prompt);
+    std::vector<DocumentObserver*> Followers();
+    void FollowDocument();
     void CreateMenus();
     void FillMenu(QMenu* menu, const std::vector<MenuEntry>& entries);
     void FillBar(QToolBar* bar, const std::vector<ButtonEntry>& buttons);
@@ -99,4 +99,5 @@ private:
     QLabel* m_nodesPane = nullptr;
     QLabel* m_stepsPane = nullptr;
     std::function<bool()> m_closeQuery;
+    CWindowTitle m_title;
 };

@@ -1,10 +1,10 @@
 #include "gui/help/HelpCommands.h"
 
-#include "gui/platform/MessageBoxPrompt.h"
 #include "gui/help/AboutDialog.h"
 #include "gui/help/KeyboardHelpDlg.h"
 #include "gui/help/ManualWindow.h"
 #include "gui/help/OpenUrl.h"
+#include "gui/platform/MessageBoxPrompt.h"
 
 void ShowAboutDialog(QWidget* parent) {
     MessageBoxPrompt prompt;

@@ -256,6 +256,16 @@ void CGLView::RebuildSolids() {
         glDisable(GL_CULL_FACE);
 }
 
+// New shows the lathe again; Open keeps the solid chosen.
+void CGLView::OnDocumentChanged(const DocumentChange& change) {
+    if (change.Has(DocumentPart::New))
+        SetSolidChoice(PreviewSolid::Lathe);
+    if (change.Replaced())
+        ForgetLists();
+    if (change.AffectsSolid())
+        OnUpdate();
+}
+
 void CGLView::OnUpdate() {
     ++m_rebuilds;
     if (m_glReady) {

@@ -4,6 +4,7 @@
 // settings and answers its commands also where OpenGL does not work; it then stays empty.
 #pragma once
 
+#include "core/doc/DocumentObserver.h"
 #include "core/preview/KeyboardLight.h"
 #include "core/preview/PreviewCamera.h"
 #include "core/preview/PreviewCommands.h"
@@ -23,7 +24,7 @@ class QOpenGLWidget;
 class Profile;
 class Prompt;
 
-class CGLView : public QWidget {
+class CGLView : public QWidget, public DocumentObserver {
     Q_OBJECT
 
 public:
@@ -32,7 +33,10 @@ public:
     CGLView(CVorlanEditorDoc& doc, Profile& profile, Prompt& prompt, QWidget* parent = nullptr);
     ~CGLView() override;
 
-    // The document changed: rebuild both solids, decide back-face culling, repaint.
+    // Follows the document once the window has added the pane to its observers: a new
+    // document forgets the solids before, and whatever the solids are made from rebuilds them.
+    void OnDocumentChanged(const DocumentChange& change) override;
+    // Rebuild both solids, decide back-face culling, repaint.
     void OnUpdate();
     // How often the solids were rebuilt: an edit should rebuild them once.
     int Rebuilds() const { return m_rebuilds; }

@@ -21,8 +21,9 @@ int EditSettings(CSettingSheet& sheet, CVorlanEditorDoc& doc, CVorlanEditorView&
     if (back.toggleSmoothShading)
         preview.ToggleSmoothShading();
     preview.ApplyColors();
-    // The preview decides its culling anew here, so the page's choice lasts until now.
-    doc.UpdateAllViews();
+    // The preview decides its culling anew when the document tells it, so the page's choice
+    // lasts until now.
+    doc.CommitSettings();
     return result;
 }
 

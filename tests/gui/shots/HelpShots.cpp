@@ -2,12 +2,12 @@
 // about box with a link's tool tip, the error box of a link that cannot be opened, the
 // keyboard reference and the manual window. Run it at QT_SCALE_FACTOR=1 and 2.
 // Usage: help_shots OUTPUT_FOLDER (under an X display).
-#include "gui/platform/MessageBoxPrompt.h"
 #include "gui/help/AboutDialog.h"
 #include "gui/help/KeyboardHelpDlg.h"
 #include "gui/help/LinkLabel.h"
 #include "gui/help/ManualWindow.h"
 #include "gui/help/OpenUrl.h"
+#include "gui/platform/MessageBoxPrompt.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,0 +1,20 @@
+#include "gui/frame/WindowTitle.h"
+
+#include "core/doc/VorlanEditorDoc.h"
+
+#include <QString>
+#include <QWidget>
+
+CWindowTitle::CWindowTitle(QWidget& window, const CVorlanEditorDoc& document)
+    : m_window(window), m_document(document) {
+    Show();
+}
+
+void CWindowTitle::OnDocumentChanged(const DocumentChange& change) {
+    if (change.Has(DocumentPart::File))
+        Show();
+}
+
+void CWindowTitle::Show() {
+    m_window.setWindowTitle(QString::fromStdString(m_document.WindowTitle()));
+}

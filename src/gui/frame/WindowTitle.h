@@ -1,0 +1,21 @@
+// The main window's title, as the document names itself: set when the window starts and again
+// whenever the document's path or modified state changes.
+#pragma once
+
+#include "core/doc/DocumentObserver.h"
+
+class CVorlanEditorDoc;
+class QWidget;
+
+class CWindowTitle : public DocumentObserver {
+public:
+    CWindowTitle(QWidget& window, const CVorlanEditorDoc& document);
+
+    void OnDocumentChanged(const DocumentChange& change) override;
+
+private:
+    void Show();
+
+    QWidget& m_window;
+    const CVorlanEditorDoc& m_document;
+};
