@@ -13,7 +13,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri
   povray view3dscene locales
   admesh assimp-utils nodejs npm desktop-file-utils appstream
-  openbox
+  openbox libglib2.0-bin
 )
 
 # Packages whose command may come from elsewhere: Node.js builds from outside Debian bring
