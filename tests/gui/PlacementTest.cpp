@@ -9,14 +9,14 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <array>
+#include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
 void PrintTo(const QRect& r, std::ostream* out) {
     *out << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
-}
-void PrintTo(const QPoint& p, std::ostream* out) {
-    *out << p.x() << ',' << p.y();
 }
 
 namespace {
@@ -30,10 +30,10 @@ xcb_connection_t* Connection() {
 xcb_atom_t Atom(const char* name) {
     xcb_connection_t* connection = Connection();
     const auto cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(strlen(name)), name);
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    free(reply);
+    std::free(reply);
     return atom;
 }
 
@@ -47,7 +47,7 @@ void AskWindowManager(const QWidget& window, const char* message,
     event.format = 32;
     event.window = static_cast<xcb_window_t>(window.winId());
     event.type = Atom(message);
-    std::copy(data.begin(), data.end(), event.data.data32);
+    std::memcpy(event.data.data32, data.data(), sizeof event.data.data32);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_send_event(connection, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
@@ -86,12 +86,15 @@ bool Decorated(const QWidget& window) {
 
 class Placement : public ::testing::Test {
 protected:
-    // One window manager for the whole suite. A window mapped before it runs stays bare, so
-    // each probe is a new window.
+    // One window manager for the whole suite, its log in a folder of its own. A window
+    // mapped before it runs stays bare, so each probe is a new window.
     static void SetUpTestSuite() {
-        s_manager = new QProcess;
-        s_manager->start(VORLAN_OPENBOX, {"--sm-disable"});
-        s_managed = s_manager->waitForStarted() && WaitForManager();
+        s_manager = new Manager;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CACHE_HOME", s_manager->cache.path());
+        s_manager->process.setProcessEnvironment(environment);
+        s_manager->process.start(VORLAN_OPENBOX, {"--sm-disable"});
+        s_managed = s_manager->process.waitForStarted() && WaitForManager();
     }
     static bool WaitForManager() {
         QElapsedTimer clock;
@@ -106,8 +109,8 @@ protected:
         return false;
     }
     static void TearDownTestSuite() {
-        s_manager->terminate();
-        s_manager->waitForFinished();
+        s_manager->process.terminate();
+        s_manager->process.waitForFinished();
         delete s_manager;
     }
     void SetUp() override {
@@ -154,7 +157,11 @@ protected:
             << testing::PrintToString(place);
     }
 
-    static inline QProcess* s_manager = nullptr;
+    struct Manager {
+        QTemporaryDir cache;
+        QProcess process;
+    };
+    static inline Manager* s_manager = nullptr;
     static inline bool s_managed = false;
 };
 
