@@ -123,7 +123,7 @@ std::string DesktopEntryText(std::string_view installedEntry, const ProgramLocat
     std::size_t start = 0;
     while (start < installedEntry.size()) {
         const std::size_t end = installedEntry.find('\n', start);
-        std::string_view line = installedEntry.substr(start, end - start);
+        const std::string_view line = installedEntry.substr(start, end - start);
         const bool named = line.starts_with(execLine) &&
                            (line.size() == execLine.size() || line[execLine.size()] == ' ');
         if (named) {
