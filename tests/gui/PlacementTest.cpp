@@ -137,16 +137,22 @@ protected:
             kWait));
         return session;
     }
-    // Within a pixel: at twice the scale the frame's margins are half pixels, rounded.
+    // Maximized by openbox, the window keeps its title bar and loses its borders: it meets
+    // the work area's sides and bottom, within a pixel at twice the scale. The window's own
+    // rectangle, not the frame's: Qt learns the frame's new margins only at the window's next
+    // move, which may have come before the window manager changed them.
     static bool FillsTheScreen(const QWidget& frame) {
-        const QRect f = frame.frameGeometry();
+        const QRect window = frame.geometry();
         const QRect area = frame.screen()->availableGeometry();
-        return std::abs(f.left() - area.left()) <= 1 && std::abs(f.top() - area.top()) <= 1 &&
-               std::abs(f.right() - area.right()) <= 1 && std::abs(f.bottom() - area.bottom()) <= 1;
+        return std::abs(window.left() - area.left()) <= 1 &&
+               std::abs(window.right() - area.right()) <= 1 &&
+               std::abs(window.bottom() - area.bottom()) <= 1;
     }
     static void WaitUntilMaximized(const QWidget& frame) {
         EXPECT_TRUE(
-            QTest::qWaitFor([&] { return frame.isMaximized() && FillsTheScreen(frame); }, kWait));
+            QTest::qWaitFor([&] { return frame.isMaximized() && FillsTheScreen(frame); }, kWait))
+            << "maximized " << frame.isMaximized() << ", the window at "
+            << testing::PrintToString(frame.geometry());
     }
     // The frame's position and the window's size, as the profile stores them, once the
     // window manager has put the window there.
