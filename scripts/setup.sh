@@ -13,6 +13,7 @@ packages=(
   xvfb xauth xdotool libgl1-mesa-dri
   povray view3dscene locales
   admesh assimp-utils nodejs npm desktop-file-utils appstream
+  openbox libglib2.0-bin
 )
 
 # Packages whose command may come from elsewhere: Node.js builds from outside Debian bring

@@ -1,6 +1,7 @@
 // Start-up as a user meets it: without a file, with a document, with a file that cannot be
-// opened or is not a document; the desktop files written for the user.
+// opened or is not a document; the desktop files written for the user at every start.
 #include "GuiSession.h"
+#include "core/app/DesktopEntry.h"
 #include "gui/preview/GLView.h"
 
 #include <QFile>
@@ -80,15 +81,24 @@ TEST_F(StartUp, AFileThatIsNotADocumentGivesAnEmptyDocumentBearingItsName) {
     EXPECT_FALSE(session.Doc().IsModified());
 }
 
-TEST_F(StartUp, WritesTheDesktopFilesForTheUserWhenTheyAreMissing) {
+TEST_F(StartUp, RewritesTheDesktopFilesForTheUserForTheRunningProgram) {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     ASSERT_TRUE(data.startsWith("/tmp/")) << "tests never touch the user's own folders";
-    QFile::remove(data + "/applications/vorlan-editor.desktop");
+    QFile::remove(data + "/mime/packages/vorlan-editor.xml");
+    {
+        QFile stale(data + "/applications/vorlan-editor.desktop");
+        ASSERT_TRUE(QDir().mkpath(data + "/applications") && stale.open(QIODevice::WriteOnly));
+        stale.write("[Desktop Entry]\nExec=vorlan-editor %f\n");
+    }
     ASSERT_TRUE(session.Start());
     QFile entry(data + "/applications/vorlan-editor.desktop");
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const QByteArray text = entry.readAll();
-    EXPECT_TRUE(text.contains("Exec=vorlan-editor %f"));
+    const auto binary =
+        ExecArgument(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+    ASSERT_TRUE(binary);
+    EXPECT_TRUE(text.contains("\nExec=" + QByteArray::fromStdString(*binary) + " %f\n"))
+        << "the test binary, which is no installed copy";
     EXPECT_TRUE(text.contains("MimeType=application/x-vorlan-document;"));
     QFile mime(data + "/mime/packages/vorlan-editor.xml");
     ASSERT_TRUE(mime.open(QIODevice::ReadOnly));

@@ -40,6 +40,7 @@ void CPersistentFrame::ActivateFrame() {
     const CRect r = KeepOnScreen(placement.normal, ScreenAreas());
     move(r.left, r.top);
     resize(r.right - r.left, r.bottom - r.top);
+    m_normalRect = {pos(), size()};
     m_maximizedBeforeMinimized = placement.maximized;
     if (placement.iconized) {
         setAttribute(Qt::WA_ShowWithoutActivating);
@@ -54,13 +55,21 @@ void CPersistentFrame::ActivateFrame() {
     }
 }
 
+bool CPersistentFrame::InNormalState() const {
+    return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+// The normal rectangle is followed here rather than taken from normalGeometry(): on X11 that
+// is the window's rectangle when the state last changed, which for a window shown maximized
+// is the requested frame position taken for the window's, and a maximized window's frame
+// lies at another offset from the window than a normal one's (it loses its borders).
+void CPersistentFrame::FollowNormalRect() {
+    if (InNormalState())
+        m_normalRect = {pos(), size()};
+}
+
 QRect CPersistentFrame::NormalFrameRect() const {
-    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        const QPoint frameOffset = geometry().topLeft() - pos();
-        const QRect normal = normalGeometry();
-        return {normal.topLeft() - frameOffset, normal.size()};
-    }
-    return {pos(), size()};
+    return InNormalState() ? QRect(pos(), size()) : m_normalRect;
 }
 
 void CPersistentFrame::StorePlacement() {
@@ -77,6 +86,16 @@ void CPersistentFrame::StorePlacement() {
         placement.maximized = isMaximized();
     }
     placement.Write(m_profile);
+}
+
+void CPersistentFrame::moveEvent(QMoveEvent* event) {
+    FollowNormalRect();
+    QMainWindow::moveEvent(event);
+}
+
+void CPersistentFrame::resizeEvent(QResizeEvent* event) {
+    FollowNormalRect();
+    QMainWindow::resizeEvent(event);
 }
 
 void CPersistentFrame::changeEvent(QEvent* event) {

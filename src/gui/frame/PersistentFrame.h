@@ -18,11 +18,17 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool InNormalState() const;
+    void FollowNormalRect();
     QRect NormalFrameRect() const;
 
     Profile& m_profile;
+    // The frame's position and the window's size when it was last seen in the normal state.
+    QRect m_normalRect;
     bool m_firstActivation = true;
     bool m_maximizedBeforeMinimized = false;
 };
