@@ -9,6 +9,7 @@
 #include "core/doc/DocumentViews.h"
 #include "core/doc/UndoBuffer.h"
 #include "core/export/PovOptions.h"
+#include "core/model/Curve.h"
 #include "core/model/Point.h"
 #include "core/model/Rect.h"
 #include "core/preview/SolidSettings.h"
@@ -42,6 +43,12 @@ public:
     int NodeCount() const { return m_count; }
     bool IsClosed() const { return m_closed != 0; }
     CurveRef Curve() const { return {m_first, m_last, m_count, m_closed != 0}; }
+    // The chain's points, marks and closed flag as a value, for the builders and the writers.
+    ::Curve CurveValue() const;
+    // Puts the value's points in place of the chain as one undo step, as Undo does: the
+    // current node becomes null, and a closed flag on fewer than three points is dropped, as
+    // a file's is, since no curve of fewer is closed.
+    void ReplaceCurve(const ::Curve& curve);
 
     // Node operations.
     void AddNode(CPoint point);
