@@ -93,10 +93,11 @@ struct BuildCase {
 using Builder = bool (*)(BuildCase&, GlSink&);
 
 bool BuildLathe(BuildCase& c, GlSink& sink) {
-    return BuildLatheList(c.doc.Curve(), c.doc.solidSettings.Lathe(), c.lists, sink, c.prompt);
+    return BuildLatheList(c.doc.CurveValue(), c.doc.solidSettings.Lathe(), c.lists, sink, c.prompt);
 }
 bool BuildPrism(BuildCase& c, GlSink& sink) {
-    return BuildPrismLists(c.doc.Curve(), c.doc.solidSettings.Prism(), c.lists, sink, c.prompt);
+    return BuildPrismLists(c.doc.CurveValue(), c.doc.solidSettings.Prism(), c.lists, sink,
+                           c.prompt);
 }
 
 void CountQuads(benchmark::State& state, std::size_t quads) {
@@ -156,7 +157,7 @@ void GLAPIENTRY CountCombine(GLdouble coordinates[3], void* [4], GLfloat[4], voi
 // pair.
 std::vector<std::array<double, 3>> PrismOutline(BuildCase& c) {
     Mesh mesh;
-    BuildPrismMesh(c.doc.Curve(), c.doc.solidSettings.Prism(), mesh);
+    BuildPrismMesh(c.doc.CurveValue(), c.doc.solidSettings.Prism(), mesh);
     const MeshSurface& walls = mesh.Surfaces()[kPrismWalls];
     const MeshPrimitive& strip = mesh.Primitives()[walls.firstPrimitive];
     std::vector<std::array<double, 3>> outline;

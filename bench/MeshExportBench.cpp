@@ -82,7 +82,7 @@ void Build(benchmark::State& state) {
     ProfileCase c(state);
     std::size_t triangles = 0;
     for (auto _ : state) {
-        const MeshBuild build = BuildWatertightMesh(c.doc.Curve(), c.options);
+        const MeshBuild build = BuildWatertightMesh(c.doc.CurveValue(), c.options);
         triangles = build.mesh.triangles.size();
         benchmark::DoNotOptimize(build.mesh.triangles.data());
     }
@@ -91,14 +91,14 @@ void Build(benchmark::State& state) {
 
 void Build_Floor(benchmark::State& state) {
     ProfileCase c(state);
-    const MeshBuild build = BuildWatertightMesh(c.doc.Curve(), c.options);
+    const MeshBuild build = BuildWatertightMesh(c.doc.CurveValue(), c.options);
     FillFloor(state, MeshBytes(build.mesh));
     CountTriangles(state, build.mesh.triangles.size());
 }
 
 void Stl(benchmark::State& state) {
     ProfileCase c(state);
-    const MeshBuild build = BuildWatertightMesh(c.doc.Curve(), c.options);
+    const MeshBuild build = BuildWatertightMesh(c.doc.CurveValue(), c.options);
     for (auto _ : state)
         benchmark::DoNotOptimize(StlBytes(build.mesh).data());
     CountTriangles(state, build.mesh.triangles.size());
@@ -106,7 +106,7 @@ void Stl(benchmark::State& state) {
 
 void Stl_Floor(benchmark::State& state) {
     ProfileCase c(state);
-    const MeshBuild build = BuildWatertightMesh(c.doc.Curve(), c.options);
+    const MeshBuild build = BuildWatertightMesh(c.doc.CurveValue(), c.options);
     FillFloor(state, 84 + 50 * build.mesh.triangles.size());
     CountTriangles(state, build.mesh.triangles.size());
 }
@@ -144,7 +144,7 @@ struct ProcessCase {
         fs::create_directories(dir);
         const auto bytes = c.doc.SaveToBytes();
         WriteFileAtomically((dir / "profile.vor").string(), bytes);
-        const MeshBuild build = BuildWatertightMesh(c.doc.Curve(), c.options);
+        const MeshBuild build = BuildWatertightMesh(c.doc.CurveValue(), c.options);
         WriteFileAtomically((dir / "copy.stl").string(), StlBytes(build.mesh));
         triangles = build.mesh.triangles.size();
         std::string scad =

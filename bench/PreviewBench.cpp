@@ -171,8 +171,8 @@ public:
     // Builds both solids of the document and uploads them; the lathe is the one drawn.
     void Rebuild(const CVorlanEditorDoc& doc) {
         makeCurrent();
-        BuildLatheMesh(doc.Curve(), doc.solidSettings.Lathe(), m_lathe);
-        BuildPrismMesh(doc.Curve(), doc.solidSettings.Prism(), m_prism);
+        BuildLatheMesh(doc.CurveValue(), doc.solidSettings.Lathe(), m_lathe);
+        BuildPrismMesh(doc.CurveValue(), doc.solidSettings.Prism(), m_prism);
         Upload(m_prismBuffers, m_prism, m_prismIndices);
         Upload(m_latheBuffers, m_lathe, m_latheIndices);
         doneCurrent();

@@ -49,7 +49,7 @@ struct MeshCommand {
     CVorlanEditorDoc doc{profile, prompt};
     MeshExportSettings settings;
 
-    MeshSource Source() const { return {doc.Curve(), doc.curveSettings, doc.povOptions}; }
+    MeshSource Source() const { return {doc.CurveValue(), doc.curveSettings, doc.povOptions}; }
 
     std::optional<int> Prepare(const Arguments& args, std::size_t positional, const char* usage) {
         std::string problem;

@@ -16,7 +16,7 @@ template <class Real = float>
 std::vector<Point> Sample(const CVorlanEditorDoc& doc, int steps, Direction direction,
                           SampleMode mode) {
     std::vector<Point> points;
-    SampleCurve<Real>(doc.Curve(), steps, direction, mode, [&](Real x, Real y) {
+    SampleCurve<Real>(doc.CurveValue(), steps, direction, mode, [&](Real x, Real y) {
         points.push_back({x, y});
     });
     return points;
@@ -64,7 +64,7 @@ TEST_F(CurveEvaluation, PointCounts) {
         for (const auto& [mode, count] :
              {std::pair{SampleMode::EndInclusive, c.endInclusive},
               std::pair{SampleMode::StartInclusive, c.startInclusive}}) {
-            EXPECT_EQ(SamplePointCount(doc->Curve(), c.steps, mode), count) << c.nodes;
+            EXPECT_EQ(SamplePointCount(doc->CurveValue(), c.steps, mode), count) << c.nodes;
             for (Direction direction : {Direction::Forward, Direction::Reverse})
                 EXPECT_EQ(Sample(*doc, c.steps, direction, mode).size(), static_cast<size_t>(count))
                     << c.nodes;
@@ -74,7 +74,8 @@ TEST_F(CurveEvaluation, PointCounts) {
 
 TEST_F(CurveEvaluation, AClosedTriangleWrapsItsWindows) {
     Lay({{0, 0}, {100, 0}, {50, 80}}, true);
-    CurveWindows windows(doc->Curve(), Direction::Forward);
+    const Curve curve = doc->CurveValue();
+    CurveWindows windows(curve, Direction::Forward);
     CurveWindow w{};
     std::vector<std::vector<int>> seen;
     while (windows.Next(w))

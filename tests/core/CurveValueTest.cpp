@@ -94,19 +94,21 @@ TEST_F(CurveValue, AClosedFlagOnFewerThanThreePointsIsDroppedAsAFileReadDropsIt)
     }
 }
 
-// Each window as the indexes of its four points: the nodes' x is their index.
-std::string Windows(const CVorlanEditorDoc& doc, Direction direction) {
-    CurveWindows windows(doc.Curve(), direction);
+// Each window as the indexes of its four points: the points' x is their index.
+std::string Windows(CurveView curve, Direction direction) {
+    CurveWindows windows(curve, direction);
     CurveWindow w{};
     std::string text;
     while (windows.Next(w)) {
-        for (const CNode* p : {w.p0, w.p1, w.p2, w.p3})
+        for (const CurvePoint* p : {w.p0, w.p1, w.p2, w.p3})
             text += std::to_string(p->x);
         text += ' ';
     }
     return text;
 }
 
+// The table is what the windows over the document's node chain gave, before the consumers read
+// values: a closed curve wraps its windows, Reverse starts from the last point.
 TEST_F(CurveValue, WindowsRunOverEveryPieceInTheDirectionOfTravel) {
     struct Case {
         int nodes;
@@ -127,9 +129,12 @@ TEST_F(CurveValue, WindowsRunOverEveryPieceInTheDirectionOfTravel) {
         Curve curve{{}, c.closed};
         for (int i = 0; i < c.nodes; ++i)
             curve.points.push_back({i, 100 - i, 0});
+        EXPECT_EQ(Windows(curve, Direction::Forward), c.forward) << c.nodes << c.closed;
+        EXPECT_EQ(Windows(curve, Direction::Reverse), c.reverse) << c.nodes << c.closed;
         doc->ReplaceCurve(curve);
-        EXPECT_EQ(Windows(*doc, Direction::Forward), c.forward) << c.nodes << c.closed;
-        EXPECT_EQ(Windows(*doc, Direction::Reverse), c.reverse) << c.nodes << c.closed;
+        const Curve kept = doc->CurveValue();
+        EXPECT_EQ(Windows(kept, Direction::Forward), c.forward) << c.nodes << c.closed;
+        EXPECT_EQ(Windows(kept, Direction::Reverse), c.reverse) << c.nodes << c.closed;
     }
 }
 

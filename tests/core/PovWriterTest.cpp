@@ -40,10 +40,11 @@ protected:
     fs::path Path(const std::string& name) const { return m_dir / name; }
 
     bool WritePov(const std::string& path) {
-        return WritePovFile(doc->Curve(), doc->curveSettings, doc->povOptions, path, prompt);
+        return WritePovFile(doc->CurveValue(), doc->curveSettings, doc->povOptions, path, prompt);
     }
     std::optional<std::string> Clipboard(PovPrimitive shape) {
-        return PovClipboardText(doc->Curve(), doc->curveSettings, doc->povOptions, shape, prompt);
+        return PovClipboardText(doc->CurveValue(), doc->curveSettings, doc->povOptions, shape,
+                                prompt);
     }
 
     std::string ReadFile(const fs::path& path) const {
@@ -99,7 +100,7 @@ TEST_F(PovWriter, MeasureCurve) {
     for (const Case& c : cases) {
         SetCurve(c.nodes, c.closed);
         doc->curveSettings.steps = c.steps;
-        const CurveMeasure m = MeasureCurve(doc->Curve(), doc->curveSettings);
+        const CurveMeasure m = MeasureCurve(doc->CurveValue(), doc->curveSettings);
         EXPECT_EQ(m.orderFault, c.expected.orderFault) << c.what;
         EXPECT_EQ(m.axisFault, c.expected.axisFault) << c.what;
         EXPECT_EQ(m.baseLine, c.expected.baseLine) << c.what;
@@ -297,8 +298,8 @@ TEST_F(PovWriter, ChecksInOrderWithTheirMessagesAndButtons) {
         doc->povOptions.mapping = static_cast<PovMapping>(c.mapping);
         prompt.shown.clear();
         prompt.answers.assign(c.answers.begin(), c.answers.end());
-        const auto measure = ValidatePovExport(doc->Curve(), doc->curveSettings, doc->povOptions,
-                                               c.route, c.primitive, prompt);
+        const auto measure = ValidatePovExport(doc->CurveValue(), doc->curveSettings,
+                                               doc->povOptions, c.route, c.primitive, prompt);
         EXPECT_EQ(measure.has_value(), c.passes) << c.what;
         EXPECT_EQ(prompt.Texts(), c.messages) << c.what;
         for (const ScriptedPrompt::Shown& shown : prompt.shown) {
@@ -448,8 +449,8 @@ TEST_F(PovWriter, TextIsTheSameUnderACommaLocale) {
     doc->povOptions.mapping = static_cast<PovMapping>(0);
     doc->povOptions.primitive = PovPrimitive::Sor;
     const std::string expected =
-        PovText(doc->Curve(), doc->povOptions, PovRoute::File, PovPrimitive::Sor,
-                MeasureCurve(doc->Curve(), doc->curveSettings));
+        PovText(doc->CurveValue(), doc->povOptions, PovRoute::File, PovPrimitive::Sor,
+                MeasureCurve(doc->CurveValue(), doc->curveSettings));
     ASSERT_NE(expected.find("\t<0.172980,-0.038056>,\n"), std::string::npos) << expected;
     const CommaLocale comma;
     ASSERT_TRUE(comma.ok()) << "no locale with a decimal comma could be set or generated";

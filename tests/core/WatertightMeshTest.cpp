@@ -8,6 +8,7 @@
 #include "core/mesh/SolidMeasures.h"
 #include "core/mesh/WatertightBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -27,30 +28,19 @@ constexpr double kRc = 0.3;   // cylinder radius, height 0.4
 constexpr double kRing = 0.5; // torus: ring radius and tube radius
 constexpr double kTube = 0.2;
 
-// A node chain of its own, so that control points may lie left of the axis as the document
+// Curves of their own, so that control points may lie left of the axis as the document
 // would never store them.
-struct Chain {
-    explicit Chain(const std::vector<CPoint>& points, bool isClosed) : closed(isClosed) {
-        nodes.reserve(points.size());
-        for (const CPoint& p : points)
-            nodes.emplace_back(p.x, p.y);
-        for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
-            nodes[i].next = &nodes[i + 1];
-            nodes[i + 1].previous = &nodes[i];
-        }
-    }
-    CurveRef Curve() const {
-        return {&nodes.front(), &nodes.back(), static_cast<int>(nodes.size()), closed};
-    }
-    Chain Reversed() const {
-        std::vector<CPoint> points;
-        for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-            points.push_back({it->x, it->y});
-        return Chain(points, closed);
-    }
-    std::vector<CNode> nodes;
-    bool closed;
-};
+Curve CurveOf(const std::vector<CPoint>& points, bool closed) {
+    Curve curve{{}, closed};
+    for (const CPoint& p : points)
+        curve.points.push_back({p.x, p.y, 0});
+    return curve;
+}
+
+Curve Reversed(Curve curve) {
+    std::reverse(curve.points.begin(), curve.points.end());
+    return curve;
+}
 
 std::vector<CPoint> Line(CPoint from, CPoint step, int count) {
     std::vector<CPoint> points;
@@ -83,40 +73,41 @@ MeshOptions Options(MeshSolid solid, int sections = 24, int steps = 5) {
 
 // A sphere of radius 400 from pole to pole, a cylinder, a cone with its apex on the axis, a
 // torus from a closed circle, a wavy vase and a five-pointed star.
-const Chain& Sphere() {
-    static const Chain chain(Arc(0, 500, 400, -90 - 180.0 / 39, 90 + 180.0 / 39, 42), false);
-    return chain;
+const Curve& Sphere() {
+    static const Curve curve =
+        CurveOf(Arc(0, 500, 400, -90 - 180.0 / 39, 90 + 180.0 / 39, 42), false);
+    return curve;
 }
-const Chain& Cylinder() {
-    static const Chain chain(Line({300, 0}, {0, 100}, 7), false);
-    return chain;
+const Curve& Cylinder() {
+    static const Curve curve = CurveOf(Line({300, 0}, {0, 100}, 7), false);
+    return curve;
 }
-const Chain& Cone() {
-    static const Chain chain(Line({-100, 0}, {100, 100}, 6), false);
-    return chain;
+const Curve& Cone() {
+    static const Curve curve = CurveOf(Line({-100, 0}, {100, 100}, 6), false);
+    return curve;
 }
-const Chain& Torus() {
-    static const Chain chain(Arc(500, 500, 200, 0, 360 - 360.0 / 48, 48), true);
-    return chain;
+const Curve& Torus() {
+    static const Curve curve = CurveOf(Arc(500, 500, 200, 0, 360 - 360.0 / 48, 48), true);
+    return curve;
 }
-const Chain& Vase() {
-    static const Chain chain(
+const Curve& Vase() {
+    static const Curve curve = CurveOf(
         {{200, 50}, {150, 100}, {250, 300}, {120, 500}, {300, 800}, {250, 900}, {200, 950}}, false);
-    return chain;
+    return curve;
 }
-const Chain& Star() {
-    static const Chain chain({{500, 100},
-                              {580, 380},
-                              {880, 380},
-                              {640, 560},
-                              {730, 850},
-                              {500, 670},
-                              {270, 850},
-                              {360, 560},
-                              {120, 380},
-                              {420, 380}},
-                             true);
-    return chain;
+const Curve& Star() {
+    static const Curve curve = CurveOf({{500, 100},
+                                        {580, 380},
+                                        {880, 380},
+                                        {640, 560},
+                                        {730, 850},
+                                        {500, 670},
+                                        {270, 850},
+                                        {360, 560},
+                                        {120, 380},
+                                        {420, 380}},
+                                       true);
+    return curve;
 }
 
 void ExpectWatertight(const TriangleMesh& mesh) {
@@ -161,7 +152,7 @@ void ExpectOutwardNormals(const TriangleMesh& mesh) {
 
 struct Shape {
     const char* name;
-    const Chain& chain;
+    const Curve& curve;
     MeshSolid solid;
 };
 
@@ -170,15 +161,14 @@ class SolidShapes : public testing::TestWithParam<Shape> {};
 TEST_P(SolidShapes, AreClosedOutwardAndTheSameWhicheverWayDrawn) {
     const Shape& shape = GetParam();
     const MeshOptions options = Options(shape.solid);
-    const MeshBuild forward = BuildWatertightMesh(shape.chain.Curve(), options);
+    const MeshBuild forward = BuildWatertightMesh(shape.curve, options);
     ASSERT_EQ(forward.refusal, "");
     ExpectWatertight(forward.mesh);
     ExpectOutwardNormals(forward.mesh);
     const SolidMeasures measures = MeasureMesh(forward.mesh, shape.solid);
     EXPECT_GT(measures.volume, 0);
 
-    const Chain reversed = shape.chain.Reversed();
-    const MeshBuild backward = BuildWatertightMesh(reversed.Curve(), options);
+    const MeshBuild backward = BuildWatertightMesh(Reversed(shape.curve), options);
     ASSERT_EQ(backward.refusal, "");
     ExpectWatertight(backward.mesh);
     EXPECT_NEAR(MeasureMesh(backward.mesh, shape.solid).volume, measures.volume,
@@ -198,12 +188,12 @@ INSTANTIATE_TEST_SUITE_P(Watertight, SolidShapes,
 TEST(WatertightMesh, PolesAreSingleVerticesAndCapsFlat) {
     const int sections = 24;
     // Profile samples 1 ... 5 steps * 3 pieces + 1: the sphere's two ends are poles.
-    const MeshBuild sphere = BuildWatertightMesh(Sphere().Curve(), Options(MeshSolid::Lathe));
+    const MeshBuild sphere = BuildWatertightMesh(Sphere(), Options(MeshSolid::Lathe));
     const std::size_t samples = 39 * 5 + 1;
     EXPECT_EQ(sphere.mesh.positions.size(), (samples - 2) * sections + 2);
     EXPECT_EQ(sphere.mesh.triangles.size(), (samples - 3) * 2 * sections + 2 * sections);
     // The cylinder: two rims and two cap centres besides the side's rings.
-    const MeshBuild cylinder = BuildWatertightMesh(Cylinder().Curve(), Options(MeshSolid::Lathe));
+    const MeshBuild cylinder = BuildWatertightMesh(Cylinder(), Options(MeshSolid::Lathe));
     const std::size_t rows = 4 * 5 + 1;
     EXPECT_EQ(cylinder.mesh.positions.size(), rows * sections + 2);
     EXPECT_EQ(cylinder.mesh.triangles.size(), (rows - 1) * 2 * sections + 2 * sections);
@@ -221,8 +211,8 @@ class Refusals : public testing::TestWithParam<Refusal> {};
 
 TEST_P(Refusals, SayWhatToFix) {
     const Refusal& refusal = GetParam();
-    const Chain chain(refusal.nodes, refusal.closed);
-    const MeshBuild build = BuildWatertightMesh(chain.Curve(), Options(refusal.solid));
+    const MeshBuild build =
+        BuildWatertightMesh(CurveOf(refusal.nodes, refusal.closed), Options(refusal.solid));
     EXPECT_EQ(build.refusal, refusal.message);
     EXPECT_TRUE(build.mesh.triangles.empty());
 }
@@ -290,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ClosedForm {
     const char* name;
-    const Chain& chain;
+    const Curve& curve;
     SolidMeasures expected;
     double tolerance; // relative, for the node positions' rounding to whole units
 };
@@ -307,7 +297,7 @@ TEST_P(ClosedForms, MatchPappusAndTheMeshConverges) {
     double previous = 1;
     for (const int sections : {24, 200}) {
         const MeshOptions options = Options(MeshSolid::Lathe, sections, 8);
-        const MeshBuild build = BuildWatertightMesh(form.chain.Curve(), options);
+        const MeshBuild build = BuildWatertightMesh(form.curve, options);
         ASSERT_EQ(build.refusal, "");
         const SolidMeasures exact = MeasureOutlineSolid(build.outline, options);
         EXPECT_LT(relative(exact.height, form.expected.height), form.tolerance);
@@ -347,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WatertightMesh, PrismMeasuresAreTheOutlineExtruded) {
     // The torus's circle of radius 0.2, extruded to 0.25: a cylinder lying on its side.
     const MeshOptions options = Options(MeshSolid::Prism);
-    const MeshBuild build = BuildWatertightMesh(Torus().Curve(), options);
+    const MeshBuild build = BuildWatertightMesh(Torus(), options);
     ASSERT_EQ(build.refusal, "");
     const SolidMeasures exact = MeasureOutlineSolid(build.outline, options);
     const SolidMeasures mesh = MeasureMesh(build.mesh, MeshSolid::Prism);
@@ -367,7 +357,7 @@ std::uint32_t Uint32At(const std::vector<unsigned char>& bytes, std::size_t at) 
 }
 
 TEST(MeshWriters, WriteEveryTriangleInTheirFormats) {
-    const MeshBuild build = BuildWatertightMesh(Vase().Curve(), Options(MeshSolid::Lathe));
+    const MeshBuild build = BuildWatertightMesh(Vase(), Options(MeshSolid::Lathe));
     const TriangleMesh& mesh = build.mesh;
     const auto stl = StlBytes(mesh);
     ASSERT_EQ(stl.size(), 84 + 50 * mesh.triangles.size());
@@ -401,7 +391,7 @@ TEST(MeshWriters, WriteEveryTriangleInTheirFormats) {
 }
 
 MeshSource SourceOf(const CVorlanEditorDoc& doc) {
-    return {doc.Curve(), doc.curveSettings, doc.povOptions};
+    return {doc.CurveValue(), doc.curveSettings, doc.povOptions};
 }
 
 TEST(MeshExport, FollowsThePovRayMappingWithYUp) {
@@ -413,7 +403,7 @@ TEST(MeshExport, FollowsThePovRayMappingWithYUp) {
     std::string refusal;
     auto options = MeshOptionsFor(SourceOf(*f.doc), settings, refusal);
     ASSERT_TRUE(options);
-    MeshBuild build = BuildWatertightMesh(f.doc->Curve(), *options);
+    MeshBuild build = BuildWatertightMesh(f.doc->CurveValue(), *options);
     SolidMeasures measures = MeasureMesh(build.mesh, MeshSolid::Lathe);
     EXPECT_NEAR(measures.height, 0.8, 1e-6);
     EXPECT_NEAR(measures.diameter, 1.2, 1e-6);
@@ -430,11 +420,11 @@ TEST(MeshExport, FollowsThePovRayMappingWithYUp) {
     settings.scale = 10;
     options = MeshOptionsFor(SourceOf(*f.doc), settings, refusal);
     ASSERT_TRUE(options);
-    build = BuildWatertightMesh(f.doc->Curve(), *options);
+    build = BuildWatertightMesh(f.doc->CurveValue(), *options);
     measures = MeasureMesh(build.mesh, MeshSolid::Lathe);
     // Normalize sizes the sampled curve's larger side to 1, as the POV-Ray export does.
     EXPECT_NEAR(measures.height,
-                10 * 400 / MeasureCurve(f.doc->Curve(), f.doc->curveSettings).extent, 1e-5);
+                10 * 400 / MeasureCurve(f.doc->CurveValue(), f.doc->curveSettings).extent, 1e-5);
 }
 
 TEST(MeshExport, RefusesAndFailsWithMessagesLeavingFilesAlone) {

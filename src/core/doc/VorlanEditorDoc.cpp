@@ -128,8 +128,8 @@ CNode* CVorlanEditorDoc::AppendNode(CPoint point, std::int32_t mark) {
     return node;
 }
 
-::Curve CVorlanEditorDoc::CurveValue() const {
-    ::Curve curve;
+Curve CVorlanEditorDoc::CurveValue() const {
+    Curve curve;
     curve.points.reserve(static_cast<std::size_t>(m_count));
     for (const CNode* node = m_first; node != nullptr; node = node->next)
         curve.points.push_back({node->x, node->y, node->selected});
@@ -137,7 +137,7 @@ CNode* CVorlanEditorDoc::AppendNode(CPoint point, std::int32_t mark) {
     return curve;
 }
 
-void CVorlanEditorDoc::ReplaceCurve(const ::Curve& curve) {
+void CVorlanEditorDoc::ReplaceCurve(const Curve& curve) {
     m_views->ChainReplaced();
     DeleteContents();
     for (const CurvePoint& point : curve.points)

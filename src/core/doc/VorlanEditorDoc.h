@@ -42,13 +42,14 @@ public:
     void SetCurrent(CNode* node) { m_current = node; }
     int NodeCount() const { return m_count; }
     bool IsClosed() const { return m_closed != 0; }
-    CurveRef Curve() const { return {m_first, m_last, m_count, m_closed != 0}; }
+    // The live chain, for the tools' drag window.
+    CurveRef Chain() const { return {m_first, m_last, m_count, m_closed != 0}; }
     // The chain's points, marks and closed flag as a value, for the builders and the writers.
-    ::Curve CurveValue() const;
+    Curve CurveValue() const;
     // Puts the value's points in place of the chain as one undo step, as Undo does: the
     // current node becomes null, and a closed flag on fewer than three points is dropped, as
     // a file's is, since no curve of fewer is closed.
-    void ReplaceCurve(const ::Curve& curve);
+    void ReplaceCurve(const Curve& curve);
 
     // Node operations.
     void AddNode(CPoint point);

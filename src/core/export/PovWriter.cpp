@@ -10,7 +10,7 @@
 #include <cassert>
 #include <cmath>
 #include <limits>
-#include <vector>
+#include <span>
 
 namespace {
 
@@ -34,30 +34,22 @@ constexpr const char* kClipboardPrismSwitches =
     "//\topen\t// uncomment to make open\n//\tsturm\t// uncomment to activate sturmian root "
     "solver\n";
 
-std::vector<const CNode*> Nodes(const CurveRef& curve) {
-    std::vector<const CNode*> nodes;
-    for (const CNode* node = curve.first; node != nullptr; node = node->next)
-        nodes.push_back(node);
-    return nodes;
-}
-
-bool HasNodeBelowPredecessor(const CurveRef& curve) {
-    for (const CNode* node = curve.first; node != nullptr && node->next != nullptr;
-         node = node->next)
-        if (node->next->y > node->y)
-            return true;
-    return false;
+bool HasNodeBelowPredecessor(std::span<const CurvePoint> points) {
+    return std::adjacent_find(points.begin(), points.end(),
+                              [](const CurvePoint& node, const CurvePoint& next) {
+                                  return next.y > node.y;
+                              }) != points.end();
 }
 
 // POV-Ray's rule for a surface of revolution, in editor coordinates where y grows downward:
 // the heights rise strictly from the second node to the last but one, and the two end
 // control points may only equal their neighbours.
-bool IsSorOrder(const std::vector<const CNode*>& nodes) {
+bool IsSorOrder(std::span<const CurvePoint> nodes) {
     const std::size_t last = nodes.size() - 1;
     for (std::size_t i = 0; i < last; ++i) {
         const bool endPair = i == 0 || i + 1 == last;
-        const std::int32_t y = nodes[i]->y;
-        const std::int32_t below = nodes[i + 1]->y;
+        const std::int32_t y = nodes[i].y;
+        const std::int32_t below = nodes[i + 1].y;
         if (endPair ? y < below : y <= below)
             return false;
     }
@@ -65,8 +57,8 @@ bool IsSorOrder(const std::vector<const CNode*>& nodes) {
 }
 
 // An open curve without a spline piece: the bounds come from its nodes.
-void MeasureNodeExtent(const CurveRef& curve, CurveMeasure& measure) {
-    const NodeBounds bounds = MeasureNodes(curve.first);
+void MeasureNodeExtent(CurveView curve, CurveMeasure& measure) {
+    const NodeBounds bounds = MeasureNodes(curve.Points());
     measure.baseLine = bounds.largestY;
     measure.extent =
         std::max(static_cast<float>(bounds.largestX) - static_cast<float>(bounds.smallestX),
@@ -75,7 +67,7 @@ void MeasureNodeExtent(const CurveRef& curve, CurveMeasure& measure) {
 
 // Every sample after the curve's start, which is tested again as the end of the last piece
 // of a closed curve and never for an open one.
-void MeasureSamples(const CurveRef& curve, int steps, CurveMeasure& measure) {
+void MeasureSamples(CurveView curve, int steps, CurveMeasure& measure) {
     float largestX = 0;
     float largestY = 0;
     float smallestX = std::numeric_limits<float>::max();
@@ -113,7 +105,7 @@ public:
         assert((!m_normalize || m_extent > 0) && "Normalize needs a curve of some extent");
     }
 
-    void AppendPoint(std::string& out, const CNode& node) const {
+    void AppendPoint(std::string& out, const CurvePoint& node) const {
         out += "\t<";
         AppendFixed(out, X(node));
         out += ',';
@@ -121,18 +113,18 @@ public:
         out += '>';
     }
 
-    std::string PointText(const CNode& node) const {
+    std::string PointText(const CurvePoint& node) const {
         std::string text;
         AppendPoint(text, node);
         return text;
     }
 
 private:
-    float X(const CNode& node) const {
+    float X(const CurvePoint& node) const {
         return m_normalize ? static_cast<float>(node.x) / m_extent
                            : static_cast<float>(node.x) * m_factor;
     }
-    float Y(const CNode& node) const {
+    float Y(const CurvePoint& node) const {
         return m_normalize ? static_cast<float>(m_baseLine - node.y) / m_extent
                            : static_cast<float>(node.y) * m_factor;
     }
@@ -145,20 +137,20 @@ private:
 
 // POV-Ray ends a cubic prism's outline at the first point after the second that equals the
 // second, as the text of the points reads; any later points then make a broken outline.
-bool AnotherNodeOnSecond(const std::vector<const CNode*>& nodes, const Mapping& mapping) {
-    const std::string second = mapping.PointText(*nodes[1]);
+bool AnotherNodeOnSecond(std::span<const CurvePoint> nodes, const Mapping& mapping) {
+    const std::string second = mapping.PointText(nodes[1]);
     return std::any_of(nodes.begin() + 2, nodes.end(),
-                       [&](const CNode* node) { return mapping.PointText(*node) == second; });
+                       [&](const CurvePoint& node) { return mapping.PointText(node) == second; });
 }
 
 } // namespace
 
-CurveMeasure MeasureCurve(const CurveRef& curve, const CurveSettings& sampling) {
+CurveMeasure MeasureCurve(CurveView curve, const CurveSettings& sampling) {
     CurveMeasure measure;
-    if (curve.count == 0)
+    if (curve.Empty())
         return measure;
-    if (!curve.closed)
-        measure.orderFault = HasNodeBelowPredecessor(curve);
+    if (!curve.Closed())
+        measure.orderFault = HasNodeBelowPredecessor(curve.Points());
     if (CurveWindows::PieceCount(curve) == 0)
         MeasureNodeExtent(curve, measure);
     else
@@ -166,23 +158,24 @@ CurveMeasure MeasureCurve(const CurveRef& curve, const CurveSettings& sampling) 
     return measure;
 }
 
-std::optional<CurveMeasure> ValidatePovExport(const CurveRef& curve, const CurveSettings& sampling,
+std::optional<CurveMeasure> ValidatePovExport(CurveView curve, const CurveSettings& sampling,
                                               const PovOptions& options, PovRoute route,
                                               PovPrimitive primitive, Prompt& prompt) {
     assert((route == PovRoute::File || primitive != PovPrimitive::Sor) &&
            "the clipboard has no sor");
     // An open curve of three nodes has no spline piece, and POV-Ray needs four points.
-    if (curve.count < 3 || (!curve.closed && curve.count == 3)) {
+    const int count = curve.Count();
+    if (count < 3 || (!curve.Closed() && count == 3)) {
         prompt.Warn(kNoSplineMessage);
         return std::nullopt;
     }
     const CurveMeasure measure = MeasureCurve(curve, sampling);
-    const std::vector<const CNode*> nodes = Nodes(curve);
+    const std::span<const CurvePoint> nodes = curve.Points();
     const bool normalize = options.mapping == PovMapping::Normalize;
     // Deliberately stricter than the plain order check: POV-Ray rejects or misdraws these sor
     // curves, so they are refused in this order before anything is written.
     if (route == PovRoute::File && primitive == PovPrimitive::Sor) {
-        const char* refusal = curve.closed         ? kSorNeedsOpen
+        const char* refusal = curve.Closed()       ? kSorNeedsOpen
                               : !normalize         ? kSorNeedsNormalize
                               : !IsSorOrder(nodes) ? kBadSorOrder
                                                    : nullptr;
@@ -201,7 +194,7 @@ std::optional<CurveMeasure> ValidatePovExport(const CurveRef& curve, const Curve
             PromptAnswer::Yes)
         return std::nullopt;
     if (primitive == PovPrimitive::Prism) {
-        if (!curve.closed) {
+        if (!curve.Closed()) {
             prompt.Warn(kPrismNeedsClosed);
             return std::nullopt;
         }
@@ -215,7 +208,7 @@ std::optional<CurveMeasure> ValidatePovExport(const CurveRef& curve, const Curve
     return measure;
 }
 
-std::string PovText(const CurveRef& curve, const PovOptions& options, PovRoute route,
+std::string PovText(CurveView curve, const PovOptions& options, PovRoute route,
                     PovPrimitive primitive, const CurveMeasure& measure) {
     const bool file = route == PovRoute::File;
     const Mapping mapping(options, measure);
@@ -239,19 +232,19 @@ std::string PovText(const CurveRef& curve, const PovOptions& options, PovRoute r
         break;
     }
     text += '\t';
-    AppendInteger(text, curve.count + (curve.closed ? 3 : 0));
+    AppendInteger(text, curve.Count() + (curve.Closed() ? 3 : 0));
     text += ",\n";
-    for (const CNode* node = curve.first; node != nullptr; node = node->next) {
-        mapping.AppendPoint(text, *node);
-        text += node->next == nullptr && !curve.closed ? "\n" : ",\n";
+    const std::size_t count = curve.Points().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        mapping.AppendPoint(text, curve[i]);
+        text += i + 1 == count && !curve.Closed() ? "\n" : ",\n";
     }
-    if (curve.closed) {
-        const CNode* node = curve.first;
-        for (int i = 0; i < 3; ++i, node = node->next) {
-            mapping.AppendPoint(text, *node);
+    // A closed curve's first three points again, so that its last pieces close the outline.
+    if (curve.Closed())
+        for (std::size_t i = 0; i < 3; ++i) {
+            mapping.AppendPoint(text, curve[i]);
             text += i < 2 ? ",\n" : "\n";
         }
-    }
     if (primitive != PovPrimitive::Lathe) {
         if (!file) {
             text += kClipboardPrismSwitches;
@@ -266,7 +259,7 @@ std::string PovText(const CurveRef& curve, const PovOptions& options, PovRoute r
     return text;
 }
 
-bool WritePovFile(const CurveRef& curve, const CurveSettings& sampling, const PovOptions& options,
+bool WritePovFile(CurveView curve, const CurveSettings& sampling, const PovOptions& options,
                   const std::string& path, Prompt& prompt) {
     const auto measure =
         ValidatePovExport(curve, sampling, options, PovRoute::File, options.primitive, prompt);
@@ -276,7 +269,7 @@ bool WritePovFile(const CurveRef& curve, const CurveSettings& sampling, const Po
         path, PovText(curve, options, PovRoute::File, options.primitive, *measure), prompt);
 }
 
-std::optional<std::string> PovClipboardText(const CurveRef& curve, const CurveSettings& sampling,
+std::optional<std::string> PovClipboardText(CurveView curve, const CurveSettings& sampling,
                                             const PovOptions& options, PovPrimitive shape,
                                             Prompt& prompt) {
     const auto measure =

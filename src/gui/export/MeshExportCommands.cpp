@@ -76,7 +76,7 @@ bool CMeshExportCommands::ExportMesh() {
 }
 
 MeshSource CMeshExportCommands::Source() const {
-    return {m_document.Curve(), m_document.curveSettings, m_document.povOptions};
+    return {m_document.CurveValue(), m_document.curveSettings, m_document.povOptions};
 }
 
 void CMeshExportCommands::Refresh() {

@@ -271,7 +271,7 @@ void CGLView::OnUpdate() {
 
 bool CGLView::Rebuild(GlSink& sink) {
     const SolidSettings& solid = m_doc.solidSettings;
-    return RebuildPreviewLists(m_doc.Curve(), solid.Lathe(), solid.Prism(), m_lists, sink,
+    return RebuildPreviewLists(m_doc.CurveValue(), solid.Lathe(), solid.Prism(), m_lists, sink,
                                m_prompt);
 }
 
