@@ -16,7 +16,7 @@ constexpr int kSteps = 10;
 std::unique_ptr<DocFixture> MakeCurve(int count) {
     auto fixture = std::make_unique<DocFixture>();
     LoadClosedCurve(*fixture->doc, count, [](int i) {
-        return BenchNode{i % 1000, (i * 7919) % 1000, i % 2};
+        return CurvePoint{i % 1000, (i * 7919) % 1000, i % 2};
     });
     return fixture;
 }

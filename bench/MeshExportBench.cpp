@@ -32,11 +32,14 @@ namespace fs = std::filesystem;
 // the second to the last but one.
 void MakeProfile(CVorlanEditorDoc& doc, int points) {
     doc.OnNewDocument();
+    Curve profile;
     for (int i = 0; i < points + 2; ++i) {
         const double t = static_cast<double>(i) / (points + 1);
-        doc.AddNode({static_cast<std::int32_t>(std::lround(300 + 120 * std::sin(9 * t))),
-                     static_cast<std::int32_t>(std::lround(1000 * t))});
+        profile.points.push_back(
+            {static_cast<std::int32_t>(std::lround(300 + 120 * std::sin(9 * t))),
+             static_cast<std::int32_t>(std::lround(1000 * t))});
     }
+    doc.ReplaceCurve(profile);
 }
 
 MeshOptions OptionsFor(const benchmark::State& state) {

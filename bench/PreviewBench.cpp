@@ -75,8 +75,8 @@ struct Pane {
         LoadClosedCurve(doc, count, [count](int i) {
             const double angle = 2.0 * M_PI * i / count;
             const double radius = i % 2 == 0 ? 400.0 : 300.0;
-            return BenchNode{static_cast<int>(500 + radius * std::cos(angle)),
-                             static_cast<int>(500 + radius * std::sin(angle)), 0};
+            return CurvePoint{static_cast<int>(500 + radius * std::cos(angle)),
+                              static_cast<int>(500 + radius * std::sin(angle)), 0};
         });
     }
 

@@ -24,8 +24,7 @@ struct Loaded {
 };
 
 CDragWindow Load(int count, bool closed, int current) {
-    DocFixture f;
-    LayCurve(*f.doc, Row(count), closed);
+    DocFixture f(Row(count), closed);
     CDragWindow window;
     LoadDragWindow(window, f.doc->Chain(), NodeAt(*f.doc, current - 1));
     return window;

@@ -1,6 +1,7 @@
 // The editor's snap rule, its profile values and the picture it draws, recorded call by call.
 #include "core/editor/EditorPicture.h"
 
+#include "CurveOf.h"
 #include "ScriptedPrompt.h"
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/editor/EditorSettings.h"
@@ -116,10 +117,7 @@ class EditorPicture : public ::testing::Test {
 protected:
     void Build(std::initializer_list<CPoint> points, bool close = false) {
         doc.OnNewDocument();
-        for (CPoint p : points)
-            doc.AddNode(p);
-        if (close)
-            doc.ToggleOpenClose();
+        doc.ReplaceCurve(CurveOf(points, close));
     }
     std::vector<std::string> Draw(bool polygon = true) {
         canvas.calls.clear();

@@ -214,8 +214,7 @@ TEST_F(VrmlFile, AxisWarningComesAfterTheCompleteFile) {
     FileCheckingPrompt checking(path);
     CVorlanEditorDoc bulging(profile, checking);
     bulging.OnNewDocument();
-    for (const CPoint& p : std::vector<CPoint>{{100, 0}, {0, 100}, {0, 200}, {100, 300}})
-        bulging.AddNode(p);
+    bulging.ReplaceCurve(CurveOf({{100, 0}, {0, 100}, {0, 200}, {100, 300}}));
     ASSERT_TRUE(WriteVrmlFile(bulging.CurveValue(), path, "bulge", VrmlOptions{}, checking));
     ASSERT_EQ(checking.shown,
               std::vector<std::string>{"Some segments extends to the left of the rotation axis.\n"

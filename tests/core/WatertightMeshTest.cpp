@@ -28,15 +28,6 @@ constexpr double kRc = 0.3;   // cylinder radius, height 0.4
 constexpr double kRing = 0.5; // torus: ring radius and tube radius
 constexpr double kTube = 0.2;
 
-// Curves of their own, so that control points may lie left of the axis as the document
-// would never store them.
-Curve CurveOf(const std::vector<CPoint>& points, bool closed) {
-    Curve curve{{}, closed};
-    for (const CPoint& p : points)
-        curve.points.push_back({p.x, p.y, 0});
-    return curve;
-}
-
 Curve Reversed(Curve curve) {
     std::reverse(curve.points.begin(), curve.points.end());
     return curve;
@@ -72,7 +63,8 @@ MeshOptions Options(MeshSolid solid, int sections = 24, int steps = 5) {
 }
 
 // A sphere of radius 400 from pole to pole, a cylinder, a cone with its apex on the axis, a
-// torus from a closed circle, a wavy vase and a five-pointed star.
+// torus from a closed circle, a wavy vase and a five-pointed star; values, not documents, so
+// that control points may lie left of the axis as the document would never store them.
 const Curve& Sphere() {
     static const Curve curve =
         CurveOf(Arc(0, 500, 400, -90 - 180.0 / 39, 90 + 180.0 / 39, 42), false);

@@ -2,6 +2,7 @@
 // profile and a scripted prompt, with helpers to feed it mouse and keys and read its pixels.
 #pragma once
 
+#include "CurveOf.h"
 #include "ScriptedPrompt.h"
 #include "core/doc/DocumentViews.h"
 #include "core/doc/VorlanEditorDoc.h"
@@ -65,10 +66,7 @@ struct PreviewHarness {
     }
 
     void Lay(std::initializer_list<CPoint> points, bool closed = false) {
-        for (const CPoint& point : points)
-            doc->AddNode(point);
-        if (closed)
-            doc->ToggleOpenClose();
+        doc->ReplaceCurve(CurveOf(points, closed));
     }
 
     QImage Grab() const { return view->GrabFramebuffer(); }
