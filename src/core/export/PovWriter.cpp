@@ -1,15 +1,13 @@
 #include "core/export/PovWriter.h"
 
-#include "core/curve/NodeGeometry.h"
 #include "core/curve/SampleCurve.h"
 #include "core/export/ExportFile.h"
+#include "core/export/Mapping.h"
 #include "core/platform/CFormat.h"
 #include "core/platform/Prompt.h"
 
 #include <algorithm>
 #include <cassert>
-#include <cmath>
-#include <limits>
 #include <span>
 
 namespace {
@@ -22,7 +20,6 @@ constexpr const char* kLeftOfAxis = "Some segments extends to the left of the ro
 constexpr const char* kPrismNeedsClosed = "   PRISM primitive needs a closed curve!";
 constexpr const char* kSorNeedsOpen = "   SOR primitive needs an open curve!";
 constexpr const char* kSorNeedsNormalize = "   SOR primitive needs the Normalize mapping!";
-constexpr const char* kNoExtent = "   The curve has no size: Normalize cannot scale it!";
 constexpr const char* kPrismSecondNode =
     "   PRISM primitive: another node lies on the second node!\nPOV-Ray would end the outline "
     "there. Move that node.";
@@ -33,13 +30,6 @@ constexpr const char* kClipboardHead = "#declare ";
 constexpr const char* kClipboardPrismSwitches =
     "//\topen\t// uncomment to make open\n//\tsturm\t// uncomment to activate sturmian root "
     "solver\n";
-
-bool HasNodeBelowPredecessor(std::span<const CurvePoint> points) {
-    return std::adjacent_find(points.begin(), points.end(),
-                              [](const CurvePoint& node, const CurvePoint& next) {
-                                  return next.y > node.y;
-                              }) != points.end();
-}
 
 // POV-Ray's rule for a surface of revolution, in editor coordinates where y grows downward:
 // the heights rise strictly from the second node to the last but one, and the two end
@@ -56,107 +46,29 @@ bool IsSorOrder(std::span<const CurvePoint> nodes) {
     return true;
 }
 
-// An open curve without a spline piece: the bounds come from its nodes.
-void MeasureNodeExtent(CurveView curve, CurveMeasure& measure) {
-    const NodeBounds bounds = MeasureNodes(curve.Points());
-    measure.baseLine = bounds.largestY;
-    measure.extent =
-        std::max(static_cast<float>(bounds.largestX) - static_cast<float>(bounds.smallestX),
-                 static_cast<float>(bounds.largestY) - static_cast<float>(bounds.smallestY));
+void AppendPoint(std::string& out, const Mapping& mapping, const CurvePoint& node) {
+    out += "\t<";
+    AppendFixed(out, mapping.PovX(node.x));
+    out += ',';
+    AppendFixed(out, mapping.PovY(node.y));
+    out += '>';
 }
 
-// Every sample after the curve's start, which is tested again as the end of the last piece
-// of a closed curve and never for an open one.
-void MeasureSamples(CurveView curve, int steps, CurveMeasure& measure) {
-    float largestX = 0;
-    float largestY = 0;
-    float smallestX = std::numeric_limits<float>::max();
-    float smallestY = std::numeric_limits<float>::max();
-    bool start = true;
-    SampleCurve<float>(curve, steps, Direction::Forward, SampleMode::EndInclusive,
-                       [&](float x, float y) {
-                           if (start) {
-                               start = false;
-                               return;
-                           }
-                           if (x < 0 || y < 0)
-                               measure.axisFault = true;
-                           if (y > largestY)
-                               largestY = y;
-                           if (x > largestX)
-                               largestX = x;
-                           if (y < smallestY)
-                               smallestY = y;
-                           if (x < smallestX)
-                               smallestX = x;
-                       });
-    measure.extent = std::max(largestX - smallestX, largestY - smallestY);
-    measure.baseLine = static_cast<std::int64_t>(std::floor(largestY + 0.5f));
+std::string PointText(const Mapping& mapping, const CurvePoint& node) {
+    std::string text;
+    AppendPoint(text, mapping, node);
+    return text;
 }
-
-// The two coordinate mappings: Normalize puts the lowest sampled point at y' = 0, turns y
-// upward and sizes the larger side to 1; Proportional only scales.
-class Mapping {
-public:
-    Mapping(const PovOptions& options, const CurveMeasure& measure)
-        : m_normalize(options.mapping == PovMapping::Normalize), m_extent(measure.extent),
-          m_baseLine(measure.baseLine),
-          m_factor(static_cast<float>(options.proportionalFactor * 0.001)) {
-        assert((!m_normalize || m_extent > 0) && "Normalize needs a curve of some extent");
-    }
-
-    void AppendPoint(std::string& out, const CurvePoint& node) const {
-        out += "\t<";
-        AppendFixed(out, X(node));
-        out += ',';
-        AppendFixed(out, Y(node));
-        out += '>';
-    }
-
-    std::string PointText(const CurvePoint& node) const {
-        std::string text;
-        AppendPoint(text, node);
-        return text;
-    }
-
-private:
-    float X(const CurvePoint& node) const {
-        return m_normalize ? static_cast<float>(node.x) / m_extent
-                           : static_cast<float>(node.x) * m_factor;
-    }
-    float Y(const CurvePoint& node) const {
-        return m_normalize ? static_cast<float>(m_baseLine - node.y) / m_extent
-                           : static_cast<float>(node.y) * m_factor;
-    }
-
-    bool m_normalize;
-    float m_extent;
-    std::int64_t m_baseLine;
-    float m_factor;
-};
 
 // POV-Ray ends a cubic prism's outline at the first point after the second that equals the
 // second, as the text of the points reads; any later points then make a broken outline.
 bool AnotherNodeOnSecond(std::span<const CurvePoint> nodes, const Mapping& mapping) {
-    const std::string second = mapping.PointText(nodes[1]);
+    const std::string second = PointText(mapping, nodes[1]);
     return std::any_of(nodes.begin() + 2, nodes.end(),
-                       [&](const CurvePoint& node) { return mapping.PointText(node) == second; });
+                       [&](const CurvePoint& node) { return PointText(mapping, node) == second; });
 }
 
 } // namespace
-
-CurveMeasure MeasureCurve(CurveView curve, const CurveSettings& sampling) {
-    CurveMeasure measure;
-    if (curve.Empty())
-        return measure;
-    if (!curve.Closed())
-        measure.orderFault = HasNodeBelowPredecessor(curve.Points());
-    if (CurveWindows::PieceCount(curve) == 0)
-        MeasureNodeExtent(curve, measure);
-    else
-        MeasureSamples(curve, sampling.steps, measure);
-    return measure;
-}
 
 std::optional<CurveMeasure> ValidatePovExport(CurveView curve, const CurveSettings& sampling,
                                               const PovOptions& options, PovRoute route,
@@ -184,9 +96,9 @@ std::optional<CurveMeasure> ValidatePovExport(CurveView curve, const CurveSettin
             return std::nullopt;
         }
     }
-    // Deliberate: normalizing a curve of no size would divide by zero and write "nan".
-    if (normalize && !(measure.extent > 0)) {
-        prompt.Warn(kNoExtent);
+    const std::optional<Mapping> mapping = Mapping::For(options, measure);
+    if (!mapping) {
+        prompt.Warn(kPovNoExtent);
         return std::nullopt;
     }
     if (measure.axisFault && primitive != PovPrimitive::Prism &&
@@ -200,7 +112,7 @@ std::optional<CurveMeasure> ValidatePovExport(CurveView curve, const CurveSettin
         }
         // Deliberate: POV-Ray ends a prism's outline at a repeat of the second point and
         // rejects the file ("Too few points in prism").
-        if (AnotherNodeOnSecond(nodes, Mapping(options, measure))) {
+        if (AnotherNodeOnSecond(nodes, *mapping)) {
             prompt.Warn(kPrismSecondNode);
             return std::nullopt;
         }
@@ -211,7 +123,9 @@ std::optional<CurveMeasure> ValidatePovExport(CurveView curve, const CurveSettin
 std::string PovText(CurveView curve, const PovOptions& options, PovRoute route,
                     PovPrimitive primitive, const CurveMeasure& measure) {
     const bool file = route == PovRoute::File;
-    const Mapping mapping(options, measure);
+    const std::optional<Mapping> mapped = Mapping::For(options, measure);
+    assert(mapped && "PovText needs a measure that ValidatePovExport accepted");
+    const Mapping& mapping = mapped.value();
     std::string text = file ? kFileHead : kClipboardHead;
     text += options.objectName;
     text += " = \n";
@@ -236,13 +150,13 @@ std::string PovText(CurveView curve, const PovOptions& options, PovRoute route,
     text += ",\n";
     const std::size_t count = curve.Points().size();
     for (std::size_t i = 0; i < count; ++i) {
-        mapping.AppendPoint(text, curve[i]);
+        AppendPoint(text, mapping, curve[i]);
         text += i + 1 == count && !curve.Closed() ? "\n" : ",\n";
     }
     // A closed curve's first three points again, so that its last pieces close the outline.
     if (curve.Closed())
         for (std::size_t i = 0; i < 3; ++i) {
-            mapping.AppendPoint(text, curve[i]);
+            AppendPoint(text, mapping, curve[i]);
             text += i < 2 ? ",\n" : "\n";
         }
     if (primitive != PovPrimitive::Lathe) {

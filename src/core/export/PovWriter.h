@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/curve/CurveSettings.h"
+#include "core/export/CurveMeasure.h"
 #include "core/export/PovOptions.h"
 #include "core/model/Curve.h"
 
@@ -12,16 +13,6 @@
 #include <string>
 
 class Prompt;
-
-// The curve as the editor draws it, sampled with the curve settings' steps.
-struct CurveMeasure {
-    bool orderFault = false;   // a node lies lower in the window than the node before it
-    bool axisFault = false;    // a sampled point has x < 0 or y < 0
-    float extent = 0;          // the larger side of the sampled curve's bounding box
-    std::int64_t baseLine = 0; // the sampled curve's largest y, rounded
-};
-
-CurveMeasure MeasureCurve(CurveView curve, const CurveSettings& sampling);
 
 enum class PovRoute { File, Clipboard };
 
