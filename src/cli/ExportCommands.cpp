@@ -97,9 +97,8 @@ int RunCopy(const Arguments& args) {
     CVorlanEditorDoc doc(profile, prompt);
     if (!OpenWithoutComplaint(doc, prompt, line->positional[0]))
         return kExitFailed;
-    const auto text =
-        PovClipboardText(doc.CurveValue(), doc.curveSettings, doc.povOptions,
-                         line->Has("--prism") ? PovPrimitive::Prism : PovPrimitive::Lathe, prompt);
+    const auto text = PovClipboardText(doc.CurveValue(), doc.curveSettings, doc.povOptions,
+                                       line->Has("--prism") ? Solid::Prism : Solid::Lathe, prompt);
     if (!text)
         return kExitFailed;
     std::cout << *text;

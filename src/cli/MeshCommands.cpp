@@ -22,7 +22,7 @@ bool ReadMeshSettings(const CommandLine& line, const CVorlanEditorDoc& doc,
                       MeshExportSettings& settings, SettingReader& reader) {
     settings = MeshExportSettings::WithDensity(doc.solidSettings.steps, doc.solidSettings.sections);
     if (line.Has("--prism"))
-        settings.solid = MeshSolid::Prism;
+        settings.solid = Solid::Prism;
     reader.Integer("--steps", settings::mesh::Steps, settings.steps);
     reader.Integer("--sections", settings::mesh::Sections, settings.sections);
     float scale = static_cast<float>(settings.scale);

@@ -71,7 +71,7 @@ TEST(Mapping, BothExportsRefuseNormalizingAPointInTheirOwnWords) {
         const bool normalize = mapping == PovMapping::Normalize;
         f.prompt.shown.clear();
         const auto text = PovClipboardText(f.doc->CurveValue(), f.doc->curveSettings,
-                                           f.doc->povOptions, PovPrimitive::Lathe, f.prompt);
+                                           f.doc->povOptions, Solid::Lathe, f.prompt);
         EXPECT_EQ(text.has_value(), !normalize);
         EXPECT_EQ(f.prompt.Texts() == std::vector<std::string>{kPovNoExtent}, normalize);
 

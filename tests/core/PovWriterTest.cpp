@@ -42,7 +42,7 @@ protected:
     bool WritePov(const std::string& path) {
         return WritePovFile(doc->CurveValue(), doc->curveSettings, doc->povOptions, path, prompt);
     }
-    std::optional<std::string> Clipboard(PovPrimitive shape) {
+    std::optional<std::string> Clipboard(Solid shape) {
         return PovClipboardText(doc->CurveValue(), doc->curveSettings, doc->povOptions, shape,
                                 prompt);
     }
@@ -330,14 +330,14 @@ TEST_F(PovWriter, ClipboardPrismText) {
     doc->povOptions.objectName = "box";
     doc->povOptions.conicSweep = true;
     doc->povOptions.open = true; // the clipboard always writes both switches commented out
-    EXPECT_EQ(Clipboard(PovPrimitive::Prism).value_or("refused"),
+    EXPECT_EQ(Clipboard(Solid::Prism).value_or("refused"),
               "#declare box = \nprism{\n\tconic_sweep\n\tcubic_spline\n\t0,\n\t1.000000,\n\t7,\n"
               "\t<0.000000,0.100000>,\n\t<0.400000,0.100000>,\n\t<0.400000,0.600000>,\n"
               "\t<0.000000,0.600000>,\n\t<0.000000,0.100000>,\n\t<0.400000,0.100000>,\n"
               "\t<0.400000,0.600000>\n//\topen\t// uncomment to make open\n//\tsturm\t// "
               "uncomment to activate sturmian root solver\n}\n");
     prompt.answers = {PromptAnswer::Yes}; // the lathe of this square bulges left of the axis
-    const std::string lathe = Clipboard(PovPrimitive::Lathe).value_or("");
+    const std::string lathe = Clipboard(Solid::Lathe).value_or("");
     EXPECT_EQ(lathe.rfind("#declare box = \nlathe{\n", 0), 0u);
     EXPECT_EQ(lathe.find("open"), std::string::npos);
     EXPECT_EQ(lathe.substr(lathe.size() - 4), ">\n}\n");
@@ -393,7 +393,7 @@ TEST_F(PovWriter, Mappings) {
     SetCurve(kSquare, true);
     doc->curveSettings.steps = 1;
     doc->povOptions.mapping = static_cast<PovMapping>(0);
-    std::string text = Clipboard(PovPrimitive::Lathe).value_or("");
+    std::string text = Clipboard(Solid::Lathe).value_or("");
     EXPECT_NE(text.find("\t<0.000000,1.000000>,\n\t<0.800000,1.000000>,\n"
                         "\t<0.800000,0.000000>,\n\t<0.000000,0.000000>,\n"),
               std::string::npos)
@@ -402,10 +402,10 @@ TEST_F(PovWriter, Mappings) {
     SetCurve({{10, 10}, {250, 800}, {300, 900}, {20, 950}});
     doc->povOptions.mapping = static_cast<PovMapping>(1);
     doc->povOptions.proportionalFactor = 1;
-    text = Clipboard(PovPrimitive::Lathe).value_or("");
+    text = Clipboard(Solid::Lathe).value_or("");
     EXPECT_NE(text.find("\t<0.250000,0.800000>,\n"), std::string::npos) << text;
     doc->povOptions.proportionalFactor = 500;
-    text = Clipboard(PovPrimitive::Lathe).value_or("");
+    text = Clipboard(Solid::Lathe).value_or("");
     EXPECT_NE(text.find("\t<125.000000,400.000000>,\n"), std::string::npos) << text;
 }
 

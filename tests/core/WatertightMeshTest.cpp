@@ -51,7 +51,7 @@ std::vector<CPoint> Arc(double cx, double cy, double radius, double from, double
     return points;
 }
 
-MeshOptions Options(MeshSolid solid, int sections = 24, int steps = 5) {
+MeshOptions Options(Solid solid, int sections = 24, int steps = 5) {
     MeshOptions options;
     options.solid = solid;
     options.sections = sections;
@@ -145,7 +145,7 @@ void ExpectOutwardNormals(const TriangleMesh& mesh) {
 struct Shape {
     const char* name;
     const Curve& curve;
-    MeshSolid solid;
+    Solid solid;
 };
 
 class SolidShapes : public testing::TestWithParam<Shape> {};
@@ -168,24 +168,24 @@ TEST_P(SolidShapes, AreClosedOutwardAndTheSameWhicheverWayDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Watertight, SolidShapes,
-                         testing::Values(Shape{"sphere", Sphere(), MeshSolid::Lathe},
-                                         Shape{"cylinder", Cylinder(), MeshSolid::Lathe},
-                                         Shape{"cone", Cone(), MeshSolid::Lathe},
-                                         Shape{"torus", Torus(), MeshSolid::Lathe},
-                                         Shape{"vase", Vase(), MeshSolid::Lathe},
-                                         Shape{"starPrism", Star(), MeshSolid::Prism},
-                                         Shape{"torusPrism", Torus(), MeshSolid::Prism}),
+                         testing::Values(Shape{"sphere", Sphere(), Solid::Lathe},
+                                         Shape{"cylinder", Cylinder(), Solid::Lathe},
+                                         Shape{"cone", Cone(), Solid::Lathe},
+                                         Shape{"torus", Torus(), Solid::Lathe},
+                                         Shape{"vase", Vase(), Solid::Lathe},
+                                         Shape{"starPrism", Star(), Solid::Prism},
+                                         Shape{"torusPrism", Torus(), Solid::Prism}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WatertightMesh, PolesAreSingleVerticesAndCapsFlat) {
     const int sections = 24;
     // Profile samples 1 ... 5 steps * 3 pieces + 1: the sphere's two ends are poles.
-    const MeshBuild sphere = BuildWatertightMesh(Sphere(), Options(MeshSolid::Lathe));
+    const MeshBuild sphere = BuildWatertightMesh(Sphere(), Options(Solid::Lathe));
     const std::size_t samples = 39 * 5 + 1;
     EXPECT_EQ(sphere.mesh.positions.size(), (samples - 2) * sections + 2);
     EXPECT_EQ(sphere.mesh.triangles.size(), (samples - 3) * 2 * sections + 2 * sections);
     // The cylinder: two rims and two cap centres besides the side's rings.
-    const MeshBuild cylinder = BuildWatertightMesh(Cylinder(), Options(MeshSolid::Lathe));
+    const MeshBuild cylinder = BuildWatertightMesh(Cylinder(), Options(Solid::Lathe));
     const std::size_t rows = 4 * 5 + 1;
     EXPECT_EQ(cylinder.mesh.positions.size(), rows * sections + 2);
     EXPECT_EQ(cylinder.mesh.triangles.size(), (rows - 1) * 2 * sections + 2 * sections);
@@ -195,7 +195,7 @@ struct Refusal {
     const char* name;
     std::vector<CPoint> nodes;
     bool closed;
-    MeshSolid solid;
+    Solid solid;
     const char* message;
 };
 
@@ -228,45 +228,45 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"noPiece",
                 {{100, 100}, {200, 200}, {300, 300}},
                 false,
-                MeshSolid::Lathe,
+                Solid::Lathe,
                 "No spline to export!"},
-        Refusal{"prismOfOpenCurve", Line({100, 0}, {0, 100}, 5), false, MeshSolid::Prism,
+        Refusal{"prismOfOpenCurve", Line({100, 0}, {0, 100}, 5), false, Solid::Prism,
                 "   A prism needs a closed curve!\nClose the curve first."},
         Refusal{"overshootsTheAxis",
                 {{900, 0}, {0, 100}, {300, 300}, {300, 600}, {300, 700}},
                 false,
-                MeshSolid::Lathe,
+                Solid::Lathe,
                 kLeft},
         Refusal{"touchesTheAxisMidway",
                 {{300, 0}, {300, 100}, {0, 300}, {300, 500}, {300, 600}},
                 false,
-                MeshSolid::Lathe,
+                Solid::Lathe,
                 kTouches},
         Refusal{"closedProfileOnTheAxis",
                 {{0, 300}, {200, 100}, {400, 300}, {200, 500}},
                 true,
-                MeshSolid::Lathe,
+                Solid::Lathe,
                 kTouches},
         Refusal{"capCrossesTheProfile",
                 {{300, 500}, {300, 400}, {500, 500}, {400, 700}, {100, 200}, {100, 100}},
                 false,
-                MeshSolid::Lathe,
+                Solid::Lathe,
                 kLatheCrosses},
         Refusal{"figureEightProfile",
                 {{200, 100}, {600, 500}, {600, 100}, {200, 500}},
                 true,
-                MeshSolid::Lathe,
+                Solid::Lathe,
                 kLatheCrosses},
         Refusal{"figureEightPrism",
                 {{200, 100}, {600, 500}, {600, 100}, {200, 500}},
                 true,
-                MeshSolid::Prism,
+                Solid::Prism,
                 kPrismCrosses},
-        Refusal{"capsAtOneHeight", Line({100, 300}, {100, 0}, 5), false, MeshSolid::Lathe, kNoArea},
+        Refusal{"capsAtOneHeight", Line({100, 300}, {100, 0}, 5), false, Solid::Lathe, kNoArea},
         Refusal{"allNodesInOnePlace",
                 {{300, 300}, {300, 300}, {300, 300}},
                 true,
-                MeshSolid::Prism,
+                Solid::Prism,
                 kNoArea}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -288,7 +288,7 @@ TEST_P(ClosedForms, MatchPappusAndTheMeshConverges) {
     };
     double previous = 1;
     for (const int sections : {24, 200}) {
-        const MeshOptions options = Options(MeshSolid::Lathe, sections, 8);
+        const MeshOptions options = Options(Solid::Lathe, sections, 8);
         const MeshBuild build = BuildWatertightMesh(form.curve, options);
         ASSERT_EQ(build.refusal, "");
         const SolidMeasures exact = MeasureOutlineSolid(build.outline, options);
@@ -296,7 +296,7 @@ TEST_P(ClosedForms, MatchPappusAndTheMeshConverges) {
         EXPECT_LT(relative(exact.diameter, form.expected.diameter), form.tolerance);
         EXPECT_LT(relative(exact.volume, form.expected.volume), form.tolerance);
         EXPECT_LT(relative(exact.area, form.expected.area), form.tolerance);
-        const SolidMeasures mesh = MeasureMesh(build.mesh, MeshSolid::Lathe);
+        const SolidMeasures mesh = MeasureMesh(build.mesh, Solid::Lathe);
         const double error = relative(mesh.volume, exact.volume);
         EXPECT_LT(error, 0.02);
         EXPECT_LT(error, previous / 50) << "more sections, closer to the exact solid";
@@ -328,11 +328,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WatertightMesh, PrismMeasuresAreTheOutlineExtruded) {
     // The torus's circle of radius 0.2, extruded to 0.25: a cylinder lying on its side.
-    const MeshOptions options = Options(MeshSolid::Prism);
+    const MeshOptions options = Options(Solid::Prism);
     const MeshBuild build = BuildWatertightMesh(Torus(), options);
     ASSERT_EQ(build.refusal, "");
     const SolidMeasures exact = MeasureOutlineSolid(build.outline, options);
-    const SolidMeasures mesh = MeasureMesh(build.mesh, MeshSolid::Prism);
+    const SolidMeasures mesh = MeasureMesh(build.mesh, Solid::Prism);
     for (const SolidMeasures& m : {exact, mesh}) {
         EXPECT_NEAR(m.height, 0.25, 1e-7);
         EXPECT_NEAR(m.diameter, 2 * kTube, 1e-2 * kTube);
@@ -349,7 +349,7 @@ std::uint32_t Uint32At(const std::vector<unsigned char>& bytes, std::size_t at) 
 }
 
 TEST(MeshWriters, WriteEveryTriangleInTheirFormats) {
-    const MeshBuild build = BuildWatertightMesh(Vase(), Options(MeshSolid::Lathe));
+    const MeshBuild build = BuildWatertightMesh(Vase(), Options(Solid::Lathe));
     const TriangleMesh& mesh = build.mesh;
     const auto stl = StlBytes(mesh);
     ASSERT_EQ(stl.size(), 84 + 50 * mesh.triangles.size());
@@ -396,7 +396,7 @@ TEST(MeshExport, FollowsThePovRayMappingWithYUp) {
     auto options = MeshOptionsFor(SourceOf(*f.doc), settings, refusal);
     ASSERT_TRUE(options);
     MeshBuild build = BuildWatertightMesh(f.doc->CurveValue(), *options);
-    SolidMeasures measures = MeasureMesh(build.mesh, MeshSolid::Lathe);
+    SolidMeasures measures = MeasureMesh(build.mesh, Solid::Lathe);
     EXPECT_NEAR(measures.height, 0.8, 1e-6);
     EXPECT_NEAR(measures.diameter, 1.2, 1e-6);
     // The window's lowest point sits on y = 0 and its top above it.
@@ -413,7 +413,7 @@ TEST(MeshExport, FollowsThePovRayMappingWithYUp) {
     options = MeshOptionsFor(SourceOf(*f.doc), settings, refusal);
     ASSERT_TRUE(options);
     build = BuildWatertightMesh(f.doc->CurveValue(), *options);
-    measures = MeasureMesh(build.mesh, MeshSolid::Lathe);
+    measures = MeasureMesh(build.mesh, Solid::Lathe);
     // Normalize sizes the sampled curve's larger side to 1, as the POV-Ray export does.
     EXPECT_NEAR(measures.height,
                 10 * 400 / MeasureCurve(f.doc->CurveValue(), f.doc->curveSettings).extent, 1e-5);

@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 CheckText(text);
             }
         }
-    for (const PovPrimitive shape : {PovPrimitive::Lathe, PovPrimitive::Prism}) {
+    for (const Solid shape : {Solid::Lathe, Solid::Prism}) {
         prompt.answers = {PromptAnswer::Yes};
         if (const auto text = PovClipboardText(curve, doc.curveSettings, pov, shape, prompt))
             CheckText(*text);

@@ -85,7 +85,7 @@ TEST_F(MeshExport, WritesEachFormatWithTheDialogsOptionsAndRemembersThem) {
 }
 
 TEST_F(MeshExport, RefusalsAreShownAndNothingIsWritten) {
-    session.Frame()->PreviewPane()->SetSolidChoice(PreviewSolid::Prism);
+    session.Frame()->PreviewPane()->SetSolidChoice(Solid::Prism);
     const QString path = QDir::temp().filePath("vorlan_open_prism.stl");
     QFile::remove(path);
     dialogs->names.push_back(path);

@@ -25,7 +25,7 @@ public:
     CGLView* view = nullptr;
     void RedrawPreview() override { view->Redraw(); }
     void UpdateAllViews() override { view->OnUpdate(); }
-    void ResetPreviewSolid() override { view->SetSolidChoice(PreviewSolid::Lathe); }
+    void ResetPreviewSolid() override { view->SetSolidChoice(Solid::Lathe); }
     void ForgetPreviewLists() override { view->ForgetLists(); }
 };
 

@@ -31,7 +31,7 @@ inline constexpr RealSetting Scale{0.001, 10000.0};
 } // namespace settings::mesh
 
 struct MeshExportSettings {
-    MeshSolid solid = MeshSolid::Lathe;
+    Solid solid = Solid::Lathe;
     int steps = settings::mesh::Steps.fallback;
     int sections = settings::mesh::Sections.fallback;
     double scale = 1.0; // on top of the document's mapping

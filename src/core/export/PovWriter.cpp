@@ -184,11 +184,14 @@ bool WritePovFile(CurveView curve, const CurveSettings& sampling, const PovOptio
 }
 
 std::optional<std::string> PovClipboardText(CurveView curve, const CurveSettings& sampling,
-                                            const PovOptions& options, PovPrimitive shape,
+                                            const PovOptions& options, Solid shape,
                                             Prompt& prompt) {
+    // The POV-Ray object of the same name draws the solid.
+    const PovPrimitive primitive =
+        shape == Solid::Prism ? PovPrimitive::Prism : PovPrimitive::Lathe;
     const auto measure =
-        ValidatePovExport(curve, sampling, options, PovRoute::Clipboard, shape, prompt);
+        ValidatePovExport(curve, sampling, options, PovRoute::Clipboard, primitive, prompt);
     if (!measure)
         return std::nullopt;
-    return PovText(curve, options, PovRoute::Clipboard, shape, *measure);
+    return PovText(curve, options, PovRoute::Clipboard, primitive, *measure);
 }

@@ -7,6 +7,7 @@
 #include "core/export/CurveMeasure.h"
 #include "core/export/PovOptions.h"
 #include "core/model/Curve.h"
+#include "core/model/Solid.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,8 +33,7 @@ std::string PovText(CurveView curve, const PovOptions& options, PovRoute route,
 bool WritePovFile(CurveView curve, const CurveSettings& sampling, const PovOptions& options,
                   const std::string& path, Prompt& prompt);
 
-// The text that Edit > Copy puts on the clipboard for the preview's shape (lathe or prism),
-// or nothing when the curve is refused.
+// The text that Edit > Copy puts on the clipboard for the preview's solid, or nothing when
+// the curve is refused.
 std::optional<std::string> PovClipboardText(CurveView curve, const CurveSettings& sampling,
-                                            const PovOptions& options, PovPrimitive shape,
-                                            Prompt& prompt);
+                                            const PovOptions& options, Solid shape, Prompt& prompt);

@@ -46,7 +46,7 @@ std::vector<Point2> SampleInSceneUnits(CurveView curve, const MeshOptions& optio
     SampleCurve<double>(curve, options.steps, Direction::Forward, mode, [&](double x, double y) {
         if (x < -kAxisTolerance)
             leftOfAxis = true;
-        const double onAxis = options.solid == MeshSolid::Lathe && std::abs(x) <= kAxisTolerance;
+        const double onAxis = options.solid == Solid::Lathe && std::abs(x) <= kAxisTolerance;
         const Point2 point{onAxis ? 0.0 : x * options.scale,
                            (options.baseLine - y) * options.scale};
         if (points.empty() || !SameInFloat(points.back(), point))
@@ -123,7 +123,7 @@ double TwiceSignedArea(const std::vector<Point2>& points) {
 
 OutlineTrace TraceOutline(CurveView curve, const MeshOptions& options) {
     OutlineTrace trace;
-    if (options.solid == MeshSolid::Prism && !curve.Closed()) {
+    if (options.solid == Solid::Prism && !curve.Closed()) {
         trace.refusal = kPrismNeedsClosed;
         return trace;
     }
@@ -134,7 +134,7 @@ OutlineTrace TraceOutline(CurveView curve, const MeshOptions& options) {
     bool leftOfAxis = false;
     SolidOutline& outline = trace.outline;
     outline.points = SampleInSceneUnits(curve, options, leftOfAxis);
-    const bool lathe = options.solid == MeshSolid::Lathe;
+    const bool lathe = options.solid == Solid::Lathe;
     if (lathe && leftOfAxis) {
         trace.refusal = kLeftOfAxis;
         return trace;

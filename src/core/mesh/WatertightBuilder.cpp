@@ -163,7 +163,7 @@ MeshBuild BuildWatertightMesh(CurveView curve, const MeshOptions& options) {
         return build;
     }
     build.outline = std::move(trace.outline);
-    if (options.solid == MeshSolid::Lathe) {
+    if (options.solid == Solid::Lathe) {
         build.mesh = LatheMesher(build.outline, options.sections).Build();
         return build;
     }

@@ -214,7 +214,7 @@ void CGLView::OnDraw() {
             m_sink.CallList(m_gridList);
             glEnable(GL_LIGHTING);
         }
-        m_sink.CallList(m_switches.solid == PreviewSolid::Lathe ? m_lists.lathe : m_lists.prism);
+        m_sink.CallList(m_switches.solid == Solid::Lathe ? m_lists.lathe : m_lists.prism);
         glPopMatrix();
     }
     glFinish();
@@ -275,7 +275,7 @@ bool CGLView::Rebuild(GlSink& sink) {
                                m_prompt);
 }
 
-void CGLView::SetSolidChoice(PreviewSolid solid) {
+void CGLView::SetSolidChoice(Solid solid) {
     m_switches.solid = solid;
     Redraw();
 }
@@ -318,10 +318,10 @@ void CGLView::Run(PreviewCommand command) {
         ToggleSmoothShading();
         break;
     case PreviewCommand::Lathe:
-        SetSolidChoice(PreviewSolid::Lathe);
+        SetSolidChoice(Solid::Lathe);
         break;
     case PreviewCommand::Prism:
-        SetSolidChoice(PreviewSolid::Prism);
+        SetSolidChoice(Solid::Prism);
         break;
     }
 }
