@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +54,15 @@ protected:
     GuiSession session;
     ScriptedMeshDialogs* dialogs = nullptr;
 };
+
+TEST_F(MeshExport, SuggestsTheDocumentsNameWithoutItsExtensionAndNoneWhenUntitled) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(session.app->OpenDocumentFile(WriteDocument(dir, "tall - cup.vor", {{5, 5}})));
+    EXPECT_FALSE(Commands()->ExportMesh()) << "cancelled at the file name";
+    session.Frame()->Action(CommandId::FileNew)->trigger();
+    EXPECT_FALSE(Commands()->ExportMesh());
+    EXPECT_EQ(dialogs->suggestions, (std::vector<QString>{"tall - cup", ""}));
+}
 
 TEST_F(MeshExport, WritesEachFormatWithTheDialogsOptionsAndRemembersThem) {
     QDir out(VORLAN_GUI_MESHES);

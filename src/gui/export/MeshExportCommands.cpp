@@ -62,8 +62,11 @@ MeshExportSettings CMeshExportCommands::CurrentSettings() const {
 }
 
 bool CMeshExportCommands::ExportMesh() {
-    const QString title = m_window.windowTitle().section(" - ", 0, 0);
-    const QString suggested = title == "Untitled" ? "" : QFileInfo(title).completeBaseName();
+    // A document never saved or opened suggests no name.
+    const QString suggested =
+        m_document.PathName().empty()
+            ? QString()
+            : QFileInfo(QString::fromStdString(m_document.Title())).completeBaseName();
     const auto name = m_dialogs->MeshFileName(&m_window, suggested);
     if (!name)
         return false;
