@@ -46,9 +46,9 @@ public:
     CurveRef Chain() const { return {m_first, m_last, m_count, m_closed != 0}; }
     // The chain's points, marks and closed flag as a value, for the builders and the writers.
     Curve CurveValue() const;
-    // Puts the value's points in place of the chain as one undo step, as Undo does: the
-    // current node becomes null, and a closed flag on fewer than three points is dropped, as
-    // a file's is, since no curve of fewer is closed.
+    // Puts the value's points in place of the chain as one undo step, as Undo does. The
+    // current node becomes null; a closed flag on fewer than three points is dropped, as a
+    // file read drops it, since closing needs three.
     void ReplaceCurve(const Curve& curve);
 
     // Node operations.

@@ -115,11 +115,11 @@ FrontWinding Opposite(FrontWinding front) {
 BuildResult BuildPrismMesh(CurveView curve, const PrismParameters& parameters, Mesh& mesh,
                            MemoryLimit limit) {
     // A closed flag on fewer than three points (the document never keeps one) has no outline.
-    if (!curve.Closed() || CurveWindows::PieceCount(curve) == 0)
+    const auto pieces = static_cast<std::size_t>(CurveWindows::PieceCount(curve));
+    if (!curve.Closed() || pieces == 0)
         return BuildResult::NoSolid;
     assert(parameters.steps >= 1 && "the prism needs at least one step per piece");
-    const std::size_t count = static_cast<std::size_t>(CurveWindows::PieceCount(curve)) *
-                              static_cast<std::size_t>(parameters.steps);
+    const std::size_t count = pieces * static_cast<std::size_t>(parameters.steps);
     BuildMemory memory(limit);
     const auto ringCells = memory.Allocate<RingPoint>(count, 1);
     if (!ringCells)
