@@ -1,31 +1,15 @@
-// Loads a long closed curve into a document in one go, without a checkpoint per node, as
-// the benchmarks' inputs.
+// Puts a long closed curve into a document in one step, as the benchmarks' inputs.
 #pragma once
 
-#include "core/doc/Archive.h"
 #include "core/doc/VorlanEditorDoc.h"
+#include "core/model/Curve.h"
 
-#include <vector>
-
-struct BenchNode {
-    int x;
-    int y;
-    int selected;
-};
-
-// `nodeAt(i)` gives node i of `count`.
-template <typename NodeAt> void LoadClosedCurve(CVorlanEditorDoc& doc, int count, NodeAt nodeAt) {
-    std::vector<unsigned char> bytes;
-    CArchive archive(bytes);
-    archive.WriteString(CVorlanEditorDoc::kMagic);
-    archive.WriteInt32(1);
-    archive.WriteInt32(count);
-    for (int i = 0; i < count; ++i) {
-        const BenchNode node = nodeAt(i);
-        archive.WriteInt32(node.x);
-        archive.WriteInt32(node.y);
-        archive.WriteInt32(node.selected);
-    }
-    archive.Close();
-    doc.LoadFromBytes(bytes);
+// `pointAt(i)` gives point i of `count`.
+template <typename PointAt>
+void LoadClosedCurve(CVorlanEditorDoc& doc, int count, PointAt pointAt) {
+    Curve curve{{}, true};
+    curve.points.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        curve.points.push_back(pointAt(i));
+    doc.ReplaceCurve(curve);
 }

@@ -16,7 +16,7 @@ constexpr int kSteps = 10;
 std::unique_ptr<DocFixture> MakeCurve(int count) {
     auto fixture = std::make_unique<DocFixture>();
     LoadClosedCurve(*fixture->doc, count, [](int i) {
-        return BenchNode{i % 1000, (i * 7919) % 1000, i % 2};
+        return CurvePoint{i % 1000, (i * 7919) % 1000, i % 2};
     });
     return fixture;
 }
@@ -28,7 +28,7 @@ struct Point {
 
 void Sampling(benchmark::State& state) {
     const auto fixture = MakeCurve(static_cast<int>(state.range(0)));
-    const CurveRef curve = fixture->doc->Curve();
+    const Curve curve = fixture->doc->CurveValue();
     std::vector<Point> points(
         static_cast<size_t>(SamplePointCount(curve, kSteps, SampleMode::EndInclusive)));
     for (auto _ : state) {
@@ -47,7 +47,7 @@ void Sampling(benchmark::State& state) {
 void Sampling_Floor(benchmark::State& state) {
     const auto fixture = MakeCurve(static_cast<int>(state.range(0)));
     std::vector<Point> points(static_cast<size_t>(
-        SamplePointCount(fixture->doc->Curve(), kSteps, SampleMode::EndInclusive)));
+        SamplePointCount(fixture->doc->CurveValue(), kSteps, SampleMode::EndInclusive)));
     for (auto _ : state) {
         float x = 0, y = 0;
         for (Point& point : points) {

@@ -3,6 +3,7 @@
 // builder emits, and for the prism also the GLU tessellator alone on the same outline with
 // callbacks that only count (its own cost, which the builder cannot go below while it keeps
 // the tessellator's exact output).
+#include "BenchCurves.h"
 #include "BenchRatios.h"
 #include "ScriptedPrompt.h"
 #include "core/doc/VorlanEditorDoc.h"
@@ -62,13 +63,12 @@ private:
 // A closed, wavy ring of nodes away from the axis: a lathe (a torus) and a prism alike.
 void MakeRing(CVorlanEditorDoc& doc, int nodes) {
     doc.OnNewDocument();
-    for (int i = 0; i < nodes; ++i) {
+    LoadClosedCurve(doc, nodes, [nodes](int i) {
         const double angle = 6.283185307179586 * i / nodes;
         const double radius = 300.0 + 40.0 * std::sin(7.0 * angle);
-        doc.AddNode({static_cast<std::int32_t>(500 + radius * std::cos(angle)),
-                     static_cast<std::int32_t>(500 + radius * std::sin(angle))});
-    }
-    doc.ToggleOpenClose();
+        return CurvePoint{static_cast<std::int32_t>(500 + radius * std::cos(angle)),
+                          static_cast<std::int32_t>(500 + radius * std::sin(angle))};
+    });
 }
 
 // A document with the case's ring, steps and sections.
@@ -93,10 +93,11 @@ struct BuildCase {
 using Builder = bool (*)(BuildCase&, GlSink&);
 
 bool BuildLathe(BuildCase& c, GlSink& sink) {
-    return BuildLatheList(c.doc.Curve(), c.doc.solidSettings.Lathe(), c.lists, sink, c.prompt);
+    return BuildLatheList(c.doc.CurveValue(), c.doc.solidSettings.Lathe(), c.lists, sink, c.prompt);
 }
 bool BuildPrism(BuildCase& c, GlSink& sink) {
-    return BuildPrismLists(c.doc.Curve(), c.doc.solidSettings.Prism(), c.lists, sink, c.prompt);
+    return BuildPrismLists(c.doc.CurveValue(), c.doc.solidSettings.Prism(), c.lists, sink,
+                           c.prompt);
 }
 
 void CountQuads(benchmark::State& state, std::size_t quads) {
@@ -156,7 +157,7 @@ void GLAPIENTRY CountCombine(GLdouble coordinates[3], void* [4], GLfloat[4], voi
 // pair.
 std::vector<std::array<double, 3>> PrismOutline(BuildCase& c) {
     Mesh mesh;
-    BuildPrismMesh(c.doc.Curve(), c.doc.solidSettings.Prism(), mesh);
+    BuildPrismMesh(c.doc.CurveValue(), c.doc.solidSettings.Prism(), mesh);
     const MeshSurface& walls = mesh.Surfaces()[kPrismWalls];
     const MeshPrimitive& strip = mesh.Primitives()[walls.firstPrimitive];
     std::vector<std::array<double, 3>> outline;

@@ -32,11 +32,14 @@ namespace fs = std::filesystem;
 // the second to the last but one.
 void MakeProfile(CVorlanEditorDoc& doc, int points) {
     doc.OnNewDocument();
+    Curve profile;
     for (int i = 0; i < points + 2; ++i) {
         const double t = static_cast<double>(i) / (points + 1);
-        doc.AddNode({static_cast<std::int32_t>(std::lround(300 + 120 * std::sin(9 * t))),
-                     static_cast<std::int32_t>(std::lround(1000 * t))});
+        profile.points.push_back(
+            {static_cast<std::int32_t>(std::lround(300 + 120 * std::sin(9 * t))),
+             static_cast<std::int32_t>(std::lround(1000 * t))});
     }
+    doc.ReplaceCurve(profile);
 }
 
 MeshOptions OptionsFor(const benchmark::State& state) {
@@ -82,7 +85,7 @@ void Build(benchmark::State& state) {
     ProfileCase c(state);
     std::size_t triangles = 0;
     for (auto _ : state) {
-        const MeshBuild build = BuildWatertightMesh(c.doc.Curve(), c.options);
+        const MeshBuild build = BuildWatertightMesh(c.doc.CurveValue(), c.options);
         triangles = build.mesh.triangles.size();
         benchmark::DoNotOptimize(build.mesh.triangles.data());
     }
@@ -91,14 +94,14 @@ void Build(benchmark::State& state) {
 
 void Build_Floor(benchmark::State& state) {
     ProfileCase c(state);
-    const MeshBuild build = BuildWatertightMesh(c.doc.Curve(), c.options);
+    const MeshBuild build = BuildWatertightMesh(c.doc.CurveValue(), c.options);
     FillFloor(state, MeshBytes(build.mesh));
     CountTriangles(state, build.mesh.triangles.size());
 }
 
 void Stl(benchmark::State& state) {
     ProfileCase c(state);
-    const MeshBuild build = BuildWatertightMesh(c.doc.Curve(), c.options);
+    const MeshBuild build = BuildWatertightMesh(c.doc.CurveValue(), c.options);
     for (auto _ : state)
         benchmark::DoNotOptimize(StlBytes(build.mesh).data());
     CountTriangles(state, build.mesh.triangles.size());
@@ -106,7 +109,7 @@ void Stl(benchmark::State& state) {
 
 void Stl_Floor(benchmark::State& state) {
     ProfileCase c(state);
-    const MeshBuild build = BuildWatertightMesh(c.doc.Curve(), c.options);
+    const MeshBuild build = BuildWatertightMesh(c.doc.CurveValue(), c.options);
     FillFloor(state, 84 + 50 * build.mesh.triangles.size());
     CountTriangles(state, build.mesh.triangles.size());
 }
@@ -144,7 +147,7 @@ struct ProcessCase {
         fs::create_directories(dir);
         const auto bytes = c.doc.SaveToBytes();
         WriteFileAtomically((dir / "profile.vor").string(), bytes);
-        const MeshBuild build = BuildWatertightMesh(c.doc.Curve(), c.options);
+        const MeshBuild build = BuildWatertightMesh(c.doc.CurveValue(), c.options);
         WriteFileAtomically((dir / "copy.stl").string(), StlBytes(build.mesh));
         triangles = build.mesh.triangles.size();
         std::string scad =

@@ -75,8 +75,8 @@ struct Pane {
         LoadClosedCurve(doc, count, [count](int i) {
             const double angle = 2.0 * M_PI * i / count;
             const double radius = i % 2 == 0 ? 400.0 : 300.0;
-            return BenchNode{static_cast<int>(500 + radius * std::cos(angle)),
-                             static_cast<int>(500 + radius * std::sin(angle)), 0};
+            return CurvePoint{static_cast<int>(500 + radius * std::cos(angle)),
+                              static_cast<int>(500 + radius * std::sin(angle)), 0};
         });
     }
 
@@ -171,8 +171,8 @@ public:
     // Builds both solids of the document and uploads them; the lathe is the one drawn.
     void Rebuild(const CVorlanEditorDoc& doc) {
         makeCurrent();
-        BuildLatheMesh(doc.Curve(), doc.solidSettings.Lathe(), m_lathe);
-        BuildPrismMesh(doc.Curve(), doc.solidSettings.Prism(), m_prism);
+        BuildLatheMesh(doc.CurveValue(), doc.solidSettings.Lathe(), m_lathe);
+        BuildPrismMesh(doc.CurveValue(), doc.solidSettings.Prism(), m_prism);
         Upload(m_prismBuffers, m_prism, m_prismIndices);
         Upload(m_latheBuffers, m_lathe, m_latheIndices);
         doneCurrent();

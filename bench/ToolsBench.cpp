@@ -34,8 +34,8 @@ struct Editor {
         LoadClosedCurve(*fixture.doc, count, [count](int i) {
             const double angle = 2 * 3.14159265358979 * i / count;
             const double radius = 400 + 40 * std::sin(17 * angle);
-            return BenchNode{static_cast<int>(500 + radius * std::cos(angle)),
-                             static_cast<int>(500 + radius * std::sin(angle)), 0};
+            return CurvePoint{static_cast<int>(500 + radius * std::cos(angle)),
+                              static_cast<int>(500 + radius * std::sin(angle)), 0};
         });
         view = std::make_unique<CVorlanEditorView>(profile, *fixture.doc, fixture.prompt);
         hooks.view = view.get();

@@ -1,12 +1,13 @@
 // Writes the sample documents of examples/ with the library itself:
 //   make_examples DIR
 #include "core/doc/VorlanEditorDoc.h"
-#include "core/model/Point.h"
+#include "core/model/Curve.h"
 #include "core/platform/MemoryProfile.h"
 #include "core/platform/Prompt.h"
 
 #include <cmath>
 #include <iostream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,23 +20,20 @@ public:
     }
 };
 
-bool Write(const std::string& path, const std::vector<CPoint>& points, bool closed) {
+bool Write(const std::string& path, std::vector<CurvePoint> points, bool closed) {
     MemoryProfile profile;
     QuietPrompt prompt;
     CVorlanEditorDoc doc(profile, prompt);
     doc.OnNewDocument();
-    for (const CPoint& point : points)
-        doc.AddNode(point);
-    if (closed)
-        doc.ToggleOpenClose();
+    doc.ReplaceCurve({std::move(points), closed});
     return doc.OnSaveDocument(path);
 }
 
 // A five-pointed star around (500, 500), outer radius 300, inner 120. It starts at an inner
 // corner so that its first three nodes turn the way the whole outline does, and the solids
 // face outward without flipping their normals.
-std::vector<CPoint> Star() {
-    std::vector<CPoint> points;
+std::vector<CurvePoint> Star() {
+    std::vector<CurvePoint> points;
     for (int i = 1; i <= 10; ++i) {
         const double angle = -M_PI / 2 + i * M_PI / 5;
         const double radius = i % 2 == 0 ? 300 : 120;

@@ -81,8 +81,8 @@ int RunPov(const Arguments& args) {
 
     if (!OpenWithoutComplaint(doc, prompt, line->positional[0]))
         return kExitFailed;
-    return WritePovFile(doc.Curve(), doc.curveSettings, options, output, prompt) ? kExitOk
-                                                                                 : kExitFailed;
+    return WritePovFile(doc.CurveValue(), doc.curveSettings, options, output, prompt) ? kExitOk
+                                                                                      : kExitFailed;
 }
 
 int RunCopy(const Arguments& args) {
@@ -97,9 +97,8 @@ int RunCopy(const Arguments& args) {
     CVorlanEditorDoc doc(profile, prompt);
     if (!OpenWithoutComplaint(doc, prompt, line->positional[0]))
         return kExitFailed;
-    const auto text =
-        PovClipboardText(doc.Curve(), doc.curveSettings, doc.povOptions,
-                         line->Has("--prism") ? PovPrimitive::Prism : PovPrimitive::Lathe, prompt);
+    const auto text = PovClipboardText(doc.CurveValue(), doc.curveSettings, doc.povOptions,
+                                       line->Has("--prism") ? Solid::Prism : Solid::Lathe, prompt);
     if (!text)
         return kExitFailed;
     std::cout << *text;
@@ -155,7 +154,7 @@ int RunVrml(const Arguments& args) {
         std::cerr << "vorlan: " << input << " has no nodes; nothing written\n";
         return kExitFailed;
     }
-    return WriteVrmlFile(doc.Curve(), output, VrmlNameForFile(output), options, prompt)
+    return WriteVrmlFile(doc.CurveValue(), output, VrmlNameForFile(output), options, prompt)
                ? kExitOk
                : kExitFailed;
 }

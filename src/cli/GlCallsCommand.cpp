@@ -60,7 +60,7 @@ int RunGlCalls(const Arguments& args) {
     }
     RecordingSink sink(PrintCall);
     PreviewListHandles lists;
-    const bool built = prism ? BuildPrismLists(doc.Curve(), solid.Prism(), lists, sink, prompt)
-                             : BuildLatheList(doc.Curve(), solid.Lathe(), lists, sink, prompt);
+    const bool built = prism ? BuildPrismLists(doc.CurveValue(), solid.Prism(), lists, sink, prompt)
+                             : BuildLatheList(doc.CurveValue(), solid.Lathe(), lists, sink, prompt);
     return FinishStandardOutput(built ? kExitOk : kExitFailed);
 }

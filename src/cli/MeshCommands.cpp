@@ -22,7 +22,7 @@ bool ReadMeshSettings(const CommandLine& line, const CVorlanEditorDoc& doc,
                       MeshExportSettings& settings, SettingReader& reader) {
     settings = MeshExportSettings::WithDensity(doc.solidSettings.steps, doc.solidSettings.sections);
     if (line.Has("--prism"))
-        settings.solid = MeshSolid::Prism;
+        settings.solid = Solid::Prism;
     reader.Integer("--steps", settings::mesh::Steps, settings.steps);
     reader.Integer("--sections", settings::mesh::Sections, settings.sections);
     float scale = static_cast<float>(settings.scale);
@@ -49,7 +49,7 @@ struct MeshCommand {
     CVorlanEditorDoc doc{profile, prompt};
     MeshExportSettings settings;
 
-    MeshSource Source() const { return {doc.Curve(), doc.curveSettings, doc.povOptions}; }
+    MeshSource Source() const { return {doc.CurveValue(), doc.curveSettings, doc.povOptions}; }
 
     std::optional<int> Prepare(const Arguments& args, std::size_t positional, const char* usage) {
         std::string problem;

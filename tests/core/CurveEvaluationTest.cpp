@@ -13,10 +13,9 @@ struct Point {
 };
 
 template <class Real = float>
-std::vector<Point> Sample(const CVorlanEditorDoc& doc, int steps, Direction direction,
-                          SampleMode mode) {
+std::vector<Point> Sample(CurveView curve, int steps, Direction direction, SampleMode mode) {
     std::vector<Point> points;
-    SampleCurve<Real>(doc.Curve(), steps, direction, mode, [&](Real x, Real y) {
+    SampleCurve<Real>(curve, steps, direction, mode, [&](Real x, Real y) {
         points.push_back({x, y});
     });
     return points;
@@ -35,12 +34,12 @@ class CurveEvaluation : public ::testing::Test, protected DocFixture {};
 
 TEST_F(CurveEvaluation, WithOneStepTheSamplesAreTheNodes) {
     Lay({{0, 0}, {10, 3}, {20, 8}, {30, 1}, {40, 9}});
-    ExpectNear(Sample(*doc, 1, Direction::Forward, SampleMode::EndInclusive),
+    ExpectNear(Sample(doc->CurveValue(), 1, Direction::Forward, SampleMode::EndInclusive),
                {{10, 3}, {20, 8}, {30, 1}});
     doc->ToggleOpenClose();
-    ExpectNear(Sample(*doc, 1, Direction::Forward, SampleMode::EndInclusive),
+    ExpectNear(Sample(doc->CurveValue(), 1, Direction::Forward, SampleMode::EndInclusive),
                {{10, 3}, {20, 8}, {30, 1}, {40, 9}, {0, 0}, {10, 3}});
-    ExpectNear(Sample(*doc, 1, Direction::Forward, SampleMode::StartInclusive),
+    ExpectNear(Sample(doc->CurveValue(), 1, Direction::Forward, SampleMode::StartInclusive),
                {{10, 3}, {20, 8}, {30, 1}, {40, 9}, {0, 0}});
 }
 
@@ -56,17 +55,16 @@ TEST_F(CurveEvaluation, PointCounts) {
          {Case{4, false, 5, 6, 5}, Case{10, false, 10, 71, 70}, Case{3, true, 5, 16, 15},
           Case{6, true, 7, 43, 42}, Case{3, false, 9, 0, 0}, Case{1, false, 1, 0, 0},
           Case{0, false, 4, 0, 0}}) {
-        doc = NewDoc();
+        Curve curve{{}, c.closed};
         for (int i = 0; i < c.nodes; ++i)
-            doc->AddNode({i * 37 % 100, i * 53 % 100});
-        if (c.closed)
-            doc->ToggleOpenClose();
+            curve.points.push_back({i * 37 % 100, i * 53 % 100});
         for (const auto& [mode, count] :
              {std::pair{SampleMode::EndInclusive, c.endInclusive},
               std::pair{SampleMode::StartInclusive, c.startInclusive}}) {
-            EXPECT_EQ(SamplePointCount(doc->Curve(), c.steps, mode), count) << c.nodes;
+            EXPECT_EQ(SamplePointCount(curve, c.steps, mode), count) << c.nodes;
             for (Direction direction : {Direction::Forward, Direction::Reverse})
-                EXPECT_EQ(Sample(*doc, c.steps, direction, mode).size(), static_cast<size_t>(count))
+                EXPECT_EQ(Sample(curve, c.steps, direction, mode).size(),
+                          static_cast<size_t>(count))
                     << c.nodes;
         }
     }
@@ -74,14 +72,15 @@ TEST_F(CurveEvaluation, PointCounts) {
 
 TEST_F(CurveEvaluation, AClosedTriangleWrapsItsWindows) {
     Lay({{0, 0}, {100, 0}, {50, 80}}, true);
-    CurveWindows windows(doc->Curve(), Direction::Forward);
+    const Curve curve = doc->CurveValue();
+    CurveWindows windows(curve, Direction::Forward);
     CurveWindow w{};
     std::vector<std::vector<int>> seen;
     while (windows.Next(w))
         seen.push_back({w.p0->x, w.p1->x, w.p2->x, w.p3->x});
     EXPECT_EQ(seen, (std::vector<std::vector<int>>{
                         {0, 100, 50, 0}, {100, 50, 0, 100}, {50, 0, 100, 50}}));
-    const auto points = Sample(*doc, 5, Direction::Forward, SampleMode::EndInclusive);
+    const auto points = Sample(doc->CurveValue(), 5, Direction::Forward, SampleMode::EndInclusive);
     ASSERT_EQ(points.size(), 16u);
     EXPECT_NEAR(points.back().x, points.front().x, 1e-3);
     EXPECT_NEAR(points.back().y, points.front().y, 1e-3);
@@ -89,7 +88,8 @@ TEST_F(CurveEvaluation, AClosedTriangleWrapsItsWindows) {
 
 TEST_F(CurveEvaluation, EqualSpacingOnALineStaysEquallySpaced) {
     Lay({{10, 20}, {40, 60}, {70, 100}, {100, 140}, {130, 180}});
-    const auto points = Sample<double>(*doc, 8, Direction::Forward, SampleMode::EndInclusive);
+    const auto points =
+        Sample<double>(doc->CurveValue(), 8, Direction::Forward, SampleMode::EndInclusive);
     for (size_t i = 0; i < points.size(); ++i) {
         EXPECT_NEAR(points[i].x, 40 + 30.0 * static_cast<double>(i) / 8, 1e-9);
         EXPECT_NEAR(points[i].y, 60 + 40.0 * static_cast<double>(i) / 8, 1e-9);
@@ -103,8 +103,10 @@ TEST_F(CurveEvaluation, SamplesFollowTheCatmullRomCubic) {
                       (-p0 + 3 * p1 - 3 * p2 + p3) * t * t * t);
     };
     const int steps = 40;
-    const auto single = Sample<float>(*doc, steps, Direction::Forward, SampleMode::EndInclusive);
-    const auto precise = Sample<double>(*doc, steps, Direction::Forward, SampleMode::EndInclusive);
+    const auto single =
+        Sample<float>(doc->CurveValue(), steps, Direction::Forward, SampleMode::EndInclusive);
+    const auto precise =
+        Sample<double>(doc->CurveValue(), steps, Direction::Forward, SampleMode::EndInclusive);
     for (int i = 0; i <= steps; ++i) {
         const double t = static_cast<double>(i) / steps;
         const Point exact{cubic(100, 250, 600, 900, t), cubic(700, 300, 250, 800, t)};
@@ -118,13 +120,16 @@ TEST_F(CurveEvaluation, SamplesFollowTheCatmullRomCubic) {
 
 TEST_F(CurveEvaluation, ReverseTravel) {
     Lay({{5, 9}, {80, 20}, {300, 310}, {20, 400}, {600, 40}, {70, 70}});
-    auto forward = Sample<double>(*doc, 6, Direction::Forward, SampleMode::EndInclusive);
-    const auto reverse = Sample<double>(*doc, 6, Direction::Reverse, SampleMode::EndInclusive);
+    auto forward =
+        Sample<double>(doc->CurveValue(), 6, Direction::Forward, SampleMode::EndInclusive);
+    const auto reverse =
+        Sample<double>(doc->CurveValue(), 6, Direction::Reverse, SampleMode::EndInclusive);
     std::reverse(forward.begin(), forward.end());
     ExpectNear(reverse, forward, 1e-6);
 
     doc->ToggleOpenClose();
-    const auto closed = Sample<double>(*doc, 1, Direction::Reverse, SampleMode::EndInclusive);
+    const auto closed =
+        Sample<double>(doc->CurveValue(), 1, Direction::Reverse, SampleMode::EndInclusive);
     ExpectNear(closed, {{600, 40}, {20, 400}, {300, 310}, {80, 20}, {5, 9}, {70, 70}, {600, 40}});
 }
 

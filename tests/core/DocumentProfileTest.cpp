@@ -22,6 +22,8 @@ TEST(DocumentProfile, AFreshProfileGivesTheDefaultsAndIsWrittenBack) {
         EXPECT_EQ(doc.povOptions.objectName, "untitled");
         EXPECT_EQ(doc.povOptions.primitive, PovPrimitive::Lathe);
         EXPECT_FLOAT_EQ(doc.povOptions.sweepHeight, 1.0f);
+        EXPECT_EQ(PovOptions{}.mapping, doc.povOptions.mapping) << "options never read agree";
+        EXPECT_EQ(PovOptions{}.proportionalFactor, doc.povOptions.proportionalFactor);
         doc.solidSettings.sections = 12;
     }
     EXPECT_EQ(profile.Stored("Settings", "PropMapping"), "1");

@@ -24,10 +24,9 @@ struct Loaded {
 };
 
 CDragWindow Load(int count, bool closed, int current) {
-    DocFixture f;
-    LayCurve(*f.doc, Row(count), closed);
+    DocFixture f(Row(count), closed);
     CDragWindow window;
-    LoadDragWindow(window, f.doc->Curve(), NodeAt(*f.doc, current - 1));
+    LoadDragWindow(window, f.doc->Chain(), NodeAt(*f.doc, current - 1));
     return window;
 }
 
@@ -72,9 +71,9 @@ TEST(LoadDragWindow, LeavesPointsBeyondTheCountAndDoesNothingWithoutACurrentNode
     f.Lay({{10, 10}, {20, 20}});
     CDragWindow window;
     window.points[4] = {7, 7};
-    LoadDragWindow(window, f.doc->Curve(), nullptr);
+    LoadDragWindow(window, f.doc->Chain(), nullptr);
     EXPECT_EQ(window.index, 0);
-    LoadDragWindow(window, f.doc->Curve(), f.doc->First());
+    LoadDragWindow(window, f.doc->Chain(), f.doc->First());
     EXPECT_EQ(window.points[4], (CPoint{7, 7}));
 }
 

@@ -1,6 +1,7 @@
 // The editor's snap rule, its profile values and the picture it draws, recorded call by call.
 #include "core/editor/EditorPicture.h"
 
+#include "CurveOf.h"
 #include "ScriptedPrompt.h"
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/editor/EditorSettings.h"
@@ -116,14 +117,11 @@ class EditorPicture : public ::testing::Test {
 protected:
     void Build(std::initializer_list<CPoint> points, bool close = false) {
         doc.OnNewDocument();
-        for (CPoint p : points)
-            doc.AddNode(p);
-        if (close)
-            doc.ToggleOpenClose();
+        doc.ReplaceCurve(CurveOf(points, close));
     }
     std::vector<std::string> Draw(bool polygon = true) {
         canvas.calls.clear();
-        DrawEditorCurve(canvas, doc.Curve(), {doc.curveSettings.steps, polygon, 4});
+        DrawEditorCurve(canvas, doc.CurveValue(), {doc.curveSettings.steps, polygon, 4});
         return canvas.Outline();
     }
 
@@ -229,7 +227,7 @@ TEST(EditorGrid, LinesEveryGridSizeFromZeroToAThousandInclusive) {
 
 TEST(CurveSegment, HugeCoordinatesStopAtTheIntegerRange) {
     RecordingCanvas canvas;
-    const CNode p0(0, 0), p1(0, 0), p2(2147483647, 2147483647), p3(2147483647, 2147483647);
+    const CurvePoint p0{0, 0}, p1{0, 0}, p2{2147483647, 2147483647}, p3{2147483647, 2147483647};
     DrawCurveSegment(canvas, p0, p1, p2, p3, 4);
     ASSERT_EQ(canvas.calls.size(), 5u);
     EXPECT_EQ(canvas.calls.back(), "line 2147483520 2147483520");

@@ -268,6 +268,7 @@ TEST_F(Tools, UndoRedoOrNewDuringADragEndItWithoutTouchingAFreedNode) {
         },
         [this] { doc->DeselectAll(); },
         [this] { tools.Key(ToolKey::Delete); },
+        [this] { doc->ReplaceCurve(doc->CurveValue()); },
     };
     for (Tool tool : {Tool::Translate, Tool::Rotate, Tool::Scale, Tool::Select})
         for (const auto& interrupt : interruptions) {

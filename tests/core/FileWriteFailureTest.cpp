@@ -73,11 +73,11 @@ const Writer kWriters[] = {
                 Prompt&) { return doc.OnSaveDocument(path); }},
     {"pov",
      [](CVorlanEditorDoc& doc, const std::string& path, Prompt& prompt) {
-         return WritePovFile(doc.Curve(), doc.curveSettings, doc.povOptions, path, prompt);
+         return WritePovFile(doc.CurveValue(), doc.curveSettings, doc.povOptions, path, prompt);
      }},
     {"vrml",
      [](CVorlanEditorDoc& doc, const std::string& path, Prompt& prompt) {
-         return WriteVrmlFile(doc.Curve(), path, "shape",
+         return WriteVrmlFile(doc.CurveValue(), path, "shape",
                               VrmlOptions::Presets(doc.solidSettings.flipNormals), prompt);
      }},
 };

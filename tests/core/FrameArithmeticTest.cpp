@@ -130,9 +130,8 @@ TEST(StatusPanes, TextsOfTheIndicatorPanes) {
         {0, 40, 100000000, 200, "Polygons: 795999976120"},
     };
     for (const PolygonCase& c : cases)
-        EXPECT_EQ(
-            PolygonsPaneText(static_cast<PreviewSolid>(c.solid), c.steps, c.nodes, c.sections),
-            c.text);
+        EXPECT_EQ(PolygonsPaneText(static_cast<Solid>(c.solid), c.steps, c.nodes, c.sections),
+                  c.text);
 }
 
 } // namespace

@@ -20,8 +20,8 @@ const std::vector<CPoint> kPentagon{{500, 100}, {800, 300}, {700, 700}, {300, 80
 Mesh Built(const DocFixture& f, bool prism) {
     Mesh mesh;
     const SolidSettings& solid = f.doc->solidSettings;
-    const BuildResult result = prism ? BuildPrismMesh(f.doc->Curve(), solid.Prism(), mesh)
-                                     : BuildLatheMesh(f.doc->Curve(), solid.Lathe(), mesh);
+    const BuildResult result = prism ? BuildPrismMesh(f.doc->CurveValue(), solid.Prism(), mesh)
+                                     : BuildLatheMesh(f.doc->CurveValue(), solid.Lathe(), mesh);
     EXPECT_EQ(result, BuildResult::Built);
     return mesh;
 }
@@ -75,7 +75,7 @@ TEST(LatheMesh, RefilledMeshEqualsAFreshOne) {
     for (DocFixture* f : {&first, &second, &longer, &first}) {
         for (const int sections : {5, 9}) {
             f->doc->solidSettings.sections = sections;
-            ASSERT_EQ(BuildLatheMesh(f->doc->Curve(), f->doc->solidSettings.Lathe(), kept),
+            ASSERT_EQ(BuildLatheMesh(f->doc->CurveValue(), f->doc->solidSettings.Lathe(), kept),
                       BuildResult::Built);
             ExpectSameMesh(kept, Built(*f, false));
         }
@@ -85,13 +85,13 @@ TEST(LatheMesh, RefilledMeshEqualsAFreshOne) {
 TEST(LatheMesh, CurvesWithoutAPieceHaveNoSolid) {
     Mesh mesh;
     DocFixture three({{10, 0}, {100, 100}, {150, 300}}, false);
-    EXPECT_EQ(BuildLatheMesh(three.doc->Curve(), SolidSettings{}.Lathe(), mesh),
+    EXPECT_EQ(BuildLatheMesh(three.doc->CurveValue(), SolidSettings{}.Lathe(), mesh),
               BuildResult::NoSolid);
     EXPECT_EQ(mesh.VertexCount(), 0u);
     DocFixture open({{10, 0}, {100, 100}, {150, 300}, {20, 400}}, false);
-    EXPECT_EQ(BuildPrismMesh(open.doc->Curve(), SolidSettings{}.Prism(), mesh),
+    EXPECT_EQ(BuildPrismMesh(open.doc->CurveValue(), SolidSettings{}.Prism(), mesh),
               BuildResult::NoSolid);
-    EXPECT_EQ(BuildLatheMesh(open.doc->Curve(), SolidSettings{}.Lathe(), mesh, {0}),
+    EXPECT_EQ(BuildLatheMesh(open.doc->CurveValue(), SolidSettings{}.Lathe(), mesh, {0}),
               BuildResult::OutOfMemory);
 }
 

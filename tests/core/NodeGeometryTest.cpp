@@ -7,15 +7,9 @@
 
 namespace {
 
-std::int64_t Turn(CNode a, CNode b, CNode c) {
-    a.next = &b;
-    b.next = &c;
-    return TurnCross(a);
-}
-
 TEST(NodeGeometry, TurnSignHoldsAcrossTheWholeRange) {
     struct Row {
-        CNode a, b, c;
+        CurvePoint a, b, c;
         std::int64_t turn;
     } const rows[] = {
         {{0, 0}, {10, 0}, {10, 10}, 1},
@@ -27,7 +21,7 @@ TEST(NodeGeometry, TurnSignHoldsAcrossTheWholeRange) {
         {{INT_MIN, INT_MIN}, {0, 0}, {INT_MAX, INT_MAX}, 0},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(Turn(row.a, row.b, row.c), row.turn)
+        EXPECT_EQ(TurnCross(row.a, row.b, row.c), row.turn)
             << row.a.x << "," << row.a.y << " " << row.b.x << "," << row.b.y;
 }
 

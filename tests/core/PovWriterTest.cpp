@@ -40,10 +40,11 @@ protected:
     fs::path Path(const std::string& name) const { return m_dir / name; }
 
     bool WritePov(const std::string& path) {
-        return WritePovFile(doc->Curve(), doc->curveSettings, doc->povOptions, path, prompt);
+        return WritePovFile(doc->CurveValue(), doc->curveSettings, doc->povOptions, path, prompt);
     }
-    std::optional<std::string> Clipboard(PovPrimitive shape) {
-        return PovClipboardText(doc->Curve(), doc->curveSettings, doc->povOptions, shape, prompt);
+    std::optional<std::string> Clipboard(Solid shape) {
+        return PovClipboardText(doc->CurveValue(), doc->curveSettings, doc->povOptions, shape,
+                                prompt);
     }
 
     std::string ReadFile(const fs::path& path) const {
@@ -99,7 +100,7 @@ TEST_F(PovWriter, MeasureCurve) {
     for (const Case& c : cases) {
         SetCurve(c.nodes, c.closed);
         doc->curveSettings.steps = c.steps;
-        const CurveMeasure m = MeasureCurve(doc->Curve(), doc->curveSettings);
+        const CurveMeasure m = MeasureCurve(doc->CurveValue(), doc->curveSettings);
         EXPECT_EQ(m.orderFault, c.expected.orderFault) << c.what;
         EXPECT_EQ(m.axisFault, c.expected.axisFault) << c.what;
         EXPECT_EQ(m.baseLine, c.expected.baseLine) << c.what;
@@ -297,8 +298,8 @@ TEST_F(PovWriter, ChecksInOrderWithTheirMessagesAndButtons) {
         doc->povOptions.mapping = static_cast<PovMapping>(c.mapping);
         prompt.shown.clear();
         prompt.answers.assign(c.answers.begin(), c.answers.end());
-        const auto measure = ValidatePovExport(doc->Curve(), doc->curveSettings, doc->povOptions,
-                                               c.route, c.primitive, prompt);
+        const auto measure = ValidatePovExport(doc->CurveValue(), doc->curveSettings,
+                                               doc->povOptions, c.route, c.primitive, prompt);
         EXPECT_EQ(measure.has_value(), c.passes) << c.what;
         EXPECT_EQ(prompt.Texts(), c.messages) << c.what;
         for (const ScriptedPrompt::Shown& shown : prompt.shown) {
@@ -329,14 +330,14 @@ TEST_F(PovWriter, ClipboardPrismText) {
     doc->povOptions.objectName = "box";
     doc->povOptions.conicSweep = true;
     doc->povOptions.open = true; // the clipboard always writes both switches commented out
-    EXPECT_EQ(Clipboard(PovPrimitive::Prism).value_or("refused"),
+    EXPECT_EQ(Clipboard(Solid::Prism).value_or("refused"),
               "#declare box = \nprism{\n\tconic_sweep\n\tcubic_spline\n\t0,\n\t1.000000,\n\t7,\n"
               "\t<0.000000,0.100000>,\n\t<0.400000,0.100000>,\n\t<0.400000,0.600000>,\n"
               "\t<0.000000,0.600000>,\n\t<0.000000,0.100000>,\n\t<0.400000,0.100000>,\n"
               "\t<0.400000,0.600000>\n//\topen\t// uncomment to make open\n//\tsturm\t// "
               "uncomment to activate sturmian root solver\n}\n");
     prompt.answers = {PromptAnswer::Yes}; // the lathe of this square bulges left of the axis
-    const std::string lathe = Clipboard(PovPrimitive::Lathe).value_or("");
+    const std::string lathe = Clipboard(Solid::Lathe).value_or("");
     EXPECT_EQ(lathe.rfind("#declare box = \nlathe{\n", 0), 0u);
     EXPECT_EQ(lathe.find("open"), std::string::npos);
     EXPECT_EQ(lathe.substr(lathe.size() - 4), ">\n}\n");
@@ -392,7 +393,7 @@ TEST_F(PovWriter, Mappings) {
     SetCurve(kSquare, true);
     doc->curveSettings.steps = 1;
     doc->povOptions.mapping = static_cast<PovMapping>(0);
-    std::string text = Clipboard(PovPrimitive::Lathe).value_or("");
+    std::string text = Clipboard(Solid::Lathe).value_or("");
     EXPECT_NE(text.find("\t<0.000000,1.000000>,\n\t<0.800000,1.000000>,\n"
                         "\t<0.800000,0.000000>,\n\t<0.000000,0.000000>,\n"),
               std::string::npos)
@@ -401,10 +402,10 @@ TEST_F(PovWriter, Mappings) {
     SetCurve({{10, 10}, {250, 800}, {300, 900}, {20, 950}});
     doc->povOptions.mapping = static_cast<PovMapping>(1);
     doc->povOptions.proportionalFactor = 1;
-    text = Clipboard(PovPrimitive::Lathe).value_or("");
+    text = Clipboard(Solid::Lathe).value_or("");
     EXPECT_NE(text.find("\t<0.250000,0.800000>,\n"), std::string::npos) << text;
     doc->povOptions.proportionalFactor = 500;
-    text = Clipboard(PovPrimitive::Lathe).value_or("");
+    text = Clipboard(Solid::Lathe).value_or("");
     EXPECT_NE(text.find("\t<125.000000,400.000000>,\n"), std::string::npos) << text;
 }
 
@@ -448,8 +449,8 @@ TEST_F(PovWriter, TextIsTheSameUnderACommaLocale) {
     doc->povOptions.mapping = static_cast<PovMapping>(0);
     doc->povOptions.primitive = PovPrimitive::Sor;
     const std::string expected =
-        PovText(doc->Curve(), doc->povOptions, PovRoute::File, PovPrimitive::Sor,
-                MeasureCurve(doc->Curve(), doc->curveSettings));
+        PovText(doc->CurveValue(), doc->povOptions, PovRoute::File, PovPrimitive::Sor,
+                MeasureCurve(doc->CurveValue(), doc->curveSettings));
     ASSERT_NE(expected.find("\t<0.172980,-0.038056>,\n"), std::string::npos) << expected;
     const CommaLocale comma;
     ASSERT_TRUE(comma.ok()) << "no locale with a decimal comma could be set or generated";

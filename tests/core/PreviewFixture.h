@@ -16,16 +16,17 @@ struct PreviewFixture : DocFixture {
     PreviewFixture(const std::vector<CPoint>& nodes, bool closed) : DocFixture(nodes, closed) {}
 
     bool BuildLathe(MemoryLimit limit = {}) {
-        return BuildLatheList(doc->Curve(), doc->solidSettings.Lathe(), lists, sink, prompt, limit);
+        return BuildLatheList(doc->CurveValue(), doc->solidSettings.Lathe(), lists, sink, prompt,
+                              limit);
     }
     bool BuildPrism(MemoryLimit limit = {}) {
-        return BuildPrismLists(doc->Curve(), doc->solidSettings.Prism(), lists, sink, prompt,
+        return BuildPrismLists(doc->CurveValue(), doc->solidSettings.Prism(), lists, sink, prompt,
                                limit);
     }
     bool Rebuild(MemoryLimit limit = {}) {
         const SolidSettings& solid = doc->solidSettings;
-        return RebuildPreviewLists(doc->Curve(), solid.Lathe(), solid.Prism(), lists, sink, prompt,
-                                   limit);
+        return RebuildPreviewLists(doc->CurveValue(), solid.Lathe(), solid.Prism(), lists, sink,
+                                   prompt, limit);
     }
 
     RecordingSink sink;

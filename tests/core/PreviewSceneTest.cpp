@@ -113,8 +113,8 @@ TEST(PreviewCommands, EnabledAndTickedStates) {
         bool closed;
         CommandState state;
     };
-    const PreviewSwitches lathe{PreviewSolid::Lathe, false, false};
-    const PreviewSwitches prismGridSmooth{PreviewSolid::Prism, true, true};
+    const PreviewSwitches lathe{Solid::Lathe, false, false};
+    const PreviewSwitches prismGridSmooth{Solid::Prism, true, true};
     for (const Case& c : {
              Case{PreviewCommand::FlipNormals, prismGridSmooth, true, {true, false}},
              Case{PreviewCommand::GridPlane, lathe, false, {true, false}},

@@ -108,7 +108,8 @@ bool Covers(const Triangle& t, double x, double y) {
 // The points the tessellator added where the outline crosses itself.
 std::size_t CrossingPoints(const CVorlanEditorDoc& doc) {
     Mesh mesh;
-    EXPECT_EQ(BuildPrismMesh(doc.Curve(), doc.solidSettings.Prism(), mesh), BuildResult::Built);
+    EXPECT_EQ(BuildPrismMesh(doc.CurveValue(), doc.solidSettings.Prism(), mesh),
+              BuildResult::Built);
     // The walls' strip holds every ring point twice and the first pair once more; each cap
     // holds the ring and the crossing points.
     const std::size_t ring = mesh.Primitives()[0].indexCount / 2 - 1;

@@ -52,7 +52,7 @@ std::vector<double> Numbers(const std::string& line) {
 class VrmlWriter : public ::testing::Test, public DocFixture {
 protected:
     std::string Text(const VrmlOptions& options = {}) const {
-        return BuildVrmlText(doc->Curve(), "obj", options).text;
+        return BuildVrmlText(doc->CurveValue(), "obj", options).text;
     }
 };
 
@@ -214,9 +214,8 @@ TEST_F(VrmlFile, AxisWarningComesAfterTheCompleteFile) {
     FileCheckingPrompt checking(path);
     CVorlanEditorDoc bulging(profile, checking);
     bulging.OnNewDocument();
-    for (const CPoint& p : std::vector<CPoint>{{100, 0}, {0, 100}, {0, 200}, {100, 300}})
-        bulging.AddNode(p);
-    ASSERT_TRUE(WriteVrmlFile(bulging.Curve(), path, "bulge", VrmlOptions{}, checking));
+    bulging.ReplaceCurve(CurveOf({{100, 0}, {0, 100}, {0, 200}, {100, 300}}));
+    ASSERT_TRUE(WriteVrmlFile(bulging.CurveValue(), path, "bulge", VrmlOptions{}, checking));
     ASSERT_EQ(checking.shown,
               std::vector<std::string>{"Some segments extends to the left of the rotation axis.\n"
                                        "Perhaps there will be anomalies in the object!"});
@@ -226,7 +225,7 @@ TEST_F(VrmlFile, AxisWarningComesAfterTheCompleteFile) {
 TEST_F(VrmlFile, WritesCrLfWithAValidDefName) {
     SetCurve(kFour);
     const std::string path = Path("bowl.wrl");
-    ASSERT_TRUE(WriteVrmlFile(doc->Curve(), path, "my bowl", VrmlOptions{}, prompt));
+    ASSERT_TRUE(WriteVrmlFile(doc->CurveValue(), path, "my bowl", VrmlOptions{}, prompt));
     std::string error;
     const std::string text = ReadWholeFile(path, error).value_or("");
     EXPECT_NE(text.find("\r\nDEF my_bowl Shape {\r\n"), std::string::npos);
@@ -245,7 +244,8 @@ TEST_F(VrmlFile, TooFewNodes) {
     for (const auto& c : cases) {
         SetCurve(c.nodes);
         prompt.shown.clear();
-        EXPECT_FALSE(WriteVrmlFile(doc->Curve(), Path("few.wrl"), "few", VrmlOptions{}, prompt));
+        EXPECT_FALSE(
+            WriteVrmlFile(doc->CurveValue(), Path("few.wrl"), "few", VrmlOptions{}, prompt));
         EXPECT_EQ(prompt.Texts(), c.messages);
         EXPECT_FALSE(fs::exists(Path("few.wrl")));
     }
@@ -253,7 +253,7 @@ TEST_F(VrmlFile, TooFewNodes) {
 
 TEST_F(VrmlFile, UnwritableFileSaysWhy) {
     SetCurve(kFour);
-    EXPECT_FALSE(WriteVrmlFile(doc->Curve(), Path("none/x.wrl"), "x", VrmlOptions{}, prompt));
+    EXPECT_FALSE(WriteVrmlFile(doc->CurveValue(), Path("none/x.wrl"), "x", VrmlOptions{}, prompt));
     EXPECT_EQ(prompt.Texts(),
               std::vector<std::string>{"   Cannot write the file\n" + Path("none/x.wrl") +
                                        "\nNo such file or directory."});

@@ -8,6 +8,7 @@
 #include "core/mesh/SolidMeasures.h"
 #include "core/mesh/WatertightBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -27,30 +28,10 @@ constexpr double kRc = 0.3;   // cylinder radius, height 0.4
 constexpr double kRing = 0.5; // torus: ring radius and tube radius
 constexpr double kTube = 0.2;
 
-// A node chain of its own, so that control points may lie left of the axis as the document
-// would never store them.
-struct Chain {
-    explicit Chain(const std::vector<CPoint>& points, bool isClosed) : closed(isClosed) {
-        nodes.reserve(points.size());
-        for (const CPoint& p : points)
-            nodes.emplace_back(p.x, p.y);
-        for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
-            nodes[i].next = &nodes[i + 1];
-            nodes[i + 1].previous = &nodes[i];
-        }
-    }
-    CurveRef Curve() const {
-        return {&nodes.front(), &nodes.back(), static_cast<int>(nodes.size()), closed};
-    }
-    Chain Reversed() const {
-        std::vector<CPoint> points;
-        for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-            points.push_back({it->x, it->y});
-        return Chain(points, closed);
-    }
-    std::vector<CNode> nodes;
-    bool closed;
-};
+Curve Reversed(Curve curve) {
+    std::reverse(curve.points.begin(), curve.points.end());
+    return curve;
+}
 
 std::vector<CPoint> Line(CPoint from, CPoint step, int count) {
     std::vector<CPoint> points;
@@ -70,7 +51,7 @@ std::vector<CPoint> Arc(double cx, double cy, double radius, double from, double
     return points;
 }
 
-MeshOptions Options(MeshSolid solid, int sections = 24, int steps = 5) {
+MeshOptions Options(Solid solid, int sections = 24, int steps = 5) {
     MeshOptions options;
     options.solid = solid;
     options.sections = sections;
@@ -82,41 +63,43 @@ MeshOptions Options(MeshSolid solid, int sections = 24, int steps = 5) {
 }
 
 // A sphere of radius 400 from pole to pole, a cylinder, a cone with its apex on the axis, a
-// torus from a closed circle, a wavy vase and a five-pointed star.
-const Chain& Sphere() {
-    static const Chain chain(Arc(0, 500, 400, -90 - 180.0 / 39, 90 + 180.0 / 39, 42), false);
-    return chain;
+// torus from a closed circle, a wavy vase and a five-pointed star; values, not documents, so
+// that control points may lie left of the axis as the document would never store them.
+const Curve& Sphere() {
+    static const Curve curve =
+        CurveOf(Arc(0, 500, 400, -90 - 180.0 / 39, 90 + 180.0 / 39, 42), false);
+    return curve;
 }
-const Chain& Cylinder() {
-    static const Chain chain(Line({300, 0}, {0, 100}, 7), false);
-    return chain;
+const Curve& Cylinder() {
+    static const Curve curve = CurveOf(Line({300, 0}, {0, 100}, 7), false);
+    return curve;
 }
-const Chain& Cone() {
-    static const Chain chain(Line({-100, 0}, {100, 100}, 6), false);
-    return chain;
+const Curve& Cone() {
+    static const Curve curve = CurveOf(Line({-100, 0}, {100, 100}, 6), false);
+    return curve;
 }
-const Chain& Torus() {
-    static const Chain chain(Arc(500, 500, 200, 0, 360 - 360.0 / 48, 48), true);
-    return chain;
+const Curve& Torus() {
+    static const Curve curve = CurveOf(Arc(500, 500, 200, 0, 360 - 360.0 / 48, 48), true);
+    return curve;
 }
-const Chain& Vase() {
-    static const Chain chain(
+const Curve& Vase() {
+    static const Curve curve = CurveOf(
         {{200, 50}, {150, 100}, {250, 300}, {120, 500}, {300, 800}, {250, 900}, {200, 950}}, false);
-    return chain;
+    return curve;
 }
-const Chain& Star() {
-    static const Chain chain({{500, 100},
-                              {580, 380},
-                              {880, 380},
-                              {640, 560},
-                              {730, 850},
-                              {500, 670},
-                              {270, 850},
-                              {360, 560},
-                              {120, 380},
-                              {420, 380}},
-                             true);
-    return chain;
+const Curve& Star() {
+    static const Curve curve = CurveOf({{500, 100},
+                                        {580, 380},
+                                        {880, 380},
+                                        {640, 560},
+                                        {730, 850},
+                                        {500, 670},
+                                        {270, 850},
+                                        {360, 560},
+                                        {120, 380},
+                                        {420, 380}},
+                                       true);
+    return curve;
 }
 
 void ExpectWatertight(const TriangleMesh& mesh) {
@@ -161,8 +144,8 @@ void ExpectOutwardNormals(const TriangleMesh& mesh) {
 
 struct Shape {
     const char* name;
-    const Chain& chain;
-    MeshSolid solid;
+    const Curve& curve;
+    Solid solid;
 };
 
 class SolidShapes : public testing::TestWithParam<Shape> {};
@@ -170,15 +153,14 @@ class SolidShapes : public testing::TestWithParam<Shape> {};
 TEST_P(SolidShapes, AreClosedOutwardAndTheSameWhicheverWayDrawn) {
     const Shape& shape = GetParam();
     const MeshOptions options = Options(shape.solid);
-    const MeshBuild forward = BuildWatertightMesh(shape.chain.Curve(), options);
+    const MeshBuild forward = BuildWatertightMesh(shape.curve, options);
     ASSERT_EQ(forward.refusal, "");
     ExpectWatertight(forward.mesh);
     ExpectOutwardNormals(forward.mesh);
     const SolidMeasures measures = MeasureMesh(forward.mesh, shape.solid);
     EXPECT_GT(measures.volume, 0);
 
-    const Chain reversed = shape.chain.Reversed();
-    const MeshBuild backward = BuildWatertightMesh(reversed.Curve(), options);
+    const MeshBuild backward = BuildWatertightMesh(Reversed(shape.curve), options);
     ASSERT_EQ(backward.refusal, "");
     ExpectWatertight(backward.mesh);
     EXPECT_NEAR(MeasureMesh(backward.mesh, shape.solid).volume, measures.volume,
@@ -186,24 +168,24 @@ TEST_P(SolidShapes, AreClosedOutwardAndTheSameWhicheverWayDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Watertight, SolidShapes,
-                         testing::Values(Shape{"sphere", Sphere(), MeshSolid::Lathe},
-                                         Shape{"cylinder", Cylinder(), MeshSolid::Lathe},
-                                         Shape{"cone", Cone(), MeshSolid::Lathe},
-                                         Shape{"torus", Torus(), MeshSolid::Lathe},
-                                         Shape{"vase", Vase(), MeshSolid::Lathe},
-                                         Shape{"starPrism", Star(), MeshSolid::Prism},
-                                         Shape{"torusPrism", Torus(), MeshSolid::Prism}),
+                         testing::Values(Shape{"sphere", Sphere(), Solid::Lathe},
+                                         Shape{"cylinder", Cylinder(), Solid::Lathe},
+                                         Shape{"cone", Cone(), Solid::Lathe},
+                                         Shape{"torus", Torus(), Solid::Lathe},
+                                         Shape{"vase", Vase(), Solid::Lathe},
+                                         Shape{"starPrism", Star(), Solid::Prism},
+                                         Shape{"torusPrism", Torus(), Solid::Prism}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WatertightMesh, PolesAreSingleVerticesAndCapsFlat) {
     const int sections = 24;
     // Profile samples 1 ... 5 steps * 3 pieces + 1: the sphere's two ends are poles.
-    const MeshBuild sphere = BuildWatertightMesh(Sphere().Curve(), Options(MeshSolid::Lathe));
+    const MeshBuild sphere = BuildWatertightMesh(Sphere(), Options(Solid::Lathe));
     const std::size_t samples = 39 * 5 + 1;
     EXPECT_EQ(sphere.mesh.positions.size(), (samples - 2) * sections + 2);
     EXPECT_EQ(sphere.mesh.triangles.size(), (samples - 3) * 2 * sections + 2 * sections);
     // The cylinder: two rims and two cap centres besides the side's rings.
-    const MeshBuild cylinder = BuildWatertightMesh(Cylinder().Curve(), Options(MeshSolid::Lathe));
+    const MeshBuild cylinder = BuildWatertightMesh(Cylinder(), Options(Solid::Lathe));
     const std::size_t rows = 4 * 5 + 1;
     EXPECT_EQ(cylinder.mesh.positions.size(), rows * sections + 2);
     EXPECT_EQ(cylinder.mesh.triangles.size(), (rows - 1) * 2 * sections + 2 * sections);
@@ -213,7 +195,7 @@ struct Refusal {
     const char* name;
     std::vector<CPoint> nodes;
     bool closed;
-    MeshSolid solid;
+    Solid solid;
     const char* message;
 };
 
@@ -221,8 +203,8 @@ class Refusals : public testing::TestWithParam<Refusal> {};
 
 TEST_P(Refusals, SayWhatToFix) {
     const Refusal& refusal = GetParam();
-    const Chain chain(refusal.nodes, refusal.closed);
-    const MeshBuild build = BuildWatertightMesh(chain.Curve(), Options(refusal.solid));
+    const MeshBuild build =
+        BuildWatertightMesh(CurveOf(refusal.nodes, refusal.closed), Options(refusal.solid));
     EXPECT_EQ(build.refusal, refusal.message);
     EXPECT_TRUE(build.mesh.triangles.empty());
 }
@@ -246,51 +228,51 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"noPiece",
                 {{100, 100}, {200, 200}, {300, 300}},
                 false,
-                MeshSolid::Lathe,
+                Solid::Lathe,
                 "No spline to export!"},
-        Refusal{"prismOfOpenCurve", Line({100, 0}, {0, 100}, 5), false, MeshSolid::Prism,
+        Refusal{"prismOfOpenCurve", Line({100, 0}, {0, 100}, 5), false, Solid::Prism,
                 "   A prism needs a closed curve!\nClose the curve first."},
         Refusal{"overshootsTheAxis",
                 {{900, 0}, {0, 100}, {300, 300}, {300, 600}, {300, 700}},
                 false,
-                MeshSolid::Lathe,
+                Solid::Lathe,
                 kLeft},
         Refusal{"touchesTheAxisMidway",
                 {{300, 0}, {300, 100}, {0, 300}, {300, 500}, {300, 600}},
                 false,
-                MeshSolid::Lathe,
+                Solid::Lathe,
                 kTouches},
         Refusal{"closedProfileOnTheAxis",
                 {{0, 300}, {200, 100}, {400, 300}, {200, 500}},
                 true,
-                MeshSolid::Lathe,
+                Solid::Lathe,
                 kTouches},
         Refusal{"capCrossesTheProfile",
                 {{300, 500}, {300, 400}, {500, 500}, {400, 700}, {100, 200}, {100, 100}},
                 false,
-                MeshSolid::Lathe,
+                Solid::Lathe,
                 kLatheCrosses},
         Refusal{"figureEightProfile",
                 {{200, 100}, {600, 500}, {600, 100}, {200, 500}},
                 true,
-                MeshSolid::Lathe,
+                Solid::Lathe,
                 kLatheCrosses},
         Refusal{"figureEightPrism",
                 {{200, 100}, {600, 500}, {600, 100}, {200, 500}},
                 true,
-                MeshSolid::Prism,
+                Solid::Prism,
                 kPrismCrosses},
-        Refusal{"capsAtOneHeight", Line({100, 300}, {100, 0}, 5), false, MeshSolid::Lathe, kNoArea},
+        Refusal{"capsAtOneHeight", Line({100, 300}, {100, 0}, 5), false, Solid::Lathe, kNoArea},
         Refusal{"allNodesInOnePlace",
                 {{300, 300}, {300, 300}, {300, 300}},
                 true,
-                MeshSolid::Prism,
+                Solid::Prism,
                 kNoArea}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ClosedForm {
     const char* name;
-    const Chain& chain;
+    const Curve& curve;
     SolidMeasures expected;
     double tolerance; // relative, for the node positions' rounding to whole units
 };
@@ -306,15 +288,15 @@ TEST_P(ClosedForms, MatchPappusAndTheMeshConverges) {
     };
     double previous = 1;
     for (const int sections : {24, 200}) {
-        const MeshOptions options = Options(MeshSolid::Lathe, sections, 8);
-        const MeshBuild build = BuildWatertightMesh(form.chain.Curve(), options);
+        const MeshOptions options = Options(Solid::Lathe, sections, 8);
+        const MeshBuild build = BuildWatertightMesh(form.curve, options);
         ASSERT_EQ(build.refusal, "");
         const SolidMeasures exact = MeasureOutlineSolid(build.outline, options);
         EXPECT_LT(relative(exact.height, form.expected.height), form.tolerance);
         EXPECT_LT(relative(exact.diameter, form.expected.diameter), form.tolerance);
         EXPECT_LT(relative(exact.volume, form.expected.volume), form.tolerance);
         EXPECT_LT(relative(exact.area, form.expected.area), form.tolerance);
-        const SolidMeasures mesh = MeasureMesh(build.mesh, MeshSolid::Lathe);
+        const SolidMeasures mesh = MeasureMesh(build.mesh, Solid::Lathe);
         const double error = relative(mesh.volume, exact.volume);
         EXPECT_LT(error, 0.02);
         EXPECT_LT(error, previous / 50) << "more sections, closer to the exact solid";
@@ -346,11 +328,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WatertightMesh, PrismMeasuresAreTheOutlineExtruded) {
     // The torus's circle of radius 0.2, extruded to 0.25: a cylinder lying on its side.
-    const MeshOptions options = Options(MeshSolid::Prism);
-    const MeshBuild build = BuildWatertightMesh(Torus().Curve(), options);
+    const MeshOptions options = Options(Solid::Prism);
+    const MeshBuild build = BuildWatertightMesh(Torus(), options);
     ASSERT_EQ(build.refusal, "");
     const SolidMeasures exact = MeasureOutlineSolid(build.outline, options);
-    const SolidMeasures mesh = MeasureMesh(build.mesh, MeshSolid::Prism);
+    const SolidMeasures mesh = MeasureMesh(build.mesh, Solid::Prism);
     for (const SolidMeasures& m : {exact, mesh}) {
         EXPECT_NEAR(m.height, 0.25, 1e-7);
         EXPECT_NEAR(m.diameter, 2 * kTube, 1e-2 * kTube);
@@ -367,7 +349,7 @@ std::uint32_t Uint32At(const std::vector<unsigned char>& bytes, std::size_t at) 
 }
 
 TEST(MeshWriters, WriteEveryTriangleInTheirFormats) {
-    const MeshBuild build = BuildWatertightMesh(Vase().Curve(), Options(MeshSolid::Lathe));
+    const MeshBuild build = BuildWatertightMesh(Vase(), Options(Solid::Lathe));
     const TriangleMesh& mesh = build.mesh;
     const auto stl = StlBytes(mesh);
     ASSERT_EQ(stl.size(), 84 + 50 * mesh.triangles.size());
@@ -401,7 +383,7 @@ TEST(MeshWriters, WriteEveryTriangleInTheirFormats) {
 }
 
 MeshSource SourceOf(const CVorlanEditorDoc& doc) {
-    return {doc.Curve(), doc.curveSettings, doc.povOptions};
+    return {doc.CurveValue(), doc.curveSettings, doc.povOptions};
 }
 
 TEST(MeshExport, FollowsThePovRayMappingWithYUp) {
@@ -413,8 +395,8 @@ TEST(MeshExport, FollowsThePovRayMappingWithYUp) {
     std::string refusal;
     auto options = MeshOptionsFor(SourceOf(*f.doc), settings, refusal);
     ASSERT_TRUE(options);
-    MeshBuild build = BuildWatertightMesh(f.doc->Curve(), *options);
-    SolidMeasures measures = MeasureMesh(build.mesh, MeshSolid::Lathe);
+    MeshBuild build = BuildWatertightMesh(f.doc->CurveValue(), *options);
+    SolidMeasures measures = MeasureMesh(build.mesh, Solid::Lathe);
     EXPECT_NEAR(measures.height, 0.8, 1e-6);
     EXPECT_NEAR(measures.diameter, 1.2, 1e-6);
     // The window's lowest point sits on y = 0 and its top above it.
@@ -430,11 +412,11 @@ TEST(MeshExport, FollowsThePovRayMappingWithYUp) {
     settings.scale = 10;
     options = MeshOptionsFor(SourceOf(*f.doc), settings, refusal);
     ASSERT_TRUE(options);
-    build = BuildWatertightMesh(f.doc->Curve(), *options);
-    measures = MeasureMesh(build.mesh, MeshSolid::Lathe);
+    build = BuildWatertightMesh(f.doc->CurveValue(), *options);
+    measures = MeasureMesh(build.mesh, Solid::Lathe);
     // Normalize sizes the sampled curve's larger side to 1, as the POV-Ray export does.
     EXPECT_NEAR(measures.height,
-                10 * 400 / MeasureCurve(f.doc->Curve(), f.doc->curveSettings).extent, 1e-5);
+                10 * 400 / MeasureCurve(f.doc->CurveValue(), f.doc->curveSettings).extent, 1e-5);
 }
 
 TEST(MeshExport, RefusesAndFailsWithMessagesLeavingFilesAlone) {

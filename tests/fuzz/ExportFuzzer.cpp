@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzInput input(data, size);
     VrmlOptions vrml = VrmlOptions::Presets(doc.solidSettings.flipNormals);
     LoadFuzzedDocument(input, doc, vrml);
-    const CurveRef curve = doc.Curve();
+    const Curve curve = doc.CurveValue();
     PovOptions& pov = doc.povOptions;
 
     for (const PovPrimitive primitive :
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 CheckText(text);
             }
         }
-    for (const PovPrimitive shape : {PovPrimitive::Lathe, PovPrimitive::Prism}) {
+    for (const Solid shape : {Solid::Lathe, Solid::Prism}) {
         prompt.answers = {PromptAnswer::Yes};
         if (const auto text = PovClipboardText(curve, doc.curveSettings, pov, shape, prompt))
             CheckText(*text);

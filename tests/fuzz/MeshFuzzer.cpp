@@ -105,7 +105,8 @@ std::size_t Pieces(const CVorlanEditorDoc& doc) {
 void CheckLathe(CVorlanEditorDoc& doc, Prompt& prompt) {
     CheckingSink sink;
     PreviewListHandles lists;
-    const bool built = BuildLatheList(doc.Curve(), doc.solidSettings.Lathe(), lists, sink, prompt);
+    const bool built =
+        BuildLatheList(doc.CurveValue(), doc.solidSettings.Lathe(), lists, sink, prompt);
     Check(sink.Balanced());
     Check(built == (Pieces(doc) > 0));
     if (!built)
@@ -119,7 +120,8 @@ void CheckLathe(CVorlanEditorDoc& doc, Prompt& prompt) {
 void CheckPrism(CVorlanEditorDoc& doc, Prompt& prompt) {
     CheckingSink sink;
     PreviewListHandles lists;
-    const bool built = BuildPrismLists(doc.Curve(), doc.solidSettings.Prism(), lists, sink, prompt);
+    const bool built =
+        BuildPrismLists(doc.CurveValue(), doc.solidSettings.Prism(), lists, sink, prompt);
     Check(sink.Balanced());
     Check(built == doc.IsClosed());
     if (!built)

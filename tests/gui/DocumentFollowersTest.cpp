@@ -60,13 +60,13 @@ TEST_F(DocumentFollowers, EachChangeReachesTheWindowAndRebuildsThePreviewOnlyFor
          [&] { EXPECT_EQ(session.Title(), QFileInfo(saved).fileName() + " - VorlanEditor"); }},
         {"a new document",
          [&] {
-             session.Frame()->PreviewPane()->SetSolidChoice(PreviewSolid::Prism);
+             session.Frame()->PreviewPane()->SetSolidChoice(Solid::Prism);
              doc.OnNewDocument();
          },
          1,
          [&] {
              EXPECT_EQ(session.Title(), "Untitled - VorlanEditor");
-             EXPECT_EQ(session.Frame()->PreviewPane()->SolidChoice(), PreviewSolid::Lathe);
+             EXPECT_EQ(session.Frame()->PreviewPane()->SolidChoice(), Solid::Lathe);
              EXPECT_TRUE(session.Frame()->Action(CommandId::Lathe)->isChecked());
              EXPECT_EQ(NodesPane(), "Nodes: 0");
          }},

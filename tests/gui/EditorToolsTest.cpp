@@ -31,8 +31,7 @@ protected:
     void Build(std::initializer_list<CPoint> points) {
         session.Doc().OnNewDocument();
         session.Frame()->OnInitialUpdate();
-        for (CPoint p : points)
-            session.Doc().AddNode(p);
+        session.Doc().ReplaceCurve(CurveOf(points));
         GuiSession::Settle();
     }
     void Use(Command tool) {

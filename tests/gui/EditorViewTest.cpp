@@ -27,10 +27,7 @@ protected:
     CVorlanEditorView* View() const { return session.Frame()->Editor(); }
     void Build(std::initializer_list<CPoint> points, bool close = false) {
         session.Doc().OnNewDocument();
-        for (CPoint p : points)
-            session.Doc().AddNode(p);
-        if (close)
-            session.Doc().ToggleOpenClose();
+        session.Doc().ReplaceCurve(CurveOf(points, close));
     }
     QImage Picture() const {
         GuiSession::Settle();

@@ -161,7 +161,7 @@ TEST_F(ExportJourney, ACancelledSheetWritesNothingAndKeepsTheNameFromTheFile) {
 TEST_F(ExportJourney, CopyRefusesAnOpenPrismWithABoxAndLeavesTheClipboard) {
     QGuiApplication::clipboard()->setText("before");
     session.Doc().ToggleOpenClose();
-    session.Frame()->PreviewPane()->SetSolidChoice(PreviewSolid::Prism);
+    session.Frame()->PreviewPane()->SetSolidChoice(Solid::Prism);
     Trigger(Command::EditCopy);
     ASSERT_EQ(session.prompt.shown.size(), 1u);
     EXPECT_EQ(session.prompt.shown[0].text, "   PRISM primitive needs a closed curve!");

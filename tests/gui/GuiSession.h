@@ -2,6 +2,7 @@
 // scripted messages and file names, the application and its window.
 #pragma once
 
+#include "CurveOf.h"
 #include "ScriptedPrompt.h"
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/model/Point.h"
@@ -16,7 +17,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <deque>
-#include <fstream>
 #include <memory>
 
 class ScriptedDialogs : public FileDialogs {
@@ -88,14 +88,8 @@ inline QString WriteDocument(const QTemporaryDir& dir, const QString& name,
     ScriptedPrompt scratchPrompt;
     CVorlanEditorDoc doc(scratchProfile, scratchPrompt);
     doc.OnNewDocument();
-    for (CPoint p : points)
-        doc.AddNode(p);
-    if (closed)
-        doc.ToggleOpenClose();
+    doc.ReplaceCurve(CurveOf(points, closed));
     const QString path = dir.filePath(name);
-    const std::vector<unsigned char> bytes = doc.SaveToBytes();
-    std::ofstream(path.toStdString(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    doc.OnSaveDocument(path.toStdString());
     return path;
 }

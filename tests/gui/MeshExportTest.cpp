@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,6 +55,15 @@ protected:
     ScriptedMeshDialogs* dialogs = nullptr;
 };
 
+TEST_F(MeshExport, SuggestsTheDocumentsNameWithoutItsExtensionAndNoneWhenUntitled) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(session.app->OpenDocumentFile(WriteDocument(dir, "tall - cup.vor", {{5, 5}})));
+    EXPECT_FALSE(Commands()->ExportMesh()) << "cancelled at the file name";
+    session.Frame()->Action(CommandId::FileNew)->trigger();
+    EXPECT_FALSE(Commands()->ExportMesh());
+    EXPECT_EQ(dialogs->suggestions, (std::vector<QString>{"tall - cup", ""}));
+}
+
 TEST_F(MeshExport, WritesEachFormatWithTheDialogsOptionsAndRemembersThem) {
     QDir out(VORLAN_GUI_MESHES);
     out.removeRecursively();
@@ -85,7 +95,7 @@ TEST_F(MeshExport, WritesEachFormatWithTheDialogsOptionsAndRemembersThem) {
 }
 
 TEST_F(MeshExport, RefusalsAreShownAndNothingIsWritten) {
-    session.Frame()->PreviewPane()->SetSolidChoice(PreviewSolid::Prism);
+    session.Frame()->PreviewPane()->SetSolidChoice(Solid::Prism);
     const QString path = QDir::temp().filePath("vorlan_open_prism.stl");
     QFile::remove(path);
     dialogs->names.push_back(path);

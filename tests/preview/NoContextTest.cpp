@@ -21,7 +21,7 @@ TEST(PreviewWithoutOpenGl, TellsTheUserAndKeepsWorking) {
     EXPECT_TRUE(pane.view->Culling());
     pane.doc->ToggleOpenClose();
     pane.view->Run(PreviewCommand::Prism);
-    EXPECT_EQ(pane.view->SolidChoice(), PreviewSolid::Prism);
+    EXPECT_EQ(pane.view->SolidChoice(), Solid::Prism);
     EXPECT_EQ(pane.view->PolygonsText(), "Polygons: ~30");
     pane.view->Run(PreviewCommand::SmoothShading);
     pane.view->Run(PreviewCommand::GridPlane);

@@ -2,6 +2,7 @@
 // profile and a scripted prompt, with helpers to feed it mouse and keys and read its pixels.
 #pragma once
 
+#include "CurveOf.h"
 #include "ScriptedPrompt.h"
 #include "core/doc/DocumentViews.h"
 #include "core/doc/VorlanEditorDoc.h"
@@ -24,7 +25,7 @@ public:
     CGLView* view = nullptr;
     void RedrawPreview() override { view->Redraw(); }
     void UpdateAllViews() override { view->OnUpdate(); }
-    void ResetPreviewSolid() override { view->SetSolidChoice(PreviewSolid::Lathe); }
+    void ResetPreviewSolid() override { view->SetSolidChoice(Solid::Lathe); }
     void ForgetPreviewLists() override { view->ForgetLists(); }
 };
 
@@ -65,10 +66,7 @@ struct PreviewHarness {
     }
 
     void Lay(std::initializer_list<CPoint> points, bool closed = false) {
-        for (const CPoint& point : points)
-            doc->AddNode(point);
-        if (closed)
-            doc->ToggleOpenClose();
+        doc->ReplaceCurve(CurveOf(points, closed));
     }
 
     QImage Grab() const { return view->GrabFramebuffer(); }

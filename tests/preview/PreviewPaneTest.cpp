@@ -63,7 +63,7 @@ TEST(PreviewPane, AClosedCurveShowsAsPrism) {
     pane.Lay(kSquare, true);
     EXPECT_EQ(pane.view->StateOf(PreviewCommand::Prism), (CommandState{true, false}));
     pane.view->Run(PreviewCommand::Prism);
-    EXPECT_EQ(pane.view->SolidChoice(), PreviewSolid::Prism);
+    EXPECT_EQ(pane.view->SolidChoice(), Solid::Prism);
     EXPECT_EQ(pane.view->PolygonsText(), "Polygons: ~15");
     const QImage prism = pane.Grab();
     EXPECT_GT(CountPixels(prism, IsObjectColoured), prism.width() * prism.height() / 20);
@@ -298,7 +298,7 @@ TEST(PreviewPane, PrismStaysDisabledWhileOpenAndNewGoesBackToTheLathe) {
     PreviewHarness pane;
     pane.Lay(kSquare);
     pane.view->Run(PreviewCommand::Prism);
-    EXPECT_EQ(pane.view->SolidChoice(), PreviewSolid::Lathe);
+    EXPECT_EQ(pane.view->SolidChoice(), Solid::Lathe);
 
     pane.doc->ToggleOpenClose();
     pane.view->Run(PreviewCommand::Prism);
@@ -306,12 +306,12 @@ TEST(PreviewPane, PrismStaysDisabledWhileOpenAndNewGoesBackToTheLathe) {
     // Opened again: Prism is disabled but the last prism stays until Lathe is chosen.
     pane.doc->ToggleOpenClose();
     EXPECT_EQ(pane.view->StateOf(PreviewCommand::Prism), (CommandState{false, true}));
-    EXPECT_EQ(pane.view->SolidChoice(), PreviewSolid::Prism);
+    EXPECT_EQ(pane.view->SolidChoice(), Solid::Prism);
     EXPECT_EQ(pane.Grab(), prism);
 
     pane.doc->OnNewDocument();
     pane.doc->UpdateAllViews();
-    EXPECT_EQ(pane.view->SolidChoice(), PreviewSolid::Lathe);
+    EXPECT_EQ(pane.view->SolidChoice(), Solid::Lathe);
     EXPECT_EQ(pane.view->Lists().lathe, 0u);
     const QImage empty = pane.Grab();
     EXPECT_EQ(CountPixels(empty, IsBackground), empty.width() * empty.height());

@@ -2,6 +2,7 @@
 // curve and read it back in chain order.
 #pragma once
 
+#include "CurveOf.h"
 #include "ScriptedPrompt.h"
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/model/Point.h"
@@ -32,14 +33,6 @@ inline CNode* NodeAt(CVorlanEditorDoc& doc, int index) {
     return node;
 }
 
-// Appends the points to the document's curve (each an undo step) and closes it when asked.
-inline void LayCurve(CVorlanEditorDoc& doc, const std::vector<CPoint>& points, bool closed) {
-    for (const CPoint& point : points)
-        doc.AddNode(point);
-    if (closed)
-        doc.ToggleOpenClose();
-}
-
 struct DocFixture {
     DocFixture() = default;
     DocFixture(const std::vector<CPoint>& points, bool closed) { SetCurve(points, closed); }
@@ -54,15 +47,19 @@ struct DocFixture {
         return made;
     }
 
-    // Appends the points (each an undo step) and closes the curve when asked.
+    // Appends the points with AddNode (each an undo step) and closes the curve when asked,
+    // as the user would: for the tests of the editing and of its undo steps.
     void Lay(std::initializer_list<CPoint> points, bool closed = false) {
-        LayCurve(*doc, points, closed);
+        for (const CPoint& point : points)
+            doc->AddNode(point);
+        if (closed)
+            doc->ToggleOpenClose();
     }
 
-    // A whole curve on a fresh document, left unmodified.
+    // A whole curve on a fresh document in one step, left unmodified.
     void SetCurve(const std::vector<CPoint>& points, bool closed = false) {
         doc->OnNewDocument();
-        LayCurve(*doc, points, closed);
+        doc->ReplaceCurve(CurveOf(points, closed));
         doc->SetModifiedFlag(false);
     }
 

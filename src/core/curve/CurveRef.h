@@ -1,6 +1,6 @@
-// A read-only look at a node chain as a curve: where it starts and ends, how many nodes it
-// has and whether it is closed. Curve evaluation works on this rather than on the document,
-// so a consumer may treat a closed chain as open.
+// A read-only look at the document's live node chain: where it starts and ends, how many
+// nodes it has and whether it is closed. The tools' drag window reads the nodes around the
+// one being dragged through it; everything else reads the curve as a value (model/Curve.h).
 #pragma once
 
 #include "core/model/Node.h"
@@ -11,5 +11,3 @@ struct CurveRef {
     int count = 0;
     bool closed = false;
 };
-
-enum class Direction { Forward, Reverse };

@@ -1,39 +1,26 @@
 #include "core/curve/CurveWindows.h"
 
-int CurveWindows::PieceCount(const CurveRef& curve) {
-    if (curve.closed)
-        return curve.count >= 3 ? curve.count : 0;
-    return curve.count >= 4 ? curve.count - 3 : 0;
+int CurveWindows::PieceCount(CurveView curve) {
+    const int count = curve.Count();
+    if (curve.Closed())
+        return count >= 3 ? count : 0;
+    return count >= 4 ? count - 3 : 0;
 }
 
-CurveWindows::CurveWindows(const CurveRef& curve, Direction direction)
-    : m_start(direction == Direction::Forward ? curve.first : curve.last), m_closed(curve.closed),
-      m_forward(direction == Direction::Forward) {
-    if (PieceCount(curve) == 0 || m_start == nullptr)
-        return;
-    m_refs.p0 = m_start;
-    m_refs.p1 = Step(m_refs.p0);
-    m_refs.p2 = Step(m_refs.p1);
-    m_refs.p3 = Step(m_refs.p2);
-    m_done = m_refs.p1 == nullptr || m_refs.p2 == nullptr || m_refs.p3 == nullptr;
-}
+CurveWindows::CurveWindows(CurveView curve, Direction direction)
+    : m_curve(curve), m_forward(direction == Direction::Forward),
+      m_pieces(static_cast<std::size_t>(PieceCount(curve))) {}
 
-// In a closed curve a reference that steps past the end starts again at the beginning.
-const CNode* CurveWindows::Step(const CNode* node) const {
-    if (node == nullptr)
-        return nullptr;
-    const CNode* following = m_forward ? node->next : node->previous;
-    return following == nullptr && m_closed ? m_start : following;
+const CurvePoint* CurveWindows::Along(std::size_t k) const {
+    const std::size_t count = m_curve.Points().size();
+    const std::size_t wrapped = k < count ? k : k - count;
+    return &m_curve[m_forward ? wrapped : count - 1 - wrapped];
 }
 
 bool CurveWindows::Next(CurveWindow& window) {
-    if (m_done)
+    if (m_next == m_pieces)
         return false;
-    window = m_refs;
-    m_refs.p0 = Step(m_refs.p0);
-    m_refs.p1 = Step(m_refs.p1);
-    m_refs.p2 = Step(m_refs.p2);
-    m_refs.p3 = Step(m_refs.p3);
-    m_done = m_closed ? m_refs.p0 == m_start : m_refs.p3 == nullptr;
+    window = {Along(m_next), Along(m_next + 1), Along(m_next + 2), Along(m_next + 3)};
+    ++m_next;
     return true;
 }

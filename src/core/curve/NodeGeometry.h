@@ -1,27 +1,26 @@
-// Measures of the node chain itself, shared by the solids and the exports: the turn of three
-// consecutive nodes, which decides which way a solid's faces point, and the nodes' extent.
-// Wide enough that no coordinate a file may hold overflows them.
+// Measures of the curve's points themselves, shared by the solids and the exports: the turn
+// of three consecutive points, which decides which way a solid's faces point, and the points'
+// extent. Wide enough that no coordinate a file may hold overflows them.
 #pragma once
 
-#include "core/model/Node.h"
+#include "core/model/Curve.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <span>
 
-// The turn of n0 and the two nodes after it: 1 when they turn one way, -1 the other, 0 when
-// they lie on a line. The products of two 33-bit differences need more than 64 bits.
-inline std::int64_t TurnCross(const CNode& n0) {
+// The turn of three points in order: 1 when they turn one way, -1 the other, 0 when they lie
+// on a line. The products of two 33-bit differences need more than 64 bits.
+inline std::int64_t TurnCross(const CurvePoint& n0, const CurvePoint& n1, const CurvePoint& n2) {
     __extension__ using Wide = __int128;
-    const CNode& n1 = *n0.next;
-    const CNode& n2 = *n1.next;
     const Wide cross = Wide{std::int64_t{n1.x} - n0.x} * (std::int64_t{n2.y} - n1.y) -
                        Wide{std::int64_t{n1.y} - n0.y} * (std::int64_t{n2.x} - n1.x);
     return (cross > 0) - (cross < 0);
 }
 
-// The extent of a run of nodes: the largest coordinates start from 0 and the smallest from the
-// largest 32-bit value, so a run of no nodes has no extent.
+// The extent of a run of points: the largest coordinates start from 0 and the smallest from
+// the largest 32-bit value, so a run of no points has no extent.
 struct NodeBounds {
     std::int64_t largestX = 0;
     std::int64_t largestY = 0;
@@ -40,7 +39,7 @@ struct NodeBounds {
     }
 };
 
-// A run of nodes' centre and the length that brings it to unit size, in the precision its user
+// A run of points' centre and the length that brings it to unit size, in the precision its user
 // computes in.
 template <class Real> struct NodeFrame {
     Real centreX;
@@ -52,14 +51,13 @@ template <class Real> NodeFrame<Real> FrameOf(const NodeBounds& bounds, Real sca
     return {bounds.CentreX<Real>(), bounds.CentreY<Real>(), scale};
 }
 
-// The nodes from `from` up to, but not including, `end` (nullptr: to the end of the chain).
-inline NodeBounds MeasureNodes(const CNode* from, const CNode* end = nullptr) {
+inline NodeBounds MeasureNodes(std::span<const CurvePoint> points) {
     NodeBounds bounds;
-    for (const CNode* node = from; node != end; node = node->next) {
-        bounds.largestX = std::max<std::int64_t>(bounds.largestX, node->x);
-        bounds.largestY = std::max<std::int64_t>(bounds.largestY, node->y);
-        bounds.smallestX = std::min<std::int64_t>(bounds.smallestX, node->x);
-        bounds.smallestY = std::min<std::int64_t>(bounds.smallestY, node->y);
+    for (const CurvePoint& point : points) {
+        bounds.largestX = std::max<std::int64_t>(bounds.largestX, point.x);
+        bounds.largestY = std::max<std::int64_t>(bounds.largestY, point.y);
+        bounds.smallestX = std::min<std::int64_t>(bounds.smallestX, point.x);
+        bounds.smallestY = std::min<std::int64_t>(bounds.smallestY, point.y);
     }
     return bounds;
 }

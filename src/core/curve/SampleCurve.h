@@ -13,7 +13,7 @@ enum class SampleMode { EndInclusive, StartInclusive };
 inline constexpr const char* kNoSplineMessage = "No spline to export!";
 
 // The number of points SampleCurve gives for a curve.
-inline int SamplePointCount(const CurveRef& curve, int steps, SampleMode mode) {
+inline int SamplePointCount(CurveView curve, int steps, SampleMode mode) {
     const int pieces = CurveWindows::PieceCount(curve);
     if (pieces == 0)
         return 0;
@@ -22,8 +22,7 @@ inline int SamplePointCount(const CurveRef& curve, int steps, SampleMode mode) {
 
 // Calls emit(x, y) with each sample in Real precision.
 template <class Real, class Emit>
-void SampleCurve(const CurveRef& curve, int steps, Direction direction, SampleMode mode,
-                 Emit&& emit) {
+void SampleCurve(CurveView curve, int steps, Direction direction, SampleMode mode, Emit&& emit) {
     CurveWindows windows(curve, direction);
     CurveWindow window{};
     bool first = true;

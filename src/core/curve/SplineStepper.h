@@ -2,15 +2,16 @@
 // equal parameter steps by forward differences: three additions per coordinate and step.
 #pragma once
 
-#include "core/model/Node.h"
-
 #include <cassert>
 #include <cstdint>
 
 template <class Real> class SplineStepper {
 public:
     // The current point starts at p1 and reaches p2 (up to rounding) after `steps` advances.
-    SplineStepper(const CNode& p0, const CNode& p1, const CNode& p2, const CNode& p3, int steps)
+    // The points are anything with integer x and y: a curve's points, or the live nodes that
+    // the hit tests walk.
+    template <class Point>
+    SplineStepper(const Point& p0, const Point& p1, const Point& p2, const Point& p3, int steps)
         : m_x(p0.x, p1.x, p2.x, p3.x, steps), m_y(p0.y, p1.y, p2.y, p3.y, steps) {}
 
     void Advance() {

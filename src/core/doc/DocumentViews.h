@@ -12,7 +12,8 @@ public:
     // The editor's record of the selected nodes, which it keeps for group transformations.
     virtual void DiscardGroupRecord() {}
     virtual void BuildGroupRecordFromAll(int /*groupCount*/) {}
-    // Undo and redo are about to free every node: nothing the editor keeps may point at one.
+    // Undo, Redo and ReplaceCurve are about to free every node: nothing the editor keeps may
+    // point at one.
     virtual void ChainReplaced() { DiscardGroupRecord(); }
     // New sets the preview back to showing the lathe.
     virtual void ResetPreviewSolid() {}

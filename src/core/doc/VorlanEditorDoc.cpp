@@ -186,6 +186,24 @@ CNode* CVorlanEditorDoc::AppendNode(CPoint point, std::int32_t mark) {
     return node;
 }
 
+Curve CVorlanEditorDoc::CurveValue() const {
+    Curve curve;
+    curve.points.reserve(static_cast<std::size_t>(m_count));
+    for (const CNode* node = m_first; node != nullptr; node = node->next)
+        curve.points.push_back({node->x, node->y, node->selected});
+    curve.closed = m_closed != 0;
+    return curve;
+}
+
+void CVorlanEditorDoc::ReplaceCurve(const Curve& curve) {
+    m_views->ChainReplaced();
+    DeleteContents();
+    for (const CurvePoint& point : curve.points)
+        AppendNode({point.x, point.y}, point.mark);
+    m_closed = curve.closed && m_count >= 3 ? 1 : 0;
+    Commit();
+}
+
 void CVorlanEditorDoc::AddNode(CPoint point) {
     ClampPoint(point);
     AppendNode(point, 0);

@@ -11,6 +11,7 @@
 #include "core/doc/DocumentViews.h"
 #include "core/doc/UndoBuffer.h"
 #include "core/export/PovOptions.h"
+#include "core/model/Curve.h"
 #include "core/model/Point.h"
 #include "core/model/Rect.h"
 #include "core/preview/SolidSettings.h"
@@ -55,7 +56,14 @@ public:
     void SetCurrent(CNode* node) { m_current = node; }
     int NodeCount() const { return m_count; }
     bool IsClosed() const { return m_closed != 0; }
-    CurveRef Curve() const { return {m_first, m_last, m_count, m_closed != 0}; }
+    // The live chain, for the tools' drag window.
+    CurveRef Chain() const { return {m_first, m_last, m_count, m_closed != 0}; }
+    // The chain's points, marks and closed flag as a value, for the builders and the writers.
+    Curve CurveValue() const;
+    // Puts the value's points in place of the chain as one undo step, as Undo does. The
+    // current node becomes null; a closed flag on fewer than three points is dropped, as a
+    // file read drops it, since closing needs three.
+    void ReplaceCurve(const Curve& curve);
 
     // Node operations.
     void AddNode(CPoint point);

@@ -20,22 +20,22 @@ std::int32_t Truncate(float value) {
     return static_cast<std::int32_t>(value);
 }
 
-CPoint At(const CNode& node) {
-    return {node.x, node.y};
+CPoint At(const CurvePoint& point) {
+    return {point.x, point.y};
 }
 
-void Marker(EditorCanvas& canvas, const CNode& node, EditorFill fill, int radius) {
+void Marker(EditorCanvas& canvas, const CurvePoint& point, EditorFill fill, int radius) {
     canvas.SelectFill(fill);
-    canvas.Marker(At(node), radius);
+    canvas.Marker(At(point), radius);
 }
 
-void DottedLine(EditorCanvas& canvas, const CNode& from, const CNode& to) {
+void DottedLine(EditorCanvas& canvas, const CurvePoint& from, const CurvePoint& to) {
     canvas.SelectPen(EditorPen::Dotted);
     canvas.MoveTo(At(from));
     canvas.LineTo(At(to));
 }
 
-void DrawPieces(EditorCanvas& canvas, const CurveRef& curve, int steps) {
+void DrawPieces(EditorCanvas& canvas, CurveView curve, int steps) {
     canvas.SelectPen(EditorPen::Curve);
     CurveWindows windows(curve, Direction::Forward);
     CurveWindow w{};
@@ -43,47 +43,48 @@ void DrawPieces(EditorCanvas& canvas, const CurveRef& curve, int steps) {
         DrawCurveSegment(canvas, *w.p0, *w.p1, *w.p2, *w.p3, steps);
 }
 
-void DrawSelectedMarkers(EditorCanvas& canvas, const CurveRef& curve, int radius) {
-    for (const CNode* node = curve.first; node != nullptr; node = node->next)
-        if (node->selected != 0)
-            Marker(canvas, *node, EditorFill::Selected, radius);
+void DrawSelectedMarkers(EditorCanvas& canvas, CurveView curve, int radius) {
+    for (const CurvePoint& point : curve.Points())
+        if (point.mark != 0)
+            Marker(canvas, point, EditorFill::Selected, radius);
 }
 
-// The end nodes of an open curve are control points only: the curve runs from N2 to
+// The end points of an open curve are control points only: the curve runs from N2 to
 // N(n-1), and the lines N1-N2 and N(n-1)-Nn are always shown to make that visible.
-void DrawOpenCurve(EditorCanvas& canvas, const CurveRef& curve, const EditorPictureStyle& style) {
-    const CNode* first = curve.first;
-    const CNode* last = curve.last;
-    const int n = curve.count;
-    Marker(canvas, *first, EditorFill::Node, style.markerRadius);
+void DrawOpenCurve(EditorCanvas& canvas, CurveView curve, const EditorPictureStyle& style) {
+    const std::size_t n = curve.Points().size();
+    const CurvePoint& first = curve.Front();
+    const CurvePoint& last = curve.Back();
+    Marker(canvas, first, EditorFill::Node, style.markerRadius);
     if (n >= 2)
-        DottedLine(canvas, *first, *first->next);
+        DottedLine(canvas, first, curve[1]);
     if (n >= 3) {
-        DottedLine(canvas, *last, *last->previous);
-        Marker(canvas, *last->previous, EditorFill::Node, style.markerRadius);
+        DottedLine(canvas, last, curve[n - 2]);
+        Marker(canvas, curve[n - 2], EditorFill::Node, style.markerRadius);
     }
     if (n >= 4) {
-        for (const CNode* node = first->next; node != last->previous; node = node->next) {
-            Marker(canvas, *node, EditorFill::Node, style.markerRadius);
+        for (std::size_t i = 1; i + 2 < n; ++i) {
+            Marker(canvas, curve[i], EditorFill::Node, style.markerRadius);
             if (style.drawPolygon)
-                DottedLine(canvas, *node, *node->next);
+                DottedLine(canvas, curve[i], curve[i + 1]);
         }
         DrawPieces(canvas, curve, style.steps);
     }
-    Marker(canvas, *last, EditorFill::Last, style.markerRadius);
+    Marker(canvas, last, EditorFill::Last, style.markerRadius);
 }
 
-void DrawClosedCurve(EditorCanvas& canvas, const CurveRef& curve, const EditorPictureStyle& style) {
+void DrawClosedCurve(EditorCanvas& canvas, CurveView curve, const EditorPictureStyle& style) {
+    const std::size_t n = curve.Points().size();
     canvas.SelectPen(EditorPen::Dotted);
-    canvas.MoveTo(At(*curve.first));
-    for (const CNode* node = curve.first; node != curve.last; node = node->next) {
-        Marker(canvas, *node, EditorFill::Node, style.markerRadius);
+    canvas.MoveTo(At(curve.Front()));
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        Marker(canvas, curve[i], EditorFill::Node, style.markerRadius);
         if (style.drawPolygon)
-            canvas.LineTo(At(*node->next));
+            canvas.LineTo(At(curve[i + 1]));
     }
-    Marker(canvas, *curve.last, EditorFill::Node, style.markerRadius);
+    Marker(canvas, curve.Back(), EditorFill::Node, style.markerRadius);
     // Without the polygon the current position is still N1, and this line has no length.
-    canvas.LineTo(At(*curve.first));
+    canvas.LineTo(At(curve.Front()));
     DrawPieces(canvas, curve, style.steps);
 }
 
@@ -100,8 +101,8 @@ void DrawEditorGrid(EditorCanvas& canvas, int gridSize) {
     }
 }
 
-void DrawCurveSegment(EditorCanvas& canvas, const CNode& p0, const CNode& p1, const CNode& p2,
-                      const CNode& p3, int steps) {
+void DrawCurveSegment(EditorCanvas& canvas, const CurvePoint& p0, const CurvePoint& p1,
+                      const CurvePoint& p2, const CurvePoint& p3, int steps) {
     SplineStepper<float> stepper(p0, p1, p2, p3, steps);
     canvas.MoveTo(At(p1));
     for (int i = 0; i < steps; ++i) {
@@ -110,10 +111,10 @@ void DrawCurveSegment(EditorCanvas& canvas, const CNode& p0, const CNode& p1, co
     }
 }
 
-void DrawEditorCurve(EditorCanvas& canvas, const CurveRef& curve, const EditorPictureStyle& style) {
-    if (curve.count == 0 || curve.first == nullptr)
+void DrawEditorCurve(EditorCanvas& canvas, CurveView curve, const EditorPictureStyle& style) {
+    if (curve.Empty())
         return;
-    if (curve.closed)
+    if (curve.Closed())
         DrawClosedCurve(canvas, curve, style);
     else
         DrawOpenCurve(canvas, curve, style);

@@ -2,8 +2,8 @@
 // node markers, in the order and with the pens and fills of the editor's picture.
 #pragma once
 
-#include "core/curve/CurveRef.h"
 #include "core/editor/EditorCanvas.h"
+#include "core/model/Curve.h"
 
 inline constexpr int kDrawingAreaSize = 1000;
 
@@ -18,7 +18,7 @@ void DrawEditorGrid(EditorCanvas& canvas, int gridSize);
 
 // One spline piece from p1 to p2, sampled in single precision with `steps` steps, each point
 // truncated toward zero; drawn with the pen selected at the time.
-void DrawCurveSegment(EditorCanvas& canvas, const CNode& p0, const CNode& p1, const CNode& p2,
-                      const CNode& p3, int steps);
+void DrawCurveSegment(EditorCanvas& canvas, const CurvePoint& p0, const CurvePoint& p1,
+                      const CurvePoint& p2, const CurvePoint& p3, int steps);
 
-void DrawEditorCurve(EditorCanvas& canvas, const CurveRef& curve, const EditorPictureStyle& style);
+void DrawEditorCurve(EditorCanvas& canvas, CurveView curve, const EditorPictureStyle& style);

@@ -2,8 +2,8 @@
 
 #include "core/export/ExportFile.h"
 #include "core/export/GltfWriter.h"
+#include "core/export/Mapping.h"
 #include "core/export/ObjWriter.h"
-#include "core/export/PovWriter.h"
 #include "core/export/StlWriter.h"
 #include "core/mesh/WatertightBuilder.h"
 #include "core/platform/Profile.h"
@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr const char* kNoExtent =
-    "   The curve has no size: the Normalize mapping cannot scale it!";
 constexpr const char* kUnknownFormat =
     "   Mesh files end in .stl, .obj or .glb!\nChoose one of these names.";
 
@@ -70,22 +68,19 @@ void MeshExportSettings::Save(Profile& profile) const {
 
 std::optional<MeshOptions>
 MeshOptionsFor(const MeshSource& source, const MeshExportSettings& settings, std::string& refusal) {
-    const CurveMeasure measure = MeasureCurve(source.curve, source.sampling);
+    const std::optional<Mapping> mapping =
+        Mapping::For(source.pov, MeasureCurve(source.curve, source.sampling));
+    if (!mapping) {
+        refusal = kMeshNoExtent;
+        return std::nullopt;
+    }
     MeshOptions options;
     options.solid = settings.solid;
     options.steps = settings.steps;
     options.sections = settings.sections;
-    options.baseLine = static_cast<double>(measure.baseLine);
+    options.baseLine = static_cast<double>(mapping->BaseLine());
     options.prismHeight = source.pov.sweepHeight * settings.scale;
-    if (source.pov.mapping == PovMapping::Normalize) {
-        if (!(measure.extent > 0)) {
-            refusal = kNoExtent;
-            return std::nullopt;
-        }
-        options.scale = settings.scale / measure.extent;
-    } else {
-        options.scale = settings.scale * static_cast<float>(source.pov.proportionalFactor * 0.001);
-    }
+    options.scale = mapping->MeshScale(settings.scale);
     return options;
 }
 

@@ -2,11 +2,11 @@
 // POV-Ray export's scale (mapping and factor) with y up, and the solid's measurements.
 #pragma once
 
-#include "core/curve/CurveRef.h"
 #include "core/curve/CurveSettings.h"
 #include "core/export/PovOptions.h"
 #include "core/mesh/MeshOptions.h"
 #include "core/mesh/SolidMeasures.h"
+#include "core/model/Curve.h"
 #include "core/settings/SettingsTable.h"
 
 #include <cstddef>
@@ -31,7 +31,7 @@ inline constexpr RealSetting Scale{0.001, 10000.0};
 } // namespace settings::mesh
 
 struct MeshExportSettings {
-    MeshSolid solid = MeshSolid::Lathe;
+    Solid solid = Solid::Lathe;
     int steps = settings::mesh::Steps.fallback;
     int sections = settings::mesh::Sections.fallback;
     double scale = 1.0; // on top of the document's mapping
@@ -43,10 +43,11 @@ struct MeshExportSettings {
     void Save(Profile& profile) const;
 };
 
-// What the mesh export reads of a document: its curve, the sampling the POV-Ray export
-// measures it with, and that export's mapping, factor and sweep height.
+// What the mesh export reads of a document: its curve (held whole, as the document hands out
+// a copy), the sampling the POV-Ray export measures it with, and that export's mapping,
+// factor and sweep height.
 struct MeshSource {
-    CurveRef curve;
+    Curve curve;
     const CurveSettings& sampling;
     const PovOptions& pov;
 };

@@ -14,7 +14,8 @@ enum class PovMapping : std::int32_t { Normalize = 0, Proportional = 1 };
 
 struct PovOptions {
     PovPrimitive primitive = PovPrimitive::Lathe;
-    PovMapping mapping = PovMapping::Normalize;
+    // A fresh profile's, as the factor's: the options before the profile is read agree with it.
+    PovMapping mapping = static_cast<PovMapping>(settings::PropMapping.fallback);
     // Thousandths: the proportional mapping scales by factor / 1000.
     int proportionalFactor = settings::ProportionalFactor.fallback;
     float sweepHeight = 1.0f;

@@ -1,16 +1,14 @@
 #include "core/export/PovWriter.h"
 
-#include "core/curve/NodeGeometry.h"
 #include "core/curve/SampleCurve.h"
 #include "core/export/ExportFile.h"
+#include "core/export/Mapping.h"
 #include "core/platform/CFormat.h"
 #include "core/platform/Prompt.h"
 
 #include <algorithm>
 #include <cassert>
-#include <cmath>
-#include <limits>
-#include <vector>
+#include <span>
 
 namespace {
 
@@ -22,7 +20,6 @@ constexpr const char* kLeftOfAxis = "Some segments extends to the left of the ro
 constexpr const char* kPrismNeedsClosed = "   PRISM primitive needs a closed curve!";
 constexpr const char* kSorNeedsOpen = "   SOR primitive needs an open curve!";
 constexpr const char* kSorNeedsNormalize = "   SOR primitive needs the Normalize mapping!";
-constexpr const char* kNoExtent = "   The curve has no size: Normalize cannot scale it!";
 constexpr const char* kPrismSecondNode =
     "   PRISM primitive: another node lies on the second node!\nPOV-Ray would end the outline "
     "there. Move that node.";
@@ -34,155 +31,63 @@ constexpr const char* kClipboardPrismSwitches =
     "//\topen\t// uncomment to make open\n//\tsturm\t// uncomment to activate sturmian root "
     "solver\n";
 
-std::vector<const CNode*> Nodes(const CurveRef& curve) {
-    std::vector<const CNode*> nodes;
-    for (const CNode* node = curve.first; node != nullptr; node = node->next)
-        nodes.push_back(node);
-    return nodes;
-}
-
-bool HasNodeBelowPredecessor(const CurveRef& curve) {
-    for (const CNode* node = curve.first; node != nullptr && node->next != nullptr;
-         node = node->next)
-        if (node->next->y > node->y)
-            return true;
-    return false;
-}
-
 // POV-Ray's rule for a surface of revolution, in editor coordinates where y grows downward:
 // the heights rise strictly from the second node to the last but one, and the two end
 // control points may only equal their neighbours.
-bool IsSorOrder(const std::vector<const CNode*>& nodes) {
+bool IsSorOrder(std::span<const CurvePoint> nodes) {
     const std::size_t last = nodes.size() - 1;
     for (std::size_t i = 0; i < last; ++i) {
         const bool endPair = i == 0 || i + 1 == last;
-        const std::int32_t y = nodes[i]->y;
-        const std::int32_t below = nodes[i + 1]->y;
+        const std::int32_t y = nodes[i].y;
+        const std::int32_t below = nodes[i + 1].y;
         if (endPair ? y < below : y <= below)
             return false;
     }
     return true;
 }
 
-// An open curve without a spline piece: the bounds come from its nodes.
-void MeasureNodeExtent(const CurveRef& curve, CurveMeasure& measure) {
-    const NodeBounds bounds = MeasureNodes(curve.first);
-    measure.baseLine = bounds.largestY;
-    measure.extent =
-        std::max(static_cast<float>(bounds.largestX) - static_cast<float>(bounds.smallestX),
-                 static_cast<float>(bounds.largestY) - static_cast<float>(bounds.smallestY));
+void AppendPoint(std::string& out, const Mapping& mapping, const CurvePoint& node) {
+    out += "\t<";
+    AppendFixed(out, mapping.PovX(node.x));
+    out += ',';
+    AppendFixed(out, mapping.PovY(node.y));
+    out += '>';
 }
 
-// Every sample after the curve's start, which is tested again as the end of the last piece
-// of a closed curve and never for an open one.
-void MeasureSamples(const CurveRef& curve, int steps, CurveMeasure& measure) {
-    float largestX = 0;
-    float largestY = 0;
-    float smallestX = std::numeric_limits<float>::max();
-    float smallestY = std::numeric_limits<float>::max();
-    bool start = true;
-    SampleCurve<float>(curve, steps, Direction::Forward, SampleMode::EndInclusive,
-                       [&](float x, float y) {
-                           if (start) {
-                               start = false;
-                               return;
-                           }
-                           if (x < 0 || y < 0)
-                               measure.axisFault = true;
-                           if (y > largestY)
-                               largestY = y;
-                           if (x > largestX)
-                               largestX = x;
-                           if (y < smallestY)
-                               smallestY = y;
-                           if (x < smallestX)
-                               smallestX = x;
-                       });
-    measure.extent = std::max(largestX - smallestX, largestY - smallestY);
-    measure.baseLine = static_cast<std::int64_t>(std::floor(largestY + 0.5f));
+std::string PointText(const Mapping& mapping, const CurvePoint& node) {
+    std::string text;
+    AppendPoint(text, mapping, node);
+    return text;
 }
-
-// The two coordinate mappings: Normalize puts the lowest sampled point at y' = 0, turns y
-// upward and sizes the larger side to 1; Proportional only scales.
-class Mapping {
-public:
-    Mapping(const PovOptions& options, const CurveMeasure& measure)
-        : m_normalize(options.mapping == PovMapping::Normalize), m_extent(measure.extent),
-          m_baseLine(measure.baseLine),
-          m_factor(static_cast<float>(options.proportionalFactor * 0.001)) {
-        assert((!m_normalize || m_extent > 0) && "Normalize needs a curve of some extent");
-    }
-
-    void AppendPoint(std::string& out, const CNode& node) const {
-        out += "\t<";
-        AppendFixed(out, X(node));
-        out += ',';
-        AppendFixed(out, Y(node));
-        out += '>';
-    }
-
-    std::string PointText(const CNode& node) const {
-        std::string text;
-        AppendPoint(text, node);
-        return text;
-    }
-
-private:
-    float X(const CNode& node) const {
-        return m_normalize ? static_cast<float>(node.x) / m_extent
-                           : static_cast<float>(node.x) * m_factor;
-    }
-    float Y(const CNode& node) const {
-        return m_normalize ? static_cast<float>(m_baseLine - node.y) / m_extent
-                           : static_cast<float>(node.y) * m_factor;
-    }
-
-    bool m_normalize;
-    float m_extent;
-    std::int64_t m_baseLine;
-    float m_factor;
-};
 
 // POV-Ray ends a cubic prism's outline at the first point after the second that equals the
 // second, as the text of the points reads; any later points then make a broken outline.
-bool AnotherNodeOnSecond(const std::vector<const CNode*>& nodes, const Mapping& mapping) {
-    const std::string second = mapping.PointText(*nodes[1]);
+bool AnotherNodeOnSecond(std::span<const CurvePoint> nodes, const Mapping& mapping) {
+    const std::string second = PointText(mapping, nodes[1]);
     return std::any_of(nodes.begin() + 2, nodes.end(),
-                       [&](const CNode* node) { return mapping.PointText(*node) == second; });
+                       [&](const CurvePoint& node) { return PointText(mapping, node) == second; });
 }
 
 } // namespace
 
-CurveMeasure MeasureCurve(const CurveRef& curve, const CurveSettings& sampling) {
-    CurveMeasure measure;
-    if (curve.count == 0)
-        return measure;
-    if (!curve.closed)
-        measure.orderFault = HasNodeBelowPredecessor(curve);
-    if (CurveWindows::PieceCount(curve) == 0)
-        MeasureNodeExtent(curve, measure);
-    else
-        MeasureSamples(curve, sampling.steps, measure);
-    return measure;
-}
-
-std::optional<CurveMeasure> ValidatePovExport(const CurveRef& curve, const CurveSettings& sampling,
+std::optional<CurveMeasure> ValidatePovExport(CurveView curve, const CurveSettings& sampling,
                                               const PovOptions& options, PovRoute route,
                                               PovPrimitive primitive, Prompt& prompt) {
     assert((route == PovRoute::File || primitive != PovPrimitive::Sor) &&
            "the clipboard has no sor");
     // An open curve of three nodes has no spline piece, and POV-Ray needs four points.
-    if (curve.count < 3 || (!curve.closed && curve.count == 3)) {
+    const int count = curve.Count();
+    if (count < 3 || (!curve.Closed() && count == 3)) {
         prompt.Warn(kNoSplineMessage);
         return std::nullopt;
     }
     const CurveMeasure measure = MeasureCurve(curve, sampling);
-    const std::vector<const CNode*> nodes = Nodes(curve);
+    const std::span<const CurvePoint> nodes = curve.Points();
     const bool normalize = options.mapping == PovMapping::Normalize;
     // Deliberately stricter than the plain order check: POV-Ray rejects or misdraws these sor
     // curves, so they are refused in this order before anything is written.
     if (route == PovRoute::File && primitive == PovPrimitive::Sor) {
-        const char* refusal = curve.closed         ? kSorNeedsOpen
+        const char* refusal = curve.Closed()       ? kSorNeedsOpen
                               : !normalize         ? kSorNeedsNormalize
                               : !IsSorOrder(nodes) ? kBadSorOrder
                                                    : nullptr;
@@ -191,9 +96,9 @@ std::optional<CurveMeasure> ValidatePovExport(const CurveRef& curve, const Curve
             return std::nullopt;
         }
     }
-    // Deliberate: normalizing a curve of no size would divide by zero and write "nan".
-    if (normalize && !(measure.extent > 0)) {
-        prompt.Warn(kNoExtent);
+    const std::optional<Mapping> mapping = Mapping::For(options, measure);
+    if (!mapping) {
+        prompt.Warn(kPovNoExtent);
         return std::nullopt;
     }
     if (measure.axisFault && primitive != PovPrimitive::Prism &&
@@ -201,13 +106,13 @@ std::optional<CurveMeasure> ValidatePovExport(const CurveRef& curve, const Curve
             PromptAnswer::Yes)
         return std::nullopt;
     if (primitive == PovPrimitive::Prism) {
-        if (!curve.closed) {
+        if (!curve.Closed()) {
             prompt.Warn(kPrismNeedsClosed);
             return std::nullopt;
         }
         // Deliberate: POV-Ray ends a prism's outline at a repeat of the second point and
         // rejects the file ("Too few points in prism").
-        if (AnotherNodeOnSecond(nodes, Mapping(options, measure))) {
+        if (AnotherNodeOnSecond(nodes, *mapping)) {
             prompt.Warn(kPrismSecondNode);
             return std::nullopt;
         }
@@ -215,10 +120,12 @@ std::optional<CurveMeasure> ValidatePovExport(const CurveRef& curve, const Curve
     return measure;
 }
 
-std::string PovText(const CurveRef& curve, const PovOptions& options, PovRoute route,
+std::string PovText(CurveView curve, const PovOptions& options, PovRoute route,
                     PovPrimitive primitive, const CurveMeasure& measure) {
     const bool file = route == PovRoute::File;
-    const Mapping mapping(options, measure);
+    const std::optional<Mapping> mapped = Mapping::For(options, measure);
+    assert(mapped && "PovText needs a measure that ValidatePovExport accepted");
+    const Mapping& mapping = mapped.value();
     std::string text = file ? kFileHead : kClipboardHead;
     text += options.objectName;
     text += " = \n";
@@ -239,19 +146,19 @@ std::string PovText(const CurveRef& curve, const PovOptions& options, PovRoute r
         break;
     }
     text += '\t';
-    AppendInteger(text, curve.count + (curve.closed ? 3 : 0));
+    AppendInteger(text, curve.Count() + (curve.Closed() ? 3 : 0));
     text += ",\n";
-    for (const CNode* node = curve.first; node != nullptr; node = node->next) {
-        mapping.AppendPoint(text, *node);
-        text += node->next == nullptr && !curve.closed ? "\n" : ",\n";
+    const std::size_t count = curve.Points().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        AppendPoint(text, mapping, curve[i]);
+        text += i + 1 == count && !curve.Closed() ? "\n" : ",\n";
     }
-    if (curve.closed) {
-        const CNode* node = curve.first;
-        for (int i = 0; i < 3; ++i, node = node->next) {
-            mapping.AppendPoint(text, *node);
+    // A closed curve's first three points again, so that its last pieces close the outline.
+    if (curve.Closed())
+        for (std::size_t i = 0; i < 3; ++i) {
+            AppendPoint(text, mapping, curve[i]);
             text += i < 2 ? ",\n" : "\n";
         }
-    }
     if (primitive != PovPrimitive::Lathe) {
         if (!file) {
             text += kClipboardPrismSwitches;
@@ -266,7 +173,7 @@ std::string PovText(const CurveRef& curve, const PovOptions& options, PovRoute r
     return text;
 }
 
-bool WritePovFile(const CurveRef& curve, const CurveSettings& sampling, const PovOptions& options,
+bool WritePovFile(CurveView curve, const CurveSettings& sampling, const PovOptions& options,
                   const std::string& path, Prompt& prompt) {
     const auto measure =
         ValidatePovExport(curve, sampling, options, PovRoute::File, options.primitive, prompt);
@@ -276,12 +183,15 @@ bool WritePovFile(const CurveRef& curve, const CurveSettings& sampling, const Po
         path, PovText(curve, options, PovRoute::File, options.primitive, *measure), prompt);
 }
 
-std::optional<std::string> PovClipboardText(const CurveRef& curve, const CurveSettings& sampling,
-                                            const PovOptions& options, PovPrimitive shape,
+std::optional<std::string> PovClipboardText(CurveView curve, const CurveSettings& sampling,
+                                            const PovOptions& options, Solid shape,
                                             Prompt& prompt) {
+    // The POV-Ray object of the same name draws the solid.
+    const PovPrimitive primitive =
+        shape == Solid::Prism ? PovPrimitive::Prism : PovPrimitive::Lathe;
     const auto measure =
-        ValidatePovExport(curve, sampling, options, PovRoute::Clipboard, shape, prompt);
+        ValidatePovExport(curve, sampling, options, PovRoute::Clipboard, primitive, prompt);
     if (!measure)
         return std::nullopt;
-    return PovText(curve, options, PovRoute::Clipboard, shape, *measure);
+    return PovText(curve, options, PovRoute::Clipboard, primitive, *measure);
 }

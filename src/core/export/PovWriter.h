@@ -3,9 +3,11 @@
 // from refusing the text.
 #pragma once
 
-#include "core/curve/CurveRef.h"
 #include "core/curve/CurveSettings.h"
+#include "core/export/CurveMeasure.h"
 #include "core/export/PovOptions.h"
+#include "core/model/Curve.h"
+#include "core/model/Solid.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,36 +15,25 @@
 
 class Prompt;
 
-// The curve as the editor draws it, sampled with the curve settings' steps.
-struct CurveMeasure {
-    bool orderFault = false;   // a node lies lower in the window than the node before it
-    bool axisFault = false;    // a sampled point has x < 0 or y < 0
-    float extent = 0;          // the larger side of the sampled curve's bounding box
-    std::int64_t baseLine = 0; // the sampled curve's largest y, rounded
-};
-
-CurveMeasure MeasureCurve(const CurveRef& curve, const CurveSettings& sampling);
-
 enum class PovRoute { File, Clipboard };
 
 // Runs the checks of a route for a primitive (the clipboard's is the preview's shape, lathe
 // or prism), each refusal a message through the prompt; the measure when the export may go
 // on. Nothing is created or changed here.
-std::optional<CurveMeasure> ValidatePovExport(const CurveRef& curve, const CurveSettings& sampling,
+std::optional<CurveMeasure> ValidatePovExport(CurveView curve, const CurveSettings& sampling,
                                               const PovOptions& options, PovRoute route,
                                               PovPrimitive primitive, Prompt& prompt);
 
 // The text of a route with bare line feeds; the measure is ValidatePovExport's.
-std::string PovText(const CurveRef& curve, const PovOptions& options, PovRoute route,
+std::string PovText(CurveView curve, const PovOptions& options, PovRoute route,
                     PovPrimitive primitive, const CurveMeasure& measure);
 
 // Validates the curve for the options' primitive and writes the file, replacing it in one
 // piece; false when refused or when the file could not be written (the user was told).
-bool WritePovFile(const CurveRef& curve, const CurveSettings& sampling, const PovOptions& options,
+bool WritePovFile(CurveView curve, const CurveSettings& sampling, const PovOptions& options,
                   const std::string& path, Prompt& prompt);
 
-// The text that Edit > Copy puts on the clipboard for the preview's shape (lathe or prism),
-// or nothing when the curve is refused.
-std::optional<std::string> PovClipboardText(const CurveRef& curve, const CurveSettings& sampling,
-                                            const PovOptions& options, PovPrimitive shape,
-                                            Prompt& prompt);
+// The text that Edit > Copy puts on the clipboard for the preview's solid, or nothing when
+// the curve is refused.
+std::optional<std::string> PovClipboardText(CurveView curve, const CurveSettings& sampling,
+                                            const PovOptions& options, Solid shape, Prompt& prompt);

@@ -2,8 +2,8 @@
 // around a circle, a solid of revolution, with a `Material` from the export options.
 #pragma once
 
-#include "core/curve/CurveRef.h"
 #include "core/export/VrmlOptions.h"
+#include "core/model/Curve.h"
 
 #include <string>
 
@@ -15,12 +15,11 @@ struct VrmlText {
 };
 
 // The world for a curve of four nodes or more, with the DEF name as given.
-VrmlText BuildVrmlText(const CurveRef& curve, const std::string& defName,
-                       const VrmlOptions& options);
+VrmlText BuildVrmlText(CurveView curve, const std::string& defName, const VrmlOptions& options);
 
 // Writes the world to the path, replacing the file in one piece, and warns afterwards when
 // part of the profile lies left of the axis. The DEF name is made a valid VRML name. A
 // curve without nodes writes nothing and says nothing; one of fewer than four nodes has no
 // cross-section and is refused. False when nothing was written.
-bool WriteVrmlFile(const CurveRef& curve, const std::string& path, const std::string& defName,
+bool WriteVrmlFile(CurveView curve, const std::string& path, const std::string& defName,
                    const VrmlOptions& options, Prompt& prompt);

@@ -11,12 +11,12 @@ std::string NodesPaneText(int nodeCount) {
 }
 
 // In 64 bits: the node count of a file is not bounded.
-std::string PolygonsPaneText(PreviewSolid solid, int previewSteps, int nodeCount, int sections) {
+std::string PolygonsPaneText(Solid solid, int previewSteps, int nodeCount, int sections) {
     const long long pieces = static_cast<long long>(previewSteps) * (nodeCount - 3LL);
     switch (solid) {
-    case PreviewSolid::Lathe:
+    case Solid::Lathe:
         return "Polygons: " + std::to_string(std::max(0LL, pieces * (sections - 1LL)));
-    case PreviewSolid::Prism:
+    case Solid::Prism:
         return "Polygons: ~" + std::to_string(std::max(0LL, 3 * pieces));
     }
     return "";

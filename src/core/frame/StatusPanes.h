@@ -2,7 +2,7 @@
 // from.
 #pragma once
 
-#include "core/preview/PreviewCommands.h"
+#include "core/model/Solid.h"
 
 #include <string>
 
@@ -14,4 +14,4 @@ inline constexpr const char* kStepsPlaceholder = "Steps:      ";
 std::string StepsPaneText(int editorSteps);
 std::string NodesPaneText(int nodeCount);
 // The polygons of the solid the preview shows; a count of 0 or less shows as 0.
-std::string PolygonsPaneText(PreviewSolid solid, int previewSteps, int nodeCount, int sections);
+std::string PolygonsPaneText(Solid solid, int previewSteps, int nodeCount, int sections);

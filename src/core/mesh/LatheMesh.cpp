@@ -33,19 +33,19 @@ private:
     std::size_t m_columns;
 };
 
-// Mid-height and scale from the nodes strictly between the first and the last one.
+// Mid-height and scale from the points strictly between the first and the last one.
 struct LatheFrame {
     double midHeight;
     double scale;
 };
 
-LatheFrame MeasureInteriorNodes(const CurveRef& curve) {
-    const NodeBounds bounds = MeasureNodes(curve.first->next, curve.last);
+LatheFrame MeasureInteriorNodes(CurveView curve) {
+    const NodeBounds bounds = MeasureNodes(curve.Points().subspan(1, curve.Points().size() - 2));
     return {bounds.CentreY<double>(), ScaleOrOne(std::max(bounds.largestX, bounds.Height()))};
 }
 
-Direction LatheDirection(const CurveRef& curve, bool flipNormals) {
-    const bool turnsPositive = TurnCross(*curve.first) > 0;
+Direction LatheDirection(CurveView curve, bool flipNormals) {
+    const bool turnsPositive = TurnCross(curve[0], curve[1], curve[2]) > 0;
     return turnsPositive != flipNormals ? Direction::Reverse : Direction::Forward;
 }
 
@@ -56,7 +56,7 @@ Direction LatheDirection(const CurveRef& curve, bool flipNormals) {
 //
 // The grid's y runs along the axis; the mesh makes it the third coordinate, negated, and
 // negates the first two normal components to match, each written once in its final form.
-void SampleProfile(const CurveRef& curve, int steps, Direction direction, const LatheFrame& frame,
+void SampleProfile(CurveView curve, int steps, Direction direction, const LatheFrame& frame,
                    Grid& grid) {
     const std::size_t last = grid.Columns() - 1;
     std::size_t i = 0;
@@ -201,9 +201,9 @@ bool HoldsStrips(const Mesh& mesh, std::size_t rows, std::size_t columns) {
 
 } // namespace
 
-BuildResult BuildLatheMesh(const CurveRef& curve, const LatheParameters& parameters, Mesh& mesh,
+BuildResult BuildLatheMesh(CurveView curve, const LatheParameters& parameters, Mesh& mesh,
                            MemoryLimit limit) {
-    if (curve.count < 3)
+    if (curve.Count() < 3)
         return BuildResult::NoSolid;
     // An open curve of three nodes has no piece to turn.
     const auto pieces = static_cast<std::size_t>(CurveWindows::PieceCount(curve));
@@ -228,7 +228,7 @@ BuildResult BuildLatheMesh(const CurveRef& curve, const LatheParameters& paramet
     const LatheFrame frame = MeasureInteriorNodes(curve);
     SampleProfile(curve, parameters.steps, LatheDirection(curve, parameters.flipNormals), frame,
                   grid);
-    FillGrid(grid, frame, curve.closed);
+    FillGrid(grid, frame, curve.Closed());
     if (!keepStrips)
         AddStrips(static_cast<std::uint32_t>(rows), static_cast<std::uint32_t>(columns), mesh);
     return BuildResult::Built;

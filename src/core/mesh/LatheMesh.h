@@ -3,9 +3,9 @@
 // one of three.
 #pragma once
 
-#include "core/curve/CurveRef.h"
 #include "core/mesh/BuildMemory.h"
 #include "core/mesh/Mesh.h"
+#include "core/model/Curve.h"
 
 struct LatheParameters {
     int sections;     // meridians round the axis
@@ -16,5 +16,5 @@ struct LatheParameters {
 // Fills `mesh` with one surface of `sections` quad strips, meridian j to meridian j + 1 (the
 // last one back to the first), over rows × sections shared vertices stored meridian by
 // meridian. The mesh is left as it was unless the result is Built.
-BuildResult BuildLatheMesh(const CurveRef& curve, const LatheParameters& parameters, Mesh& mesh,
+BuildResult BuildLatheMesh(CurveView curve, const LatheParameters& parameters, Mesh& mesh,
                            MemoryLimit limit = {});

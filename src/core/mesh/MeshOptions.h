@@ -2,10 +2,10 @@
 // coordinates become scene units.
 #pragma once
 
-enum class MeshSolid { Lathe, Prism };
+#include "core/model/Solid.h"
 
 struct MeshOptions {
-    MeshSolid solid = MeshSolid::Lathe;
+    Solid solid = Solid::Lathe;
     int steps = 5;     // samples per spline piece
     int sections = 24; // meridians of a lathe
     // Editor point (x, y) becomes (x * scale, (baseLine - y) * scale): the axis stays at 0 and

@@ -17,19 +17,19 @@ namespace {
 
 using RingPoint = OutlinePoint;
 
-// Centre and scale from every node of the chain.
-NodeFrame<double> MeasureAllNodes(const CurveRef& curve) {
-    const NodeBounds bounds = MeasureNodes(curve.first);
+// Centre and scale from every point of the curve.
+NodeFrame<double> MeasureAllNodes(CurveView curve) {
+    const NodeBounds bounds = MeasureNodes(curve.Points());
     return FrameOf(bounds, ScaleOrOne(bounds.LargerSide()));
 }
 
 // Whether the side walls and the bottom cap count counter-clockwise faces as front.
-bool WallsFrontCounterClockwise(const CurveRef& curve, bool flipNormals) {
-    const bool turnsNegative = TurnCross(*curve.first) < 0;
+bool WallsFrontCounterClockwise(CurveView curve, bool flipNormals) {
+    const bool turnsNegative = TurnCross(curve[0], curve[1], curve[2]) < 0;
     return turnsNegative == flipNormals;
 }
 
-void SampleRing(const CurveRef& curve, int steps, const NodeFrame<double>& frame, double halfHeight,
+void SampleRing(CurveView curve, int steps, const NodeFrame<double>& frame, double halfHeight,
                 std::span<RingPoint> ring) {
     std::size_t i = 0;
     SampleCurve<double>(curve, steps, Direction::Forward, SampleMode::StartInclusive,
@@ -112,13 +112,14 @@ FrontWinding Opposite(FrontWinding front) {
 
 } // namespace
 
-BuildResult BuildPrismMesh(const CurveRef& curve, const PrismParameters& parameters, Mesh& mesh,
+BuildResult BuildPrismMesh(CurveView curve, const PrismParameters& parameters, Mesh& mesh,
                            MemoryLimit limit) {
-    if (!curve.closed)
+    // A closed flag on fewer than three points (the document never keeps one) has no outline.
+    const auto pieces = static_cast<std::size_t>(CurveWindows::PieceCount(curve));
+    if (!curve.Closed() || pieces == 0)
         return BuildResult::NoSolid;
     assert(parameters.steps >= 1 && "the prism needs at least one step per piece");
-    const std::size_t count = static_cast<std::size_t>(CurveWindows::PieceCount(curve)) *
-                              static_cast<std::size_t>(parameters.steps);
+    const std::size_t count = pieces * static_cast<std::size_t>(parameters.steps);
     BuildMemory memory(limit);
     const auto ringCells = memory.Allocate<RingPoint>(count, 1);
     if (!ringCells)

@@ -2,9 +2,9 @@
 // along z from -height/2 to height/2 with flat caps.
 #pragma once
 
-#include "core/curve/CurveRef.h"
 #include "core/mesh/BuildMemory.h"
 #include "core/mesh/Mesh.h"
+#include "core/model/Curve.h"
 
 struct PrismParameters {
     int steps;        // samples per curve piece
@@ -22,5 +22,5 @@ enum PrismSurface : std::size_t { kPrismWalls = 0, kPrismTopCap = 1, kPrismBotto
 // cap, the tessellator's triangles over the ring at +height/2 and the crossing points it added;
 // the bottom cap, the same triangles at -height/2, facing the other way. The mesh is left as
 // it was unless the result is Built.
-BuildResult BuildPrismMesh(const CurveRef& curve, const PrismParameters& parameters, Mesh& mesh,
+BuildResult BuildPrismMesh(CurveView curve, const PrismParameters& parameters, Mesh& mesh,
                            MemoryLimit limit = {});

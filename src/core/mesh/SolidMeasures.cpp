@@ -62,12 +62,12 @@ SolidMeasures PrismOfOutline(const std::vector<Point2>& points, double height) {
 } // namespace
 
 SolidMeasures MeasureOutlineSolid(const SolidOutline& outline, const MeshOptions& options) {
-    if (options.solid == MeshSolid::Lathe)
+    if (options.solid == Solid::Lathe)
         return LatheOfOutline(outline.points);
     return PrismOfOutline(outline.points, options.prismHeight);
 }
 
-SolidMeasures MeasureMesh(const TriangleMesh& mesh, MeshSolid solid) {
+SolidMeasures MeasureMesh(const TriangleMesh& mesh, Solid solid) {
     SolidMeasures measures;
     if (mesh.positions.empty())
         return measures;
@@ -82,7 +82,7 @@ SolidMeasures MeasureMesh(const TriangleMesh& mesh, MeshSolid solid) {
         ground.push_back({p[0], p[2]});
     }
     measures.height = highest - lowest;
-    measures.diameter = solid == MeshSolid::Lathe ? 2 * radius : WidestSpan(std::move(ground));
+    measures.diameter = solid == Solid::Lathe ? 2 * radius : WidestSpan(std::move(ground));
     for (const auto& triangle : mesh.triangles) {
         const Vec3f& a = mesh.positions[triangle[0].position];
         const Vec3f& b = mesh.positions[triangle[1].position];

@@ -14,4 +14,4 @@ struct SolidMeasures {
 };
 
 SolidMeasures MeasureOutlineSolid(const SolidOutline& outline, const MeshOptions& options);
-SolidMeasures MeasureMesh(const TriangleMesh& mesh, MeshSolid solid);
+SolidMeasures MeasureMesh(const TriangleMesh& mesh, Solid solid);

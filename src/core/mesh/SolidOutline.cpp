@@ -37,22 +37,22 @@ bool SameInFloat(const Point2& a, const Point2& b) {
 
 // The curve's samples in scene units, without points that would coincide once written as
 // floats (they would make degenerate triangles).
-std::vector<Point2> SampleInSceneUnits(const CurveRef& curve, const MeshOptions& options,
+std::vector<Point2> SampleInSceneUnits(CurveView curve, const MeshOptions& options,
                                        bool& leftOfAxis) {
     std::vector<Point2> points;
     points.reserve(
         static_cast<std::size_t>(SamplePointCount(curve, options.steps, SampleMode::EndInclusive)));
-    const SampleMode mode = curve.closed ? SampleMode::StartInclusive : SampleMode::EndInclusive;
+    const SampleMode mode = curve.Closed() ? SampleMode::StartInclusive : SampleMode::EndInclusive;
     SampleCurve<double>(curve, options.steps, Direction::Forward, mode, [&](double x, double y) {
         if (x < -kAxisTolerance)
             leftOfAxis = true;
-        const double onAxis = options.solid == MeshSolid::Lathe && std::abs(x) <= kAxisTolerance;
+        const double onAxis = options.solid == Solid::Lathe && std::abs(x) <= kAxisTolerance;
         const Point2 point{onAxis ? 0.0 : x * options.scale,
                            (options.baseLine - y) * options.scale};
         if (points.empty() || !SameInFloat(points.back(), point))
             points.push_back(point);
     });
-    if (curve.closed && points.size() > 1 && SameInFloat(points.front(), points.back()))
+    if (curve.Closed() && points.size() > 1 && SameInFloat(points.front(), points.back()))
         points.pop_back();
     return points;
 }
@@ -121,9 +121,9 @@ double TwiceSignedArea(const std::vector<Point2>& points) {
     return sum;
 }
 
-OutlineTrace TraceOutline(const CurveRef& curve, const MeshOptions& options) {
+OutlineTrace TraceOutline(CurveView curve, const MeshOptions& options) {
     OutlineTrace trace;
-    if (options.solid == MeshSolid::Prism && !curve.closed) {
+    if (options.solid == Solid::Prism && !curve.Closed()) {
         trace.refusal = kPrismNeedsClosed;
         return trace;
     }
@@ -134,13 +134,13 @@ OutlineTrace TraceOutline(const CurveRef& curve, const MeshOptions& options) {
     bool leftOfAxis = false;
     SolidOutline& outline = trace.outline;
     outline.points = SampleInSceneUnits(curve, options, leftOfAxis);
-    const bool lathe = options.solid == MeshSolid::Lathe;
+    const bool lathe = options.solid == Solid::Lathe;
     if (lathe && leftOfAxis) {
         trace.refusal = kLeftOfAxis;
         return trace;
     }
     if (lathe) {
-        trace.refusal = ProfileProblem(outline.points, curve.closed);
+        trace.refusal = ProfileProblem(outline.points, curve.Closed());
         if (!trace.refusal.empty())
             return trace;
     }
@@ -148,7 +148,7 @@ OutlineTrace TraceOutline(const CurveRef& curve, const MeshOptions& options) {
         trace.refusal = kNoArea;
         return trace;
     }
-    if (lathe && !curve.closed)
+    if (lathe && !curve.Closed())
         CloseAlongAxis(outline);
     else
         outline.crease = SharpTurns(outline.points);

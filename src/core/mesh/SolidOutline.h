@@ -3,8 +3,8 @@
 // outline seen from above. Tracing refuses curves that would not bound a solid.
 #pragma once
 
-#include "core/curve/CurveRef.h"
 #include "core/mesh/MeshOptions.h"
+#include "core/model/Curve.h"
 
 #include <cstddef>
 #include <string>
@@ -27,7 +27,7 @@ struct OutlineTrace {
     std::string refusal; // empty when the outline bounds a solid
 };
 
-OutlineTrace TraceOutline(const CurveRef& curve, const MeshOptions& options);
+OutlineTrace TraceOutline(CurveView curve, const MeshOptions& options);
 
 // The outward unit normal of the edge from one point to the next, for a counter-clockwise
 // outline.

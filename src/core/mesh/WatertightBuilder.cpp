@@ -153,7 +153,7 @@ std::optional<TriangleMesh> PrismMesh(const SolidOutline& outline, double height
 
 } // namespace
 
-MeshBuild BuildWatertightMesh(const CurveRef& curve, const MeshOptions& options) {
+MeshBuild BuildWatertightMesh(CurveView curve, const MeshOptions& options) {
     assert(options.steps >= 1 && options.sections >= 3 && options.scale > 0 &&
            "mesh options come from the settings' ranges");
     MeshBuild build;
@@ -163,7 +163,7 @@ MeshBuild BuildWatertightMesh(const CurveRef& curve, const MeshOptions& options)
         return build;
     }
     build.outline = std::move(trace.outline);
-    if (options.solid == MeshSolid::Lathe) {
+    if (options.solid == Solid::Lathe) {
         build.mesh = LatheMesher(build.outline, options.sections).Build();
         return build;
     }

@@ -3,10 +3,10 @@
 // revolved) or a prism (a closed outline extruded, with triangulated caps).
 #pragma once
 
-#include "core/curve/CurveRef.h"
 #include "core/mesh/MeshOptions.h"
 #include "core/mesh/SolidOutline.h"
 #include "core/mesh/TriangleMesh.h"
+#include "core/model/Curve.h"
 
 #include <string>
 
@@ -16,4 +16,4 @@ struct MeshBuild {
     std::string refusal;  // empty when the mesh was built; otherwise what the user must fix
 };
 
-MeshBuild BuildWatertightMesh(const CurveRef& curve, const MeshOptions& options);
+MeshBuild BuildWatertightMesh(CurveView curve, const MeshOptions& options);

@@ -10,9 +10,9 @@ CommandState PreviewCommandState(PreviewCommand command, const PreviewSwitches& 
     case PreviewCommand::SmoothShading:
         return {true, switches.smoothShading};
     case PreviewCommand::Lathe:
-        return {true, switches.solid == PreviewSolid::Lathe};
+        return {true, switches.solid == Solid::Lathe};
     case PreviewCommand::Prism:
-        return {curveClosed, switches.solid == PreviewSolid::Prism};
+        return {curveClosed, switches.solid == Solid::Prism};
     }
     return {false, false};
 }

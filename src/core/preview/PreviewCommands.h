@@ -2,15 +2,14 @@
 // switches and the curve.
 #pragma once
 
+#include "core/model/Solid.h"
+
 // In the toolbar's order.
 enum class PreviewCommand { FlipNormals, GridPlane, SmoothShading, Lathe, Prism };
 
-// The solid the pane shows.
-enum class PreviewSolid { Lathe = 0, Prism = 1 };
-
 // The view's display switches, none of them stored.
 struct PreviewSwitches {
-    PreviewSolid solid = PreviewSolid::Lathe;
+    Solid solid = Solid::Lathe; // the one the pane shows
     bool gridPlane = false;
     bool smoothShading = false;
 };

@@ -57,16 +57,16 @@ void CompilePrismLists(GlSink& sink, const Mesh& prism, double halfHeight, GLuin
     sink.EndList();
 }
 
-bool BuildLatheList(const CurveRef& curve, const LatheParameters& parameters,
-                    PreviewListHandles& lists, GlSink& sink, Prompt& prompt, MemoryLimit limit) {
+bool BuildLatheList(CurveView curve, const LatheParameters& parameters, PreviewListHandles& lists,
+                    GlSink& sink, Prompt& prompt, MemoryLimit limit) {
     const BuildResult result = BuildLatheMesh(curve, parameters, lists.latheMesh, limit);
     if (result == BuildResult::Built)
         CompileLatheList(sink, lists.latheMesh, lists.lathe);
     return Outcome(result, prompt);
 }
 
-bool BuildPrismLists(const CurveRef& curve, const PrismParameters& parameters,
-                     PreviewListHandles& lists, GlSink& sink, Prompt& prompt, MemoryLimit limit) {
+bool BuildPrismLists(CurveView curve, const PrismParameters& parameters, PreviewListHandles& lists,
+                     GlSink& sink, Prompt& prompt, MemoryLimit limit) {
     const BuildResult result = BuildPrismMesh(curve, parameters, lists.prismMesh, limit);
     if (result == BuildResult::Built)
         CompilePrismLists(sink, lists.prismMesh, parameters.HalfHeight(), lists.prism,
@@ -74,18 +74,19 @@ bool BuildPrismLists(const CurveRef& curve, const PrismParameters& parameters,
     return Outcome(result, prompt);
 }
 
-bool RebuildPreviewLists(const CurveRef& curve, const LatheParameters& lathe,
+bool RebuildPreviewLists(CurveView curve, const LatheParameters& lathe,
                          const PrismParameters& prism, PreviewListHandles& lists, GlSink& sink,
                          Prompt& prompt, MemoryLimit limit) {
     bool culling = false;
-    if (curve.closed) {
+    if (curve.Closed()) {
         culling = true;
         BuildPrismLists(curve, prism, lists, sink, prompt, limit);
     }
-    if (curve.count > 3 || curve.closed) {
+    const int count = curve.Count();
+    if (count > 3 || (curve.Closed() && count >= 3)) {
         BuildLatheList(curve, lathe, lists, sink, prompt, limit);
         // An open profile whose drawn ends both touch the axis makes a closed surface too.
-        if (curve.first->next->x == 0 && curve.last->previous->x == 0)
+        if (curve[1].x == 0 && curve[static_cast<std::size_t>(count - 2)].x == 0)
             culling = true;
     }
     return culling;

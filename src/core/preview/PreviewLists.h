@@ -2,10 +2,10 @@
 // belong to whoever owns the OpenGL context; 0 means none has been allocated yet.
 #pragma once
 
-#include "core/curve/CurveRef.h"
 #include "core/mesh/BuildMemory.h"
 #include "core/mesh/LatheMesh.h"
 #include "core/mesh/PrismMesh.h"
+#include "core/model/Curve.h"
 
 #include <GL/gl.h>
 
@@ -31,15 +31,13 @@ void CompilePrismLists(GlSink& sink, const Mesh& prism, double halfHeight, GLuin
 
 // Build the mesh and compile it; a failure for want of memory is told through the prompt.
 // Returns whether the lists were built.
-bool BuildLatheList(const CurveRef& curve, const LatheParameters& parameters,
-                    PreviewListHandles& lists, GlSink& sink, Prompt& prompt,
-                    MemoryLimit limit = {});
-bool BuildPrismLists(const CurveRef& curve, const PrismParameters& parameters,
-                     PreviewListHandles& lists, GlSink& sink, Prompt& prompt,
-                     MemoryLimit limit = {});
+bool BuildLatheList(CurveView curve, const LatheParameters& parameters, PreviewListHandles& lists,
+                    GlSink& sink, Prompt& prompt, MemoryLimit limit = {});
+bool BuildPrismLists(CurveView curve, const PrismParameters& parameters, PreviewListHandles& lists,
+                     GlSink& sink, Prompt& prompt, MemoryLimit limit = {});
 
 // Rebuilds what the curve allows and returns whether back faces may be culled.
-bool RebuildPreviewLists(const CurveRef& curve, const LatheParameters& lathe,
+bool RebuildPreviewLists(CurveView curve, const LatheParameters& lathe,
                          const PrismParameters& prism, PreviewListHandles& lists, GlSink& sink,
                          Prompt& prompt, MemoryLimit limit = {});
 

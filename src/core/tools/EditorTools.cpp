@@ -87,7 +87,7 @@ void CEditorTools::PressTranslate(CPoint m) {
     // Selecting the hit node alone clears every other mark and so ends the group.
     m_doc.DeselectAll();
     m_doc.SelectCurrentNode(true);
-    LoadDragWindow(m_window, m_doc.Curve(), m_doc.Current());
+    LoadDragWindow(m_window, m_doc.Chain(), m_doc.Current());
     Capture(ToolState::SingleNodeDrag);
 }
 

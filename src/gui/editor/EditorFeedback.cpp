@@ -11,8 +11,8 @@
 
 namespace {
 
-CNode NodeAt(CPoint point) {
-    return CNode(point.x, point.y);
+CurvePoint NodeAt(CPoint point) {
+    return {point.x, point.y};
 }
 
 QPoint ToQt(CPoint point) {

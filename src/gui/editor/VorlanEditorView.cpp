@@ -98,7 +98,7 @@ void CVorlanEditorView::RenderSurface() {
         canvas.Background();
         if (GridOn())
             DrawEditorGrid(canvas, m_settings.gridSize);
-        DrawEditorCurve(canvas, m_document.Curve(),
+        DrawEditorCurve(canvas, m_document.CurveValue(),
                         {m_document.curveSettings.steps, m_settings.drawPolygon != 0,
                          m_settings.MarkerRadius()});
     }

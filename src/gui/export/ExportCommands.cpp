@@ -18,19 +18,16 @@ namespace {
 // The writers are reached through these three alone, so that their arguments can change in
 // one place.
 bool WritePov(const CVorlanEditorDoc& doc, const std::string& path, Prompt& prompt) {
-    return WritePovFile(doc.Curve(), doc.curveSettings, doc.povOptions, path, prompt);
+    return WritePovFile(doc.CurveValue(), doc.curveSettings, doc.povOptions, path, prompt);
 }
 
 bool WriteVrml(const CVorlanEditorDoc& doc, const std::string& path, const VrmlOptions& options,
                Prompt& prompt) {
-    return WriteVrmlFile(doc.Curve(), path, VrmlNameForFile(path), options, prompt);
+    return WriteVrmlFile(doc.CurveValue(), path, VrmlNameForFile(path), options, prompt);
 }
 
-std::optional<std::string> ClipboardText(const CVorlanEditorDoc& doc, PreviewSolid shape,
-                                         Prompt& prompt) {
-    const PovPrimitive primitive =
-        shape == PreviewSolid::Prism ? PovPrimitive::Prism : PovPrimitive::Lathe;
-    return PovClipboardText(doc.Curve(), doc.curveSettings, doc.povOptions, primitive, prompt);
+std::optional<std::string> ClipboardText(const CVorlanEditorDoc& doc, Solid shape, Prompt& prompt) {
+    return PovClipboardText(doc.CurveValue(), doc.curveSettings, doc.povOptions, shape, prompt);
 }
 
 // A save dialog that starts at "untitled" in the current folder and asks before replacing a
@@ -76,7 +73,7 @@ void ExportVrml(QWidget* parent, CVorlanEditorDoc& doc, Prompt& prompt) {
     WriteVrml(doc, *path, dialog.Options(), prompt);
 }
 
-void CopyToClipboard(const CVorlanEditorDoc& doc, PreviewSolid shape, Prompt& prompt) {
+void CopyToClipboard(const CVorlanEditorDoc& doc, Solid shape, Prompt& prompt) {
     if (const auto text = ClipboardText(doc, shape, prompt))
         QGuiApplication::clipboard()->setText(QString::fromStdString(*text));
 }

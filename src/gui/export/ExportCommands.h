@@ -1,7 +1,7 @@
 // The window's ways out for the curve: File > Export > POV and VRML, and Edit > Copy.
 #pragma once
 
-#include "core/preview/PreviewCommands.h"
+#include "core/model/Solid.h"
 
 class CGLView;
 class Prompt;
@@ -16,4 +16,4 @@ void ExportPov(QWidget* parent, CVorlanEditorDoc& doc, CVorlanEditorView& editor
 // Asks for the file, shows the options dialog and writes the world after Export.
 void ExportVrml(QWidget* parent, CVorlanEditorDoc& doc, Prompt& prompt);
 // The POV-Ray text of the shape the preview shows on the clipboard.
-void CopyToClipboard(const CVorlanEditorDoc& doc, PreviewSolid shape, Prompt& prompt);
+void CopyToClipboard(const CVorlanEditorDoc& doc, Solid shape, Prompt& prompt);

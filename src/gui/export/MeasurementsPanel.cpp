@@ -49,7 +49,7 @@ void CMeasurementsPanel::Show(const SolidMeasurement& measurement,
         m_note->setText(QString::fromStdString(measurement.refusal).trimmed());
         return;
     }
-    const bool lathe = settings.solid == MeshSolid::Lathe;
+    const bool lathe = settings.solid == Solid::Lathe;
     m_note->setText(QString("%1 in scene units: %2 steps%3, %4 triangles.")
                         .arg(lathe ? "Lathe" : "Prism")
                         .arg(settings.steps)

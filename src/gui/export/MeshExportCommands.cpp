@@ -62,8 +62,11 @@ MeshExportSettings CMeshExportCommands::CurrentSettings() const {
 }
 
 bool CMeshExportCommands::ExportMesh() {
-    const QString title = m_window.windowTitle().section(" - ", 0, 0);
-    const QString suggested = title == "Untitled" ? "" : QFileInfo(title).completeBaseName();
+    // A document never saved or opened suggests no name.
+    const QString suggested =
+        m_document.PathName().empty()
+            ? QString()
+            : QFileInfo(QString::fromStdString(m_document.Title())).completeBaseName();
     const auto name = m_dialogs->MeshFileName(&m_window, suggested);
     if (!name)
         return false;
@@ -76,7 +79,7 @@ bool CMeshExportCommands::ExportMesh() {
 }
 
 MeshSource CMeshExportCommands::Source() const {
-    return {m_document.Curve(), m_document.curveSettings, m_document.povOptions};
+    return {m_document.CurveValue(), m_document.curveSettings, m_document.povOptions};
 }
 
 void CMeshExportCommands::OnDocumentChanged(const DocumentChange& change) {

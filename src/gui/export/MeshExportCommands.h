@@ -29,7 +29,7 @@ public:
 
 // What the preview shows, which the commands measure and export.
 struct PreviewLook {
-    std::function<MeshSolid()> solid;
+    std::function<Solid()> solid;
     std::function<std::uint32_t()> colour;
 };
 

@@ -22,7 +22,7 @@ CMeshOptionsDialog::CMeshOptionsDialog(const MeshExportSettings& settings, QWidg
     namespace mesh = settings::mesh;
     m_steps = IntegerBox(mesh::Steps, settings.steps, this);
     m_sections = IntegerBox(mesh::Sections, settings.sections, this);
-    m_sections->setEnabled(settings.solid == MeshSolid::Lathe);
+    m_sections->setEnabled(settings.solid == Solid::Lathe);
     m_scale = new QDoubleSpinBox(this);
     m_scale->setDecimals(3);
     m_scale->setRange(mesh::Scale.min, mesh::Scale.max);

@@ -152,10 +152,7 @@ void CMainFrame::CreateClient(Profile& profile, Prompt& prompt) {
     m_preview->setMinimumWidth(20);
     m_splitter->addWidget(m_editor);
     m_splitter->addWidget(m_preview);
-    PreviewLook look{[this] {
-                         return m_preview->SolidChoice() == PreviewSolid::Prism ? MeshSolid::Prism
-                                                                                : MeshSolid::Lathe;
-                     },
+    PreviewLook look{[this] { return m_preview->SolidChoice(); },
                      [this] { return m_preview->Settings().object; }};
     m_meshCommands = new CMeshExportCommands(*this, m_document, profile, prompt, std::move(look));
     connect(m_meshCommands->Panel(), &QDockWidget::visibilityChanged, this,

@@ -214,7 +214,7 @@ void CGLView::OnDraw() {
             m_sink.CallList(m_gridList);
             glEnable(GL_LIGHTING);
         }
-        m_sink.CallList(m_switches.solid == PreviewSolid::Lathe ? m_lists.lathe : m_lists.prism);
+        m_sink.CallList(m_switches.solid == Solid::Lathe ? m_lists.lathe : m_lists.prism);
         glPopMatrix();
     }
     glFinish();
@@ -259,7 +259,7 @@ void CGLView::RebuildSolids() {
 // New shows the lathe again; Open keeps the solid chosen.
 void CGLView::OnDocumentChanged(const DocumentChange& change) {
     if (change.Has(DocumentPart::New))
-        SetSolidChoice(PreviewSolid::Lathe);
+        SetSolidChoice(Solid::Lathe);
     if (change.Replaced())
         ForgetLists();
     if (change.AffectsSolid())
@@ -281,11 +281,11 @@ void CGLView::OnUpdate() {
 
 bool CGLView::Rebuild(GlSink& sink) {
     const SolidSettings& solid = m_doc.solidSettings;
-    return RebuildPreviewLists(m_doc.Curve(), solid.Lathe(), solid.Prism(), m_lists, sink,
+    return RebuildPreviewLists(m_doc.CurveValue(), solid.Lathe(), solid.Prism(), m_lists, sink,
                                m_prompt);
 }
 
-void CGLView::SetSolidChoice(PreviewSolid solid) {
+void CGLView::SetSolidChoice(Solid solid) {
     m_switches.solid = solid;
     Redraw();
 }
@@ -328,10 +328,10 @@ void CGLView::Run(PreviewCommand command) {
         ToggleSmoothShading();
         break;
     case PreviewCommand::Lathe:
-        SetSolidChoice(PreviewSolid::Lathe);
+        SetSolidChoice(Solid::Lathe);
         break;
     case PreviewCommand::Prism:
-        SetSolidChoice(PreviewSolid::Prism);
+        SetSolidChoice(Solid::Prism);
         break;
     }
 }

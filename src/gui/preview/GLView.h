@@ -44,8 +44,8 @@ public:
     void Redraw();
 
     // Setting the solid shown repaints without rebuilding.
-    PreviewSolid SolidChoice() const { return m_switches.solid; }
-    void SetSolidChoice(PreviewSolid solid);
+    Solid SolidChoice() const { return m_switches.solid; }
+    void SetSolidChoice(Solid solid);
     bool GridPlane() const { return m_switches.gridPlane; }
     void ToggleGridPlane();
     bool SmoothShading() const { return m_switches.smoothShading; }

@@ -80,8 +80,8 @@ private:
 
 // The File > Export > Mesh options for a lathe and for a prism, which has no sections.
 void MeshOptionsShots(const QString& folder) {
-    for (auto [solid, name] : {std::pair{MeshSolid::Lathe, "mesh-options-lathe"},
-                               std::pair{MeshSolid::Prism, "mesh-options-prism"}}) {
+    for (auto [solid, name] : {std::pair{Solid::Lathe, "mesh-options-lathe"},
+                               std::pair{Solid::Prism, "mesh-options-prism"}}) {
         MeshExportSettings settings = MeshExportSettings::WithDensity(5, 24);
         settings.solid = solid;
         CMeshOptionsDialog dialog(settings, nullptr);
