@@ -467,6 +467,22 @@ TEST(MeshExport, RemembersItsOptionsInTheProfile) {
     EXPECT_EQ(loaded.steps, 12);
     EXPECT_EQ(loaded.sections, 90);
     EXPECT_DOUBLE_EQ(loaded.scale, 25.4);
+    // The keys and the scale's thousandths are what earlier versions stored.
+    EXPECT_EQ(profile.Stored("Settings", "MeshSteps"), "12");
+    EXPECT_EQ(profile.Stored("Settings", "MeshSections"), "90");
+    EXPECT_EQ(profile.Stored("Settings", "MeshScale"), "25400");
+
+    // A hand-edited profile is brought into the ranges the options dialog accepts.
+    profile.WriteInt("Settings", "MeshSteps", 0);
+    profile.WriteInt("Settings", "MeshSections", 201);
+    profile.WriteInt("Settings", "MeshScale", 0);
+    loaded.Load(profile);
+    EXPECT_EQ(loaded.steps, 1);
+    EXPECT_EQ(loaded.sections, 200);
+    EXPECT_DOUBLE_EQ(loaded.scale, 0.001);
+    profile.WriteInt("Settings", "MeshScale", 20000000);
+    loaded.Load(profile);
+    EXPECT_DOUBLE_EQ(loaded.scale, 10000.0);
 }
 
 } // namespace

@@ -57,15 +57,17 @@ void MeshExportSettings::Load(const Profile& profile) {
     };
     steps = read(mesh::Steps, steps);
     sections = read(mesh::Sections, sections);
-    scale = read(mesh::ScaleThousandths, static_cast<int>(std::lround(scale * 1000))) / 1000.0;
+    const RealSetting& kept = mesh::Scale;
+    const int stored = profile.GetInt(kept.section, kept.key, kept.Stored(scale));
+    scale = std::clamp(stored, kept.Stored(kept.min), kept.Stored(kept.max)) /
+            static_cast<double>(kept.storedParts);
 }
 
 void MeshExportSettings::Save(Profile& profile) const {
     namespace mesh = settings::mesh;
     profile.WriteInt(mesh::Steps.section, mesh::Steps.key, steps);
     profile.WriteInt(mesh::Sections.section, mesh::Sections.key, sections);
-    profile.WriteInt(mesh::ScaleThousandths.section, mesh::ScaleThousandths.key,
-                     static_cast<int>(std::lround(scale * 1000)));
+    profile.WriteInt(mesh::Scale.section, mesh::Scale.key, mesh::Scale.Stored(scale));
 }
 
 std::optional<MeshOptions>

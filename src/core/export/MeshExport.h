@@ -22,19 +22,11 @@ enum class MeshFormat { Stl, Obj, Glb };
 // By the file's extension, in any case: ".stl", ".obj" or ".glb".
 std::optional<MeshFormat> MeshFormatForPath(const std::string& path);
 
-namespace settings::mesh {
-inline constexpr IntSetting Steps{kSection, "MeshSteps", 5, 1, 40};
-inline constexpr IntSetting Sections{kSection, "MeshSections", 24, 3, 200};
-// Stored in thousandths.
-inline constexpr IntSetting ScaleThousandths{kSection, "MeshScale", 1000, 1, 10000000};
-inline constexpr RealSetting Scale{0.001, 10000.0};
-} // namespace settings::mesh
-
 struct MeshExportSettings {
     MeshSolid solid = MeshSolid::Lathe;
     int steps = settings::mesh::Steps.fallback;
     int sections = settings::mesh::Sections.fallback;
-    double scale = 1.0; // on top of the document's mapping
+    double scale = settings::mesh::Scale.fallback; // on top of the document's mapping
     std::uint32_t colour = static_cast<std::uint32_t>(settings::PreviewOBJECTcolor.fallback);
 
     // A lathe at the scale 1 with these steps and sections (the preview's, for a start).
