@@ -51,7 +51,8 @@ struct MeshCommand {
 
     MeshSource Source() const { return {doc.Curve(), doc.curveSettings, doc.povOptions}; }
 
-    std::optional<int> Prepare(const Arguments& args, std::size_t positional, const char* usage) {
+    std::optional<int> Prepare(const Arguments& args, std::size_t positional,
+                               const std::string& usage) {
         std::string problem;
         auto parsed = ParseMeshLine(args, problem);
         if (!parsed)
@@ -60,7 +61,7 @@ struct MeshCommand {
         if (line.positional.size() != positional)
             return UsageError(usage);
         if (positional == 2 && !MeshFormatForPath(line.positional[1]))
-            return UsageError("mesh writes .stl, .obj or .glb files");
+            return UsageError("mesh writes " + MeshExtensionList() + " files");
         SettingReader reader(line);
         if (!ReadMeshSettings(line, doc, settings, reader))
             return reader.Report();
@@ -75,7 +76,7 @@ struct MeshCommand {
 int RunMesh(const Arguments& args) {
     MeshCommand command;
     if (const auto exit = command.Prepare(
-            args, 2, "mesh takes an input document and an output .stl, .obj or .glb file"))
+            args, 2, "mesh takes an input document and an output " + MeshExtensionList() + " file"))
         return *exit;
     return WriteMeshFile(command.Source(), command.line.positional[1], command.settings,
                          command.prompt)

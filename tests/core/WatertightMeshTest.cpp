@@ -455,6 +455,27 @@ TEST(MeshExport, RefusesAndFailsWithMessagesLeavingFilesAlone) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(MeshFormats, AreNamedByTheirExtensionInAnyCaseAndKeepTheDialogsFilters) {
+    std::vector<std::string> filters;
+    for (const MeshFormat& format : MeshFormats())
+        filters.push_back(format.Filter());
+    EXPECT_EQ(filters, (std::vector<std::string>{"STL Files (*.stl)", "Wavefront OBJ Files (*.obj)",
+                                                 "glTF Binary Files (*.glb)"}));
+    EXPECT_EQ(MeshExtensionList(), ".stl, .obj or .glb");
+    const struct {
+        const char* path;
+        std::string_view extension;
+    } cases[] = {
+        {"vase.stl", "stl"},      {"/tmp/a.b/VASE.Obj", "obj"}, {"vase.GLB", "glb"},
+        {"vase.stl.bak", "none"}, {"folder.stl/vase", "none"},  {"stl", "none"},
+        {"vase.", "none"},
+    };
+    for (const auto& c : cases) {
+        const MeshFormat* format = MeshFormatForPath(c.path);
+        EXPECT_EQ(format ? format->extension : "none", c.extension) << c.path;
+    }
+}
+
 TEST(MeshExport, RemembersItsOptionsInTheProfile) {
     MemoryProfile profile;
     MeshExportSettings settings;

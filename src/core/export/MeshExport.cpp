@@ -17,8 +17,6 @@ namespace {
 
 constexpr const char* kNoExtent =
     "   The curve has no size: the Normalize mapping cannot scale it!";
-constexpr const char* kUnknownFormat =
-    "   Mesh files end in .stl, .obj or .glb!\nChoose one of these names.";
 
 std::string LowerExtension(const std::string& path) {
     const auto dot = path.find_last_of("./");
@@ -30,17 +28,51 @@ std::string LowerExtension(const std::string& path) {
     return extension;
 }
 
+constexpr MeshFormat kMeshFormats[] = {
+    {"stl", "STL Files",
+     [](const std::string& path, const TriangleMesh& mesh, const MeshExportSettings&,
+        Prompt& prompt) { return WriteExportBytes(path, StlBytes(mesh), prompt); }},
+    {"obj", "Wavefront OBJ Files",
+     [](const std::string& path, const TriangleMesh& mesh, const MeshExportSettings&,
+        Prompt& prompt) {
+         const std::string text = ObjText(mesh);
+         return WriteExportBytes(
+             path, {reinterpret_cast<const unsigned char*>(text.data()), text.size()}, prompt);
+     }},
+    {"glb", "glTF Binary Files",
+     [](const std::string& path, const TriangleMesh& mesh, const MeshExportSettings& settings,
+        Prompt& prompt) {
+         return WriteExportBytes(path, GlbBytes(mesh, settings.colour), prompt);
+     }},
+};
+
 } // namespace
 
-std::optional<MeshFormat> MeshFormatForPath(const std::string& path) {
+std::string MeshFormat::Filter() const {
+    return std::string(fileType) + " (*." + std::string(extension) + ")";
+}
+
+std::span<const MeshFormat> MeshFormats() {
+    return kMeshFormats;
+}
+
+const MeshFormat* MeshFormatForPath(const std::string& path) {
     const std::string extension = LowerExtension(path);
-    if (extension == "stl")
-        return MeshFormat::Stl;
-    if (extension == "obj")
-        return MeshFormat::Obj;
-    if (extension == "glb")
-        return MeshFormat::Glb;
-    return std::nullopt;
+    for (const MeshFormat& format : kMeshFormats)
+        if (format.extension == extension)
+            return &format;
+    return nullptr;
+}
+
+std::string MeshExtensionList() {
+    const std::span<const MeshFormat> formats = kMeshFormats;
+    std::string list;
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == formats.size() ? " or " : ", ";
+        list += "." + std::string(formats[i].extension);
+    }
+    return list;
 }
 
 MeshExportSettings MeshExportSettings::WithDensity(int steps, int sections) {
@@ -111,7 +143,8 @@ bool WriteMeshFile(const MeshSource& source, const std::string& path,
                    const MeshExportSettings& settings, Prompt& prompt) {
     const auto format = MeshFormatForPath(path);
     if (!format) {
-        prompt.Warn(kUnknownFormat);
+        prompt.Warn("   Mesh files end in " + MeshExtensionList() +
+                    "!\nChoose one of these names.");
         return false;
     }
     std::string refusal;
@@ -125,16 +158,5 @@ bool WriteMeshFile(const MeshSource& source, const std::string& path,
         prompt.Warn(build.refusal);
         return false;
     }
-    switch (*format) {
-    case MeshFormat::Stl:
-        return WriteExportBytes(path, StlBytes(build.mesh), prompt);
-    case MeshFormat::Obj: {
-        const std::string text = ObjText(build.mesh);
-        return WriteExportBytes(
-            path, {reinterpret_cast<const unsigned char*>(text.data()), text.size()}, prompt);
-    }
-    case MeshFormat::Glb:
-        return WriteExportBytes(path, GlbBytes(build.mesh, settings.colour), prompt);
-    }
-    return false;
+    return format->write(path, build.mesh, settings, prompt);
 }

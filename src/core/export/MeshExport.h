@@ -12,15 +12,35 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 class Profile;
 class Prompt;
 
-enum class MeshFormat { Stl, Obj, Glb };
+struct MeshExportSettings;
+struct TriangleMesh;
 
-// By the file's extension, in any case: ".stl", ".obj" or ".glb".
-std::optional<MeshFormat> MeshFormatForPath(const std::string& path);
+// A mesh file format: the extension that names it, what the save dialog calls such files
+// and its writer. A new format is one row of MeshFormats().
+struct MeshFormat {
+    std::string_view extension; // lower case, without the dot
+    std::string_view fileType;
+    bool (*write)(const std::string& path, const TriangleMesh& mesh,
+                  const MeshExportSettings& settings, Prompt& prompt);
+
+    // The save dialog's filter, "STL Files (*.stl)".
+    std::string Filter() const;
+};
+
+// In the order the save dialog offers them; the first is its choice for a name without one
+// of their extensions.
+std::span<const MeshFormat> MeshFormats();
+// By the file's extension, in any case: ".stl", ".obj" or ".glb"; nothing for another.
+const MeshFormat* MeshFormatForPath(const std::string& path);
+// The extensions as the messages list them: ".stl, .obj or .glb".
+std::string MeshExtensionList();
 
 struct MeshExportSettings {
     MeshSolid solid = MeshSolid::Lathe;
