@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -65,14 +66,10 @@ const MeshFormat* MeshFormatForPath(const std::string& path) {
 }
 
 std::string MeshExtensionList() {
-    const std::span<const MeshFormat> formats = kMeshFormats;
-    std::string list;
-    for (std::size_t i = 0; i < formats.size(); ++i) {
-        if (i > 0)
-            list += i + 1 == formats.size() ? " or " : ", ";
-        list += "." + std::string(formats[i].extension);
-    }
-    return list;
+    std::vector<std::string> extensions;
+    for (const MeshFormat& format : kMeshFormats)
+        extensions.push_back("." + std::string(format.extension));
+    return Alternatives(extensions);
 }
 
 MeshExportSettings MeshExportSettings::WithDensity(int steps, int sections) {

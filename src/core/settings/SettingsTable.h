@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -151,13 +152,14 @@ inline constexpr IntSetting Sections{
     .max = 200,
     .flag = {"--sections", "N", "sections around the axis, as the preview's"}};
 // Stored in thousandths.
-inline constexpr RealSetting Scale{.section = kSection,
-                                   .key = "MeshScale",
-                                   .fallback = 1.0,
-                                   .min = 0.001,
-                                   .max = 10000.0,
-                                   .flag = {"--scale", "F", "times the POV-Ray export's scale"},
-                                   .storedParts = 1000};
+inline constexpr RealSetting Scale{
+    .section = kSection,
+    .key = "MeshScale",
+    .fallback = 1.0,
+    .min = 0.001,
+    .max = 10000.0,
+    .flag = {"--scale", "F", "scene units per unit of the POV-Ray export"},
+    .storedParts = 1000};
 } // namespace mesh
 
 // The VRML export dialog's values: presets, not profile settings, so without section or key.
@@ -167,7 +169,7 @@ inline constexpr IntSetting Sections{.fallback = 16,
                                      .min = 3,
                                      .max = 500,
                                      .spin = SpinRange{0, 500},
-                                     .flag = {"--sections", "N", "points of the circle swept"}};
+                                     .flag = {"--sections", "N", "points around the axis"}};
 inline constexpr IntSetting Steps{.fallback = 6,
                                   .min = 1,
                                   .max = 50,
@@ -220,6 +222,8 @@ std::string IntegerRangeMessage(int min, int max);
 std::string NumberRangeMessage(double min, double max);
 // For a text longer than its box takes.
 std::string TooLongMessage(std::size_t maxLength);
+// The values a message offers, as "a, b or c".
+std::string Alternatives(std::span<const std::string> values);
 inline std::string RangeMessage(const IntSetting& setting) {
     return IntegerRangeMessage(setting.min, setting.max);
 }
