@@ -13,8 +13,33 @@ int UsageError(const std::string& problem) {
     return kExitUsage;
 }
 
-std::optional<CommandLine> ParseCommandLine(const Arguments& args,
-                                            std::initializer_list<Option> options,
+std::string ShownNumber(double value) {
+    std::string text = ShortNumber(value);
+    if (text.find_first_of(".e") == std::string::npos)
+        text += ".0";
+    return text;
+}
+
+std::string ColourText(int colour) {
+    const auto rgb = static_cast<unsigned>(((colour & 0xFF) << 16) | (colour & 0xFF00) |
+                                           ((colour >> 16) & 0xFF));
+    char text[8];
+    std::snprintf(text, sizeof text, "%06x", rgb);
+    return text;
+}
+
+std::vector<std::string_view> Choices(std::string_view alternatives) {
+    std::vector<std::string_view> choices;
+    for (std::size_t start = 0;;) {
+        const std::size_t bar = alternatives.find('|', start);
+        choices.push_back(alternatives.substr(start, bar - start));
+        if (bar == std::string_view::npos)
+            return choices;
+        start = bar + 1;
+    }
+}
+
+std::optional<CommandLine> ParseCommandLine(const Arguments& args, std::span<const Option> options,
                                             std::string& problem) {
     CommandLine line;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -31,7 +56,7 @@ std::optional<CommandLine> ParseCommandLine(const Arguments& args,
             problem = "unknown option '" + arg + "'";
             return std::nullopt;
         }
-        if (!option->takesValue) {
+        if (!option->TakesValue()) {
             line.switches.insert(arg);
             continue;
         }

@@ -8,19 +8,55 @@
 
 #include <charconv>
 #include <cstdint>
-#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CVorlanEditorDoc;
 
+// One option of a subcommand, as its parser takes it and its usage text shows it.
 struct Option {
     std::string_view name;
-    bool takesValue;
+    // The value as the usage text calls it; empty for a switch.
+    std::string_view argument;
+    // What the usage text says of it; empty when it shares the next option's line.
+    std::string_view meaning;
+    // The default the usage text shows; none when it shows none.
+    std::string (*shownDefault)() = nullptr;
+
+    bool TakesValue() const { return !argument.empty(); }
 };
+
+constexpr Option Switch(std::string_view name, std::string_view meaning) {
+    return {name, {}, meaning};
+}
+
+// A real number as the usage text shows a default: at least one decimal ("1.0", "0.3").
+std::string ShownNumber(double value);
+// A colour reference 0x00BBGGRR as the command line takes it: RRGGBB in hexadecimal.
+std::string ColourText(int colour);
+
+// The options that set a setting, named and explained by its entry in the settings table and
+// showing its default.
+template <const IntSetting& setting> constexpr Option IntegerOption() {
+    return {setting.flag.name, setting.flag.argument, setting.flag.meaning,
+            [] { return std::to_string(setting.fallback); }};
+}
+template <const RealSetting& setting> constexpr Option NumberOption() {
+    return {setting.flag.name, setting.flag.argument, setting.flag.meaning,
+            [] { return ShownNumber(setting.fallback); }};
+}
+template <const IntSetting& setting> constexpr Option ColourOption() {
+    return {setting.flag.name, setting.flag.argument, setting.flag.meaning,
+            [] { return ColourText(setting.fallback); }};
+}
+
+// The values of a choice as the usage text writes them, "lathe|prism|sor".
+std::vector<std::string_view> Choices(std::string_view alternatives);
 
 // A command line split into its positional arguments, its switches and its valued options.
 struct CommandLine {
@@ -35,12 +71,13 @@ struct CommandLine {
         const auto found = values.find(name);
         return found == values.end() ? nullptr : &found->second;
     }
+    bool Has(const Option& option) const { return Has(option.name); }
+    const std::string* Value(const Option& option) const { return Value(option.name); }
 };
 
 // Splits `args` by the options given; nothing, and the problem, for an option not among them
 // or one missing its value.
-std::optional<CommandLine> ParseCommandLine(const Arguments& args,
-                                            std::initializer_list<Option> options,
+std::optional<CommandLine> ParseCommandLine(const Arguments& args, std::span<const Option> options,
                                             std::string& problem);
 
 // Settings read from the command line: a usage problem for text that is no number at all, the
@@ -49,16 +86,18 @@ class SettingReader {
 public:
     explicit SettingReader(const CommandLine& line) : m_line(line) {}
 
-    void Integer(std::string_view name, const IntSetting& setting, std::int32_t& target) {
-        Read<long long>(name, setting, target, "Please enter an integer.");
+    // Each reads the option the settings table names for the setting.
+    void Integer(const IntSetting& setting, std::int32_t& target) {
+        Read<long long>(setting, target, "Please enter an integer.");
     }
 
-    void Number(std::string_view name, const RealSetting& setting, float& target) {
-        Read<double>(name, setting, target, "Please enter a number.");
+    void Number(const RealSetting& setting, float& target) {
+        Read<double>(setting, target, "Please enter a number.");
     }
 
     // RRGGBB in hexadecimal, kept as a colour reference 0x00BBGGRR.
-    void Colour(std::string_view name, std::uint32_t& target) {
+    void Colour(const IntSetting& setting, std::uint32_t& target) {
+        const std::string_view name = setting.flag.name;
         const std::string* text = m_line.Value(name);
         if (text == nullptr || Failed())
             return;
@@ -88,8 +127,8 @@ public:
 
 private:
     template <class Parsed, class Setting, class Target>
-    void Read(std::string_view name, const Setting& setting, Target& target,
-              const char* notANumber) {
+    void Read(const Setting& setting, Target& target, const char* notANumber) {
+        const std::string_view name = setting.flag.name;
         const std::string* text = m_line.Value(name);
         if (text == nullptr || Failed())
             return;

@@ -1,83 +1,80 @@
 // `vorlan pov`, `vorlan copy` and `vorlan vrml`: the exports without a display, for batch
 // users and scripts, with the settings of a fresh profile unless options say otherwise.
 #include "cli/CommandLine.h"
+#include "cli/CommandTable.h"
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/export/Identifiers.h"
 #include "core/export/PovWriter.h"
 #include "core/export/VrmlWriter.h"
 #include "core/platform/MemoryProfile.h"
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace {
 
+std::string PrimitiveList() {
+    const std::vector<std::string_view> names = Choices(kPrimitiveOption.argument);
+    return Alternatives(std::vector<std::string>(names.begin(), names.end()));
+}
+
 std::optional<PovPrimitive> PrimitiveNamed(std::string_view name) {
-    if (name == "lathe")
-        return PovPrimitive::Lathe;
-    if (name == "prism")
-        return PovPrimitive::Prism;
-    if (name == "sor")
-        return PovPrimitive::Sor;
-    return std::nullopt;
+    const std::vector<std::string_view> names = Choices(kPrimitiveOption.argument);
+    const auto found = std::ranges::find(names, name);
+    if (found == names.end())
+        return std::nullopt;
+    return static_cast<PovPrimitive>(found - names.begin());
 }
 
 } // namespace
 
 int RunPov(const Arguments& args) {
     std::string problem;
-    const auto line = ParseCommandLine(args,
-                                       {{"--primitive", true},
-                                        {"--name", true},
-                                        {"--normalize", false},
-                                        {"--proportional", true},
-                                        {"--conic-sweep", false},
-                                        {"--open", false},
-                                        {"--sturm", false},
-                                        {"--sweep-height", true},
-                                        {"--steps", true},
-                                        {"--yes", false}},
-                                       problem);
+    const auto line = ParseCommandLine(args, kPovOptions, problem);
     if (!line)
         return UsageError(problem);
     if (line->positional.size() != 2)
         return UsageError("pov takes an input document and an output file");
-    if (line->Has("--normalize") && line->Has("--proportional"))
-        return UsageError("--normalize and --proportional exclude each other");
-    std::optional<PovPrimitive> primitive = PovPrimitive::Lathe;
-    if (const std::string* name = line->Value("--primitive"))
+    const std::string_view proportional = settings::ProportionalFactor.flag.name;
+    if (line->Has(kNormalizeOption) && line->Has(proportional))
+        return UsageError(std::string(kNormalizeOption.name) + " and " + std::string(proportional) +
+                          " exclude each other");
+    std::optional<PovPrimitive> primitive = PovOptions{}.primitive;
+    if (const std::string* name = line->Value(kPrimitiveOption))
         primitive = PrimitiveNamed(*name);
     if (!primitive)
-        return UsageError("--primitive takes lathe, prism or sor");
+        return UsageError(std::string(kPrimitiveOption.name) + " takes " + PrimitiveList());
 
     const std::string output = OutputPath(line->positional[1]);
     if (IsSameFile(line->positional[0], output))
         return RefuseOverwritingInput(output);
     MemoryProfile profile;
-    StderrPrompt prompt(line->Has("--yes"));
+    StderrPrompt prompt(line->Has(kYesOption));
     CVorlanEditorDoc doc(profile, prompt);
     SettingReader reader(*line);
     PovOptions& options = doc.povOptions;
-    reader.Integer("--proportional", settings::ProportionalFactor, options.proportionalFactor);
-    reader.Number("--sweep-height", settings::SweepHeight, options.sweepHeight);
-    reader.Integer("--steps", settings::EditorSteps, doc.curveSettings.steps);
+    reader.Integer(settings::ProportionalFactor, options.proportionalFactor);
+    reader.Number(settings::SweepHeight, options.sweepHeight);
+    reader.Integer(settings::EditorSteps, doc.curveSettings.steps);
     options.objectName = PovIdentifierForFile(output);
-    if (const std::string* name = line->Value("--name")) {
+    if (const std::string* name = line->Value(kNameOption)) {
         if (const auto refusal = PovIdentifierProblem(*name))
             reader.Refuse(*refusal);
         options.objectName = *name;
     }
     if (reader.Failed())
         return reader.Report();
-    if (line->Has("--normalize"))
+    if (line->Has(kNormalizeOption))
         options.mapping = PovMapping::Normalize;
-    if (line->Has("--proportional"))
+    if (line->Has(proportional))
         options.mapping = PovMapping::Proportional;
     options.primitive = *primitive;
-    options.conicSweep = line->Has("--conic-sweep");
-    options.open = line->Has("--open");
-    options.sturm = line->Has("--sturm");
+    options.conicSweep = line->Has(kConicSweepOption);
+    options.open = line->Has(kOpenOption);
+    options.sturm = line->Has(kSturmOption);
 
     if (!OpenWithoutComplaint(doc, prompt, line->positional[0]))
         return kExitFailed;
@@ -87,18 +84,19 @@ int RunPov(const Arguments& args) {
 
 int RunCopy(const Arguments& args) {
     std::string problem;
-    const auto line = ParseCommandLine(args, {{"--prism", false}, {"--yes", false}}, problem);
+    const auto line = ParseCommandLine(args, kCopyOptions, problem);
     if (!line)
         return UsageError(problem);
     if (line->positional.size() != 1)
         return UsageError("copy takes one document");
     MemoryProfile profile;
-    StderrPrompt prompt(line->Has("--yes"));
+    StderrPrompt prompt(line->Has(kYesOption));
     CVorlanEditorDoc doc(profile, prompt);
     if (!OpenWithoutComplaint(doc, prompt, line->positional[0]))
         return kExitFailed;
-    const auto text = PovClipboardText(doc.CurveValue(), doc.curveSettings, doc.povOptions,
-                                       line->Has("--prism") ? Solid::Prism : Solid::Lathe, prompt);
+    const auto text =
+        PovClipboardText(doc.CurveValue(), doc.curveSettings, doc.povOptions,
+                         line->Has(kPrismOption) ? Solid::Prism : Solid::Lathe, prompt);
     if (!text)
         return kExitFailed;
     std::cout << *text;
@@ -107,18 +105,7 @@ int RunCopy(const Arguments& args) {
 
 int RunVrml(const Arguments& args) {
     std::string problem;
-    const auto line = ParseCommandLine(args,
-                                       {{"--sections", true},
-                                        {"--steps", true},
-                                        {"--shininess", true},
-                                        {"--transparency", true},
-                                        {"--smoothing-angle", true},
-                                        {"--hole-radius", true},
-                                        {"--flip-normals", false},
-                                        {"--pigment", true},
-                                        {"--emissive", true},
-                                        {"--specular", true}},
-                                       problem);
+    const auto line = ParseCommandLine(args, kVrmlOptions, problem);
     if (!line)
         return UsageError(problem);
     if (line->positional.size() != 2)
@@ -130,18 +117,18 @@ int RunVrml(const Arguments& args) {
     VrmlOptions options = VrmlOptions::Presets(doc.solidSettings.flipNormals);
     SettingReader reader(*line);
     namespace vrml = settings::vrml;
-    reader.Integer("--sections", vrml::Sections, options.sections);
-    reader.Integer("--steps", vrml::Steps, options.steps);
-    reader.Number("--shininess", vrml::Shininess, options.shininess);
-    reader.Number("--transparency", vrml::Transparency, options.transparency);
-    reader.Integer("--smoothing-angle", vrml::SmoothingAngle, options.smoothingAngle);
-    reader.Integer("--hole-radius", vrml::HoleRadius, options.holeRadius);
-    reader.Colour("--pigment", options.pigmentColour);
-    reader.Colour("--emissive", options.emissiveColour);
-    reader.Colour("--specular", options.specularColour);
+    reader.Integer(vrml::Sections, options.sections);
+    reader.Integer(vrml::Steps, options.steps);
+    reader.Number(vrml::Shininess, options.shininess);
+    reader.Number(vrml::Transparency, options.transparency);
+    reader.Integer(vrml::SmoothingAngle, options.smoothingAngle);
+    reader.Integer(vrml::HoleRadius, options.holeRadius);
+    reader.Colour(vrml::Pigment, options.pigmentColour);
+    reader.Colour(vrml::Emissive, options.emissiveColour);
+    reader.Colour(vrml::Specular, options.specularColour);
     if (reader.Failed())
         return reader.Report();
-    if (line->Has("--flip-normals"))
+    if (line->Has(kFlipNormalsOption))
         options.flipNormals = true;
 
     const std::string& input = line->positional[0];

@@ -1,6 +1,7 @@
 // `vorlan gl-calls`: the OpenGL call stream the lathe or prism builder emits for a document,
 // one call per line, so that the exact geometry can go with a bug report or a golden test.
 #include "cli/CommandLine.h"
+#include "cli/CommandTable.h"
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/platform/MemoryProfile.h"
 #include "core/preview/PreviewLists.h"
@@ -21,13 +22,7 @@ void PrintCall(const GlCall& call) {
 
 int RunGlCalls(const Arguments& args) {
     std::string problem;
-    const auto line = ParseCommandLine(args,
-                                       {{"--prism", false},
-                                        {"--sections", true},
-                                        {"--steps", true},
-                                        {"--height", true},
-                                        {"--flip-normals", false}},
-                                       problem);
+    const auto line = ParseCommandLine(args, kGlCallsOptions, problem);
     if (!line)
         return UsageError(problem);
     if (line->positional.empty())
@@ -40,16 +35,16 @@ int RunGlCalls(const Arguments& args) {
     CVorlanEditorDoc doc(profile, prompt);
     SettingReader reader(*line);
     SolidSettings& solid = doc.solidSettings;
-    reader.Integer("--sections", settings::Sections, solid.sections);
-    reader.Integer("--steps", settings::PreviewSteps, solid.steps);
-    reader.Number("--height", settings::ExtrusionHeight, solid.extrusionHeight);
+    reader.Integer(settings::Sections, solid.sections);
+    reader.Integer(settings::PreviewSteps, solid.steps);
+    reader.Number(settings::ExtrusionHeight, solid.extrusionHeight);
     if (reader.Failed())
         return reader.Report();
-    solid.flipNormals = line->Has("--flip-normals");
+    solid.flipNormals = line->Has(kFlipNormalsOption);
     if (!OpenWithoutComplaint(doc, prompt, line->positional[0]))
         return kExitFailed;
 
-    const bool prism = line->Has("--prism");
+    const bool prism = line->Has(kPrismOption);
     if (prism && !doc.IsClosed()) {
         std::cerr << "vorlan: the curve is open; only a closed curve has a prism\n";
         return kExitFailed;

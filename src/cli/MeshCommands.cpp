@@ -1,6 +1,7 @@
 // `vorlan mesh` and `vorlan measure`: the watertight mesh export and the solid's measurements
 // without a display, with the settings of a fresh profile unless options say otherwise.
 #include "cli/CommandLine.h"
+#include "cli/CommandTable.h"
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/export/MeshExport.h"
 #include "core/platform/MemoryProfile.h"
@@ -11,22 +12,16 @@
 
 namespace {
 
-std::optional<CommandLine> ParseMeshLine(const Arguments& args, std::string& problem) {
-    return ParseCommandLine(
-        args, {{"--prism", false}, {"--steps", true}, {"--sections", true}, {"--scale", true}},
-        problem);
-}
-
 // The options every mesh command shares, read into the export settings of the document.
 bool ReadMeshSettings(const CommandLine& line, const CVorlanEditorDoc& doc,
                       MeshExportSettings& settings, SettingReader& reader) {
     settings = MeshExportSettings::WithDensity(doc.solidSettings.steps, doc.solidSettings.sections);
-    if (line.Has("--prism"))
+    if (line.Has(kPrismOption))
         settings.solid = Solid::Prism;
-    reader.Integer("--steps", settings::mesh::Steps, settings.steps);
-    reader.Integer("--sections", settings::mesh::Sections, settings.sections);
+    reader.Integer(settings::mesh::Steps, settings.steps);
+    reader.Integer(settings::mesh::Sections, settings.sections);
     float scale = static_cast<float>(settings.scale);
-    reader.Number("--scale", settings::mesh::Scale, scale);
+    reader.Number(settings::mesh::Scale, scale);
     settings.scale = scale;
     return !reader.Failed();
 }
@@ -51,16 +46,17 @@ struct MeshCommand {
 
     MeshSource Source() const { return {doc.CurveValue(), doc.curveSettings, doc.povOptions}; }
 
-    std::optional<int> Prepare(const Arguments& args, std::size_t positional, const char* usage) {
+    std::optional<int> Prepare(const Arguments& args, std::size_t positional,
+                               const std::string& usage) {
         std::string problem;
-        auto parsed = ParseMeshLine(args, problem);
+        auto parsed = ParseCommandLine(args, kMeshOptions, problem);
         if (!parsed)
             return UsageError(problem);
         line = std::move(*parsed);
         if (line.positional.size() != positional)
             return UsageError(usage);
         if (positional == 2 && !MeshFormatForPath(line.positional[1]))
-            return UsageError("mesh writes .stl, .obj or .glb files");
+            return UsageError("mesh writes " + MeshExtensionList() + " files");
         SettingReader reader(line);
         if (!ReadMeshSettings(line, doc, settings, reader))
             return reader.Report();
@@ -75,7 +71,7 @@ struct MeshCommand {
 int RunMesh(const Arguments& args) {
     MeshCommand command;
     if (const auto exit = command.Prepare(
-            args, 2, "mesh takes an input document and an output .stl, .obj or .glb file"))
+            args, 2, "mesh takes an input document and an output " + MeshExtensionList() + " file"))
         return *exit;
     return WriteMeshFile(command.Source(), command.line.positional[1], command.settings,
                          command.prompt)

@@ -143,11 +143,16 @@ for command in "info $vase" "gl-calls $vase" "copy $vase" "pov $vase -" "--help"
     fail "vorlan $command >/dev/full: $(cat stderr.txt)"
 done
 
-# What is not an error: help for every subcommand, "-" for standard output, a symbolic link
-# written through with its file's mode, devices written and not replaced.
-for command in info convert gl-calls pov copy vrml; do
-  out=$("$vorlan" "$command" --help 2>&1) || fail "vorlan $command --help failed"
-  [[ "$out" == "usage: vorlan"* ]] || fail "vorlan $command --help: $out"
+# What is not an error: help for every subcommand (its own part of the usage, wherever the
+# --help stands), "-" for standard output, a symbolic link written through with its file's
+# mode, devices written and not replaced.
+for command in info convert gl-calls pov copy vrml mesh measure; do
+  for line in "$command --help" "$command IN.vor -h" "$command --bogus --help"; do
+    # shellcheck disable=SC2086
+    out=$("$vorlan" $line 2>&1) || fail "vorlan $line failed"
+    [[ "$out" == "usage: vorlan $command "* ]] || fail "vorlan $line: $out"
+    [[ "$out" != *"Commands:"* ]] || fail "vorlan $line shows the whole usage"
+  done
 done
 "$vorlan" pov "$vase" - >stdout.txt 2>stderr.txt || fail "pov to - failed: $(cat stderr.txt)"
 grep -q '^#declare' stdout.txt || fail "pov to - wrote nothing to stdout"

@@ -1,9 +1,16 @@
-// The `vorlan` tool as a script would use it: its output, messages and exit codes.
+// The `vorlan` tool as a script would use it: its output, messages and exit codes, and its
+// help against the command table the parsers take their options from.
+#include "cli/CommandTable.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,6 +102,100 @@ TEST_F(Cli, UsageErrorsExitWithTwo) {
     const Result help = Run("--help");
     EXPECT_EQ(help.exit, 0);
     EXPECT_NE(help.out.find("info FILE.vor"), std::string::npos);
+}
+
+// The line of `help` that lists `option`, or "" when none does.
+std::string OptionLine(const std::string& help, const Option& option) {
+    std::string shown(option.name);
+    if (option.TakesValue())
+        shown += " " + std::string(option.argument);
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find_first_not_of(' ') == line.find("--") &&
+            (line + " ").find(" " + shown + " ") != std::string::npos)
+            return line;
+    return "";
+}
+
+// A command's help lists the options its parser takes and no others, each with the default
+// its setting has in the table; `vorlan --help` lists them alike.
+TEST_F(Cli, EachCommandsHelpListsTheOptionsItsParserTakesWithTheTablesDefaults) {
+    const std::string usage = Run("--help").out;
+    for (const Command& command : Commands()) {
+        const std::string name(command.name);
+        SCOPED_TRACE(name);
+        const Result help = Run(name + " --help");
+        EXPECT_EQ(help.exit, 0);
+        EXPECT_EQ(help.out.rfind("usage: vorlan " + name + " " + command.operands, 0), 0u);
+        EXPECT_NE(usage.find("\n  " + name + " " + command.operands), std::string::npos);
+        std::set<std::string> listed, taken;
+        const std::regex word("--[a-z-]+");
+        for (auto it = std::sregex_iterator(help.out.begin(), help.out.end(), word);
+             it != std::sregex_iterator(); ++it)
+            listed.insert(it->str());
+        for (const Option& option : command.options) {
+            taken.insert(std::string(option.name));
+            // The parser takes it: alone, a valued option only lacks its value.
+            const Result bare = Run(name + " " + std::string(option.name));
+            EXPECT_EQ(bare.err.find("unknown option"), std::string::npos) << option.name;
+            if (option.TakesValue()) {
+                EXPECT_NE(bare.err.find("needs a value"), std::string::npos) << option.name;
+            }
+            const std::string line = OptionLine(help.out, option);
+            ASSERT_NE(line, "") << option.name << " is not in the help";
+            if (option.shownDefault != nullptr) {
+                const std::string shown = " (" + option.shownDefault() + ")";
+                EXPECT_TRUE(line.ends_with(shown)) << line << " does not end with" << shown;
+            }
+            EXPECT_NE(usage.find("    " + line + "\n"), std::string::npos) << line;
+        }
+        EXPECT_EQ(listed, taken);
+    }
+}
+
+TEST_F(Cli, AnOptionGivenTheDefaultItsHelpShowsChangesNothing) {
+    // Runs of each command with a default to show, "DOC" and "OUT" standing for a closed curve
+    // and an output file; each option with a default is given it in every run that leaves it
+    // out.
+    const std::map<std::string, std::vector<std::string>> runs = {
+        {"gl-calls", {"DOC", "DOC --prism"}},
+        {"pov", {"DOC OUT.inc --yes", "DOC OUT.inc --yes --primitive prism"}},
+        {"vrml", {"DOC OUT.wrl"}},
+        {"mesh", {"DOC OUT.obj", "DOC OUT.obj --prism"}},
+        {"measure", {"DOC", "DOC --prism"}},
+    };
+    const fs::path out = dir / "out";
+    const auto outcome = [&](std::string arguments) {
+        arguments = std::regex_replace(arguments, std::regex("DOC"),
+                                       std::string("'") + VORLAN_EXAMPLES + "/star.vor'");
+        arguments = std::regex_replace(arguments, std::regex("OUT"), "'" + out.string() + "'");
+        Result result = Run(arguments);
+        for (const auto& file : fs::directory_iterator(dir))
+            if (file.path().stem() == "out") {
+                result.out += Slurp(file.path());
+                fs::remove(file.path());
+            }
+        return result;
+    };
+    for (const Command& command : Commands())
+        for (const Option& option : command.options) {
+            if (option.shownDefault == nullptr)
+                continue;
+            const std::string name(command.name);
+            const auto found = runs.find(name);
+            ASSERT_NE(found, runs.end()) << name << " needs runs here";
+            const std::string given = " " + std::string(option.name) + " " + option.shownDefault();
+            for (const std::string& run : found->second) {
+                if (run.find(option.name) != std::string::npos)
+                    continue;
+                const Result without = outcome(name + " " + run);
+                const Result with = outcome(name + " " + run + given);
+                EXPECT_EQ(without.exit, 0) << name << " " << run << ": " << without.err;
+                EXPECT_EQ(with.exit, without.exit) << name << " " << run << given;
+                EXPECT_TRUE(with.out == without.out && with.err == without.err)
+                    << name << " " << run << given;
+            }
+        }
 }
 
 TEST_F(Cli, VersionIsTheProjectsVersion) {

@@ -196,7 +196,7 @@ TEST(SheetRules, VrmlBoxesAcceptTheDialogsRangesAndSpinWider) {
     const auto spinOf = [](std::string_view box) {
         for (const auto& r : VrmlBoxes())
             if (r.control == box)
-                return r.spin;
+                return r.Spin();
         return std::optional<SpinRange>();
     };
     EXPECT_EQ(spinOf("VrmlSections")->min, 0);

@@ -437,6 +437,27 @@ TEST(MeshExport, RefusesAndFailsWithMessagesLeavingFilesAlone) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(MeshFormats, AreNamedByTheirExtensionInAnyCaseAndKeepTheDialogsFilters) {
+    std::vector<std::string> filters;
+    for (const MeshFormat& format : MeshFormats())
+        filters.push_back(format.Filter());
+    EXPECT_EQ(filters, (std::vector<std::string>{"STL Files (*.stl)", "Wavefront OBJ Files (*.obj)",
+                                                 "glTF Binary Files (*.glb)"}));
+    EXPECT_EQ(MeshExtensionList(), ".stl, .obj or .glb");
+    const struct {
+        const char* path;
+        std::string_view extension;
+    } cases[] = {
+        {"vase.stl", "stl"},      {"/tmp/a.b/VASE.Obj", "obj"}, {"vase.GLB", "glb"},
+        {"vase.stl.bak", "none"}, {"folder.stl/vase", "none"},  {"stl", "none"},
+        {"vase.", "none"},
+    };
+    for (const auto& c : cases) {
+        const MeshFormat* format = MeshFormatForPath(c.path);
+        EXPECT_EQ(format ? format->extension : "none", c.extension) << c.path;
+    }
+}
+
 TEST(MeshExport, RemembersItsOptionsInTheProfile) {
     MemoryProfile profile;
     MeshExportSettings settings;
@@ -449,6 +470,22 @@ TEST(MeshExport, RemembersItsOptionsInTheProfile) {
     EXPECT_EQ(loaded.steps, 12);
     EXPECT_EQ(loaded.sections, 90);
     EXPECT_DOUBLE_EQ(loaded.scale, 25.4);
+    // The keys and the scale's thousandths are what earlier versions stored.
+    EXPECT_EQ(profile.Stored("Settings", "MeshSteps"), "12");
+    EXPECT_EQ(profile.Stored("Settings", "MeshSections"), "90");
+    EXPECT_EQ(profile.Stored("Settings", "MeshScale"), "25400");
+
+    // A hand-edited profile is brought into the ranges the options dialog accepts.
+    profile.WriteInt("Settings", "MeshSteps", 0);
+    profile.WriteInt("Settings", "MeshSections", 201);
+    profile.WriteInt("Settings", "MeshScale", 0);
+    loaded.Load(profile);
+    EXPECT_EQ(loaded.steps, 1);
+    EXPECT_EQ(loaded.sections, 200);
+    EXPECT_DOUBLE_EQ(loaded.scale, 0.001);
+    profile.WriteInt("Settings", "MeshScale", 20000000);
+    loaded.Load(profile);
+    EXPECT_DOUBLE_EQ(loaded.scale, 10000.0);
 }
 
 } // namespace

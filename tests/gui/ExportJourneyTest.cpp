@@ -81,10 +81,10 @@ protected:
 TEST_F(ExportJourney, FromTheSheetToARenderedPictureAVrmlWorldAndTheClipboard) {
     const QString polygonsBefore = session.Frame()->StatusTexts()[1];
     WhenModal<CSettingSheet>([](CSettingSheet* sheet) {
-        EXPECT_EQ(sheet->Tabs()->currentIndex(), 0);
-        sheet->Tabs()->setCurrentIndex(1);
-        sheet->Page(1)->Box("Sections")->SetText("12");
-        sheet->Tabs()->setCurrentIndex(3);
+        EXPECT_EQ(sheet->Tabs()->currentWidget(), sheet->Page(SheetPage::Editor));
+        sheet->Tabs()->setCurrentWidget(sheet->Page(SheetPage::Object));
+        sheet->Page(SheetPage::Object)->Box("Sections")->SetText("12");
+        sheet->Tabs()->setCurrentWidget(sheet->Page(SheetPage::Pov));
         auto* primitive = sheet->findChild<QComboBox*>("PrimitiveType");
         primitive->setFocus();
         QTest::keyClick(primitive, Qt::Key_Down);
@@ -99,8 +99,8 @@ TEST_F(ExportJourney, FromTheSheetToARenderedPictureAVrmlWorldAndTheClipboard) {
     SaveAs("POV-Ray Export", dir.filePath("star_prism"), [] {
         WhenModal<CSettingSheet>([](CSettingSheet* sheet) {
             EXPECT_EQ(sheet->windowTitle(), "Settings...");
-            EXPECT_EQ(sheet->Tabs()->currentIndex(), 3);
-            EXPECT_EQ(sheet->Page(3)->Box("ObjectName")->text(), "star_prism");
+            EXPECT_EQ(sheet->Tabs()->currentWidget(), sheet->Page(SheetPage::Pov));
+            EXPECT_EQ(sheet->Page(SheetPage::Pov)->Box("ObjectName")->text(), "star_prism");
             sheet->accept();
         });
     });

@@ -35,7 +35,7 @@ template <class Control> Control* Find(CSettingSheet* sheet, const char* name) {
 void VisitEveryPage(CSettingSheet* sheet) {
     for (int page = 0; page < kSheetPageCount; ++page)
         sheet->Tabs()->setCurrentIndex(page);
-    sheet->Tabs()->setCurrentIndex(0);
+    sheet->Tabs()->setCurrentWidget(sheet->Page(SheetPage::Editor));
 }
 
 SheetValues Owned(GuiSession& session) {
@@ -80,22 +80,23 @@ protected:
 };
 
 TEST_F(SettingSheet, ABadValueKeepsTheSheetOnItsPageAndBoxAndAppliesNothing) {
+    using enum SheetPage;
     struct Case {
-        int page;
+        SheetPage page;
         const char* box;
         const char* text;
         std::string message;
     };
     const Case cases[] = {
-        {0, "GridSize", "2", "Please enter an integer between 3 and 500."},
-        {0, "PenSize", "x", "Please enter an integer."},
-        {0, "EditorCurveSteps", "21", "Please enter an integer between 1 and 20."},
-        {1, "ObjectExtrusionHeight", "0", "Please enter a number between 0.001 and 20."},
-        {1, "Sections", "201", "Please enter an integer between 3 and 200."},
-        {1, "ObjectCurveSteps", "4.5", "Please enter an integer."},
-        {3, "ProportionalFactor", "501", "Please enter an integer between 1 and 500."},
-        {3, "PovExtrusionHeight", "high", "Please enter a number."},
-        {3, "ObjectName", "2vase",
+        {Editor, "GridSize", "2", "Please enter an integer between 3 and 500."},
+        {Editor, "PenSize", "x", "Please enter an integer."},
+        {Editor, "EditorCurveSteps", "21", "Please enter an integer between 1 and 20."},
+        {Object, "ObjectExtrusionHeight", "0", "Please enter a number between 0.001 and 20."},
+        {Object, "Sections", "201", "Please enter an integer between 3 and 200."},
+        {Object, "ObjectCurveSteps", "4.5", "Please enter an integer."},
+        {Pov, "ProportionalFactor", "501", "Please enter an integer between 1 and 500."},
+        {Pov, "PovExtrusionHeight", "high", "Please enter a number."},
+        {Pov, "ObjectName", "2vase",
          "   The object name must be a POV-Ray identifier:\nASCII "
          "letters, digits and _, not beginning with a digit!"},
     };
@@ -108,15 +109,16 @@ TEST_F(SettingSheet, ABadValueKeepsTheSheetOnItsPageAndBoxAndAppliesNothing) {
         byOk = !byOk; // every other case leaves by OK, the others by another tab
         session.prompt.shown.clear();
         RunSheet([&](CSettingSheet* sheet) {
-            sheet->Tabs()->setCurrentIndex(c.page);
+            sheet->Tabs()->setCurrentWidget(sheet->Page(c.page));
             CSpinEdit* box = sheet->Page(c.page)->Box(c.box);
             box->SetText(c.text);
             if (byOk)
                 sheet->accept();
             else
-                sheet->Tabs()->setCurrentIndex((c.page + 1) % kSheetPageCount);
+                sheet->Tabs()->setCurrentIndex((sheet->Tabs()->currentIndex() + 1) %
+                                               kSheetPageCount);
             EXPECT_TRUE(sheet->isVisible());
-            EXPECT_EQ(sheet->Tabs()->currentIndex(), c.page);
+            EXPECT_EQ(sheet->Tabs()->currentWidget(), sheet->Page(c.page));
             EXPECT_EQ(sheet->focusWidget(), box);
             ASSERT_EQ(session.prompt.shown.size(), 1u);
             EXPECT_EQ(session.prompt.shown[0].text, c.message);
@@ -132,16 +134,16 @@ TEST_F(SettingSheet, CancelAfterChangingEveryPageLeavesEveryOwnerUntouched) {
     const int polygons = session.Frame()->StatusTexts()[1].size();
     RunSheet([](CSettingSheet* sheet) {
         VisitEveryPage(sheet);
-        sheet->Page(0)->Box("GridSize")->SetText("50");
+        sheet->Page(SheetPage::Editor)->Box("GridSize")->SetText("50");
         Find<QCheckBox>(sheet, "DrawPolygon")->toggle();
-        sheet->Tabs()->setCurrentIndex(1);
-        sheet->Page(1)->Box("Sections")->SetText("12");
+        sheet->Tabs()->setCurrentWidget(sheet->Page(SheetPage::Object));
+        sheet->Page(SheetPage::Object)->Box("Sections")->SetText("12");
         Find<QCheckBox>(sheet, "SmoothShading")->toggle();
-        sheet->Tabs()->setCurrentIndex(2);
+        sheet->Tabs()->setCurrentWidget(sheet->Page(SheetPage::Environment));
         Find<QRadioButton>(sheet, "FrontLight7")->setChecked(true);
-        sheet->Tabs()->setCurrentIndex(3);
+        sheet->Tabs()->setCurrentWidget(sheet->Page(SheetPage::Pov));
         Find<QCheckBox>(sheet, "Sturm")->toggle();
-        sheet->Page(3)->Box("ObjectName")->SetText("changed");
+        sheet->Page(SheetPage::Pov)->Box("ObjectName")->SetText("changed");
         sheet->reject();
     });
     EXPECT_TRUE(Same(Owned(session), before));
@@ -153,8 +155,9 @@ TEST_F(SettingSheet, OkGivesEveryControlsValueToItsOwner) {
     CVorlanEditorDoc& doc = session.Doc();
     const auto editor = [frame] { return frame->Editor()->Settings(); };
     const auto preview = [frame] { return frame->PreviewPane()->Settings(); };
+    using enum SheetPage;
     struct Row {
-        int page;
+        SheetPage page;
         const char* control;
         std::function<void(CSettingSheet*, const char*)> set;
         std::function<bool()> applied;
@@ -174,47 +177,50 @@ TEST_F(SettingSheet, OkGivesEveryControlsValueToItsOwner) {
     };
     const bool smoothBefore = frame->PreviewPane()->SmoothShading() != 0;
     const Row rows[] = {
-        {0, "PenColor", colour(0x0000FF), [&] { return editor().penColor == 0x0000FF; }},
-        {0, "GridColor", colour(0x00FF00), [&] { return editor().gridColor == 0x00FF00; }},
-        {0, "BackgroundColor", colour(0x101010),
+        {Editor, "PenColor", colour(0x0000FF), [&] { return editor().penColor == 0x0000FF; }},
+        {Editor, "GridColor", colour(0x00FF00), [&] { return editor().gridColor == 0x00FF00; }},
+        {Editor, "BackgroundColor", colour(0x101010),
          [&] { return editor().backgroundColor == 0x101010; }},
-        {0, "PenSize", text("7"), [&] { return editor().penSize == 7; }},
-        {0, "GridSize", text("25"), [&] { return editor().gridSize == 25; }},
-        {0, "EditorCurveSteps", text("20"), [&] { return doc.curveSettings.steps == 20; }},
-        {0, "DrawPolygon", tick, [&] { return editor().drawPolygon == 0; }},
-        {1, "ObjectCurveSteps", text("9"), [&] { return doc.solidSettings.steps == 9; }},
-        {1, "ObjectColor", colour(0x123456), [&] { return preview().object == 0x123456; }},
-        {1, "Sections", text("12"), [&] { return doc.solidSettings.sections == 12; }},
-        {1, "ObjectExtrusionHeight", text("2.5"),
+        {Editor, "PenSize", text("7"), [&] { return editor().penSize == 7; }},
+        {Editor, "GridSize", text("25"), [&] { return editor().gridSize == 25; }},
+        {Editor, "EditorCurveSteps", text("20"), [&] { return doc.curveSettings.steps == 20; }},
+        {Editor, "DrawPolygon", tick, [&] { return editor().drawPolygon == 0; }},
+        {Object, "ObjectCurveSteps", text("9"), [&] { return doc.solidSettings.steps == 9; }},
+        {Object, "ObjectColor", colour(0x123456), [&] { return preview().object == 0x123456; }},
+        {Object, "Sections", text("12"), [&] { return doc.solidSettings.sections == 12; }},
+        {Object, "ObjectExtrusionHeight", text("2.5"),
          [&] { return doc.solidSettings.extrusionHeight == 2.5f; }},
-        {1, "SmoothShading", tick,
+        {Object, "SmoothShading", tick,
          [&] { return (frame->PreviewPane()->SmoothShading() != 0) != smoothBefore; }},
-        {2, "FrontLightColor", colour(0x0000AA), [&] { return preview().frontLight == 0x0000AA; }},
-        {2, "BackLightColor", colour(0x00AA00), [&] { return preview().backLight == 0x00AA00; }},
-        {2, "GridPlaneColor", colour(0xAA0000), [&] { return preview().grid == 0xAA0000; }},
-        {2, "PreviewBackgroundColor", colour(0x202020),
+        {Environment, "FrontLightColor", colour(0x0000AA),
+         [&] { return preview().frontLight == 0x0000AA; }},
+        {Environment, "BackLightColor", colour(0x00AA00),
+         [&] { return preview().backLight == 0x00AA00; }},
+        {Environment, "GridPlaneColor", colour(0xAA0000),
+         [&] { return preview().grid == 0xAA0000; }},
+        {Environment, "PreviewBackgroundColor", colour(0x202020),
          [&] { return preview().background == 0x202020; }},
-        {2, "FrontLight6", tick, [&] { return preview().frontLightPosition == 6; }},
-        {2, "BackLight0", tick, [&] { return preview().backLightPosition == 0; }},
-        {3, "ObjectName", text("bowl"), [&] { return doc.povOptions.objectName == "bowl"; }},
-        {3, "ConicalSweep", tick, [&] { return doc.povOptions.conicSweep; }},
-        {3, "Open", tick, [&] { return doc.povOptions.open; }},
-        {3, "Sturm", tick, [&] { return doc.povOptions.sturm; }},
-        {3, "PovExtrusionHeight", text("12.5"),
+        {Environment, "FrontLight6", tick, [&] { return preview().frontLightPosition == 6; }},
+        {Environment, "BackLight0", tick, [&] { return preview().backLightPosition == 0; }},
+        {Pov, "ObjectName", text("bowl"), [&] { return doc.povOptions.objectName == "bowl"; }},
+        {Pov, "ConicalSweep", tick, [&] { return doc.povOptions.conicSweep; }},
+        {Pov, "Open", tick, [&] { return doc.povOptions.open; }},
+        {Pov, "Sturm", tick, [&] { return doc.povOptions.sturm; }},
+        {Pov, "PovExtrusionHeight", text("12.5"),
          [&] { return doc.povOptions.sweepHeight == 12.5f; }},
-        {3, "ProportionalFactor", text("250"),
+        {Pov, "ProportionalFactor", text("250"),
          [&] { return doc.povOptions.proportionalFactor == 250; }},
-        {3, "Normalize", tick, [&] { return doc.povOptions.mapping == PovMapping::Normalize; }},
+        {Pov, "Normalize", tick, [&] { return doc.povOptions.mapping == PovMapping::Normalize; }},
     };
     RunSheet([&](CSettingSheet* sheet) {
         VisitEveryPage(sheet);
         // The enabling rules would keep the sweep options from the user with a lathe.
-        sheet->Tabs()->setCurrentIndex(3);
+        sheet->Tabs()->setCurrentWidget(sheet->Page(SheetPage::Pov));
         auto* primitive = Find<QComboBox>(sheet, "PrimitiveType");
         primitive->setCurrentIndex(1);
         emit primitive->activated(1);
         for (const Row& row : rows) {
-            sheet->Tabs()->setCurrentIndex(row.page);
+            sheet->Tabs()->setCurrentWidget(sheet->Page(row.page));
             row.set(sheet, row.control);
         }
         sheet->accept();
@@ -233,7 +239,7 @@ TEST_F(SettingSheet, TheSmoothShadingToggleRunsOnlyWhenTheTickChanged) {
     RunSheet([](CSettingSheet* sheet) { sheet->accept(); });
     EXPECT_EQ(preview->SmoothShading(), before);
     RunSheet([](CSettingSheet* sheet) {
-        sheet->Tabs()->setCurrentIndex(1);
+        sheet->Tabs()->setCurrentWidget(sheet->Page(SheetPage::Object));
         Find<QCheckBox>(sheet, "SmoothShading")->toggle();
         sheet->accept();
     });
@@ -243,9 +249,9 @@ TEST_F(SettingSheet, TheSmoothShadingToggleRunsOnlyWhenTheTickChanged) {
 TEST_F(SettingSheet, ThePrimitiveAndTheMappingEnableThePovControls) {
     session.Doc().povOptions.mapping = PovMapping::Normalize;
     RunSheet([](CSettingSheet* sheet) {
-        sheet->Tabs()->setCurrentIndex(3);
+        sheet->Tabs()->setCurrentWidget(sheet->Page(SheetPage::Pov));
         auto* normalize = Find<QRadioButton>(sheet, "Normalize");
-        CSpinEdit* factor = sheet->Page(3)->Box("ProportionalFactor");
+        CSpinEdit* factor = sheet->Page(SheetPage::Pov)->Box("ProportionalFactor");
         EXPECT_TRUE(normalize->isChecked());
         EXPECT_FALSE(factor->isEnabled());
         Find<QRadioButton>(sheet, "Proportional")->click();
@@ -253,10 +259,11 @@ TEST_F(SettingSheet, ThePrimitiveAndTheMappingEnableThePovControls) {
 
         auto* primitive = Find<QComboBox>(sheet, "PrimitiveType");
         const auto enabled = [sheet] {
-            return std::vector<bool>{sheet->Page(3)->Box("PovExtrusionHeight")->isEnabled(),
-                                     Find<QCheckBox>(sheet, "Sturm")->isEnabled(),
-                                     Find<QCheckBox>(sheet, "Open")->isEnabled(),
-                                     Find<QCheckBox>(sheet, "ConicalSweep")->isEnabled()};
+            return std::vector<bool>{
+                sheet->Page(SheetPage::Pov)->Box("PovExtrusionHeight")->isEnabled(),
+                Find<QCheckBox>(sheet, "Sturm")->isEnabled(),
+                Find<QCheckBox>(sheet, "Open")->isEnabled(),
+                Find<QCheckBox>(sheet, "ConicalSweep")->isEnabled()};
         };
         EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false})) << "LATHE";
         primitive->setFocus();
@@ -279,7 +286,7 @@ TEST_F(SettingSheet, AReleaseOverASwatchOpensTheColourDialogWithItsColour) {
             dialog->setCurrentColor(QColor(10, 20, 30));
             dialog->accept();
         });
-        QWidget* page = sheet->Page(0);
+        QWidget* page = sheet->Page(SheetPage::Editor);
         QTest::mouseClick(page, Qt::LeftButton, {}, swatch->geometry().center());
         EXPECT_EQ(swatch->Colour(), 0x1E140Au);
         // Outside every swatch nothing opens.

@@ -22,7 +22,7 @@ TEST(SheetShots, EachPageAndTheVrmlDialog) {
     ASSERT_TRUE(session.Start({QString(VORLAN_EXAMPLES) + "/star.vor"}));
     const QString ratio = QString::number(qApp->devicePixelRatio());
     WhenModal<CSettingSheet>([&](CSettingSheet* sheet) {
-        for (int page = 0; page < 4; ++page) {
+        for (int page = 0; page < kSheetPageCount; ++page) {
             sheet->Tabs()->setCurrentIndex(page);
             GuiSession::Settle();
             sheet->grab().save(QString("%1/page%2-x%3.png").arg(folder).arg(page).arg(ratio));

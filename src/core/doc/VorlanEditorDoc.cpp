@@ -75,8 +75,9 @@ void CVorlanEditorDoc::ReadProfile() {
     curveSettings.steps = read(settings::EditorSteps);
     solidSettings.steps = read(settings::PreviewSteps);
     solidSettings.sections = read(settings::Sections);
-    solidSettings.extrusionHeight = ExtrusionHeightFromProfile(m_profile.GetInt(
-        settings::kSection, settings::kExtrusionHeightKey, settings::kExtrusionHeightFallback));
+    const RealSetting& height = settings::ExtrusionHeight;
+    solidSettings.extrusionHeight = ExtrusionHeightFromProfile(
+        m_profile.GetInt(height.section, height.key, height.Stored(height.fallback)));
 }
 
 void CVorlanEditorDoc::WriteProfile() {
@@ -88,7 +89,7 @@ void CVorlanEditorDoc::WriteProfile() {
     write(settings::EditorSteps, curveSettings.steps);
     write(settings::PreviewSteps, solidSettings.steps);
     write(settings::Sections, solidSettings.sections);
-    m_profile.WriteInt(settings::kSection, settings::kExtrusionHeightKey,
+    m_profile.WriteInt(settings::ExtrusionHeight.section, settings::ExtrusionHeight.key,
                        ExtrusionHeightToProfile(solidSettings.extrusionHeight));
 }
 

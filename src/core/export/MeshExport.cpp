@@ -12,11 +12,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <vector>
 
 namespace {
-
-constexpr const char* kUnknownFormat =
-    "   Mesh files end in .stl, .obj or .glb!\nChoose one of these names.";
 
 std::string LowerExtension(const std::string& path) {
     const auto dot = path.find_last_of("./");
@@ -28,17 +26,47 @@ std::string LowerExtension(const std::string& path) {
     return extension;
 }
 
+constexpr MeshFormat kMeshFormats[] = {
+    {"stl", "STL Files",
+     [](const std::string& path, const TriangleMesh& mesh, const MeshExportSettings&,
+        Prompt& prompt) { return WriteExportBytes(path, StlBytes(mesh), prompt); }},
+    {"obj", "Wavefront OBJ Files",
+     [](const std::string& path, const TriangleMesh& mesh, const MeshExportSettings&,
+        Prompt& prompt) {
+         const std::string text = ObjText(mesh);
+         return WriteExportBytes(
+             path, {reinterpret_cast<const unsigned char*>(text.data()), text.size()}, prompt);
+     }},
+    {"glb", "glTF Binary Files",
+     [](const std::string& path, const TriangleMesh& mesh, const MeshExportSettings& settings,
+        Prompt& prompt) {
+         return WriteExportBytes(path, GlbBytes(mesh, settings.colour), prompt);
+     }},
+};
+
 } // namespace
 
-std::optional<MeshFormat> MeshFormatForPath(const std::string& path) {
+std::string MeshFormat::Filter() const {
+    return std::string(fileType) + " (*." + std::string(extension) + ")";
+}
+
+std::span<const MeshFormat> MeshFormats() {
+    return kMeshFormats;
+}
+
+const MeshFormat* MeshFormatForPath(const std::string& path) {
     const std::string extension = LowerExtension(path);
-    if (extension == "stl")
-        return MeshFormat::Stl;
-    if (extension == "obj")
-        return MeshFormat::Obj;
-    if (extension == "glb")
-        return MeshFormat::Glb;
-    return std::nullopt;
+    for (const MeshFormat& format : kMeshFormats)
+        if (format.extension == extension)
+            return &format;
+    return nullptr;
+}
+
+std::string MeshExtensionList() {
+    std::vector<std::string> extensions;
+    for (const MeshFormat& format : kMeshFormats)
+        extensions.push_back("." + std::string(format.extension));
+    return Alternatives(extensions);
 }
 
 MeshExportSettings MeshExportSettings::WithDensity(int steps, int sections) {
@@ -55,15 +83,17 @@ void MeshExportSettings::Load(const Profile& profile) {
     };
     steps = read(mesh::Steps, steps);
     sections = read(mesh::Sections, sections);
-    scale = read(mesh::ScaleThousandths, static_cast<int>(std::lround(scale * 1000))) / 1000.0;
+    const RealSetting& kept = mesh::Scale;
+    const int stored = profile.GetInt(kept.section, kept.key, kept.Stored(scale));
+    scale = std::clamp(stored, kept.Stored(kept.min), kept.Stored(kept.max)) /
+            static_cast<double>(kept.storedParts);
 }
 
 void MeshExportSettings::Save(Profile& profile) const {
     namespace mesh = settings::mesh;
     profile.WriteInt(mesh::Steps.section, mesh::Steps.key, steps);
     profile.WriteInt(mesh::Sections.section, mesh::Sections.key, sections);
-    profile.WriteInt(mesh::ScaleThousandths.section, mesh::ScaleThousandths.key,
-                     static_cast<int>(std::lround(scale * 1000)));
+    profile.WriteInt(mesh::Scale.section, mesh::Scale.key, mesh::Scale.Stored(scale));
 }
 
 std::optional<MeshOptions>
@@ -104,7 +134,8 @@ bool WriteMeshFile(const MeshSource& source, const std::string& path,
                    const MeshExportSettings& settings, Prompt& prompt) {
     const auto format = MeshFormatForPath(path);
     if (!format) {
-        prompt.Warn(kUnknownFormat);
+        prompt.Warn("   Mesh files end in " + MeshExtensionList() +
+                    "!\nChoose one of these names.");
         return false;
     }
     std::string refusal;
@@ -118,16 +149,5 @@ bool WriteMeshFile(const MeshSource& source, const std::string& path,
         prompt.Warn(build.refusal);
         return false;
     }
-    switch (*format) {
-    case MeshFormat::Stl:
-        return WriteExportBytes(path, StlBytes(build.mesh), prompt);
-    case MeshFormat::Obj: {
-        const std::string text = ObjText(build.mesh);
-        return WriteExportBytes(
-            path, {reinterpret_cast<const unsigned char*>(text.data()), text.size()}, prompt);
-    }
-    case MeshFormat::Glb:
-        return WriteExportBytes(path, GlbBytes(build.mesh, settings.colour), prompt);
-    }
-    return false;
+    return format->write(path, build.mesh, settings, prompt);
 }

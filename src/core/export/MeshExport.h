@@ -12,29 +12,41 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 class Profile;
 class Prompt;
 
-enum class MeshFormat { Stl, Obj, Glb };
+struct MeshExportSettings;
+struct TriangleMesh;
 
-// By the file's extension, in any case: ".stl", ".obj" or ".glb".
-std::optional<MeshFormat> MeshFormatForPath(const std::string& path);
+// A mesh file format: the extension that names it, what the save dialog calls such files
+// and its writer. A new format is one row of MeshFormats().
+struct MeshFormat {
+    std::string_view extension; // lower case, without the dot
+    std::string_view fileType;
+    bool (*write)(const std::string& path, const TriangleMesh& mesh,
+                  const MeshExportSettings& settings, Prompt& prompt);
 
-namespace settings::mesh {
-inline constexpr IntSetting Steps{kSection, "MeshSteps", 5, 1, 40};
-inline constexpr IntSetting Sections{kSection, "MeshSections", 24, 3, 200};
-// Stored in thousandths.
-inline constexpr IntSetting ScaleThousandths{kSection, "MeshScale", 1000, 1, 10000000};
-inline constexpr RealSetting Scale{0.001, 10000.0};
-} // namespace settings::mesh
+    // The save dialog's filter, "STL Files (*.stl)".
+    std::string Filter() const;
+};
+
+// In the order the save dialog offers them; the first is its choice for a name without one
+// of their extensions.
+std::span<const MeshFormat> MeshFormats();
+// By the file's extension, in any case: ".stl", ".obj" or ".glb"; nothing for another.
+const MeshFormat* MeshFormatForPath(const std::string& path);
+// The extensions as the messages list them: ".stl, .obj or .glb".
+std::string MeshExtensionList();
 
 struct MeshExportSettings {
     Solid solid = Solid::Lathe;
     int steps = settings::mesh::Steps.fallback;
     int sections = settings::mesh::Sections.fallback;
-    double scale = 1.0; // on top of the document's mapping
+    double scale = settings::mesh::Scale.fallback; // on top of the document's mapping
     std::uint32_t colour = static_cast<std::uint32_t>(settings::PreviewOBJECTcolor.fallback);
 
     // A lathe at the scale 1 with these steps and sections (the preview's, for a start).

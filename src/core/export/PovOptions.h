@@ -18,7 +18,7 @@ struct PovOptions {
     PovMapping mapping = static_cast<PovMapping>(settings::PropMapping.fallback);
     // Thousandths: the proportional mapping scales by factor / 1000.
     int proportionalFactor = settings::ProportionalFactor.fallback;
-    float sweepHeight = 1.0f;
+    float sweepHeight = static_cast<float>(settings::SweepHeight.fallback);
     bool conicSweep = false;
     bool open = false;
     bool sturm = false;

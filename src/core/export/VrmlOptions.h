@@ -10,13 +10,13 @@
 
 struct VrmlOptions {
     // Colour references, 0x00BBGGRR.
-    std::uint32_t emissiveColour = 0x000000;
-    std::uint32_t specularColour = 0xFFFFFF;
-    std::uint32_t pigmentColour = 0xD25032;
+    std::uint32_t emissiveColour = static_cast<std::uint32_t>(settings::vrml::Emissive.fallback);
+    std::uint32_t specularColour = static_cast<std::uint32_t>(settings::vrml::Specular.fallback);
+    std::uint32_t pigmentColour = static_cast<std::uint32_t>(settings::vrml::Pigment.fallback);
     std::int32_t sections = settings::vrml::Sections.fallback;
     std::int32_t steps = settings::vrml::Steps.fallback;
-    float shininess = 0.3f;
-    float transparency = 0.0f;
+    float shininess = static_cast<float>(settings::vrml::Shininess.fallback);
+    float transparency = static_cast<float>(settings::vrml::Transparency.fallback);
     std::int32_t smoothingAngle = settings::vrml::SmoothingAngle.fallback; // degrees
     bool flipNormals = false;
     std::int32_t holeRadius = settings::vrml::HoleRadius.fallback; // editor units

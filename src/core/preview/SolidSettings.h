@@ -10,7 +10,7 @@
 struct SolidSettings {
     int sections = settings::Sections.fallback;
     int steps = settings::PreviewSteps.fallback;
-    float extrusionHeight = 0.5f;
+    float extrusionHeight = static_cast<float>(settings::ExtrusionHeight.fallback);
     bool flipNormals = false;
 
     LatheParameters Lathe() const { return {sections, steps, flipNormals}; }

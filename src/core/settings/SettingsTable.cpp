@@ -21,3 +21,13 @@ std::string NumberRangeMessage(double min, double max) {
 std::string TooLongMessage(std::size_t maxLength) {
     return "Please enter no more than " + std::to_string(maxLength) + " characters.";
 }
+
+std::string Alternatives(std::span<const std::string> values) {
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == values.size() ? " or " : ", ";
+        text += values[i];
+    }
+    return text;
+}

@@ -36,17 +36,14 @@ constexpr Rule kEditorBoxes[] = {
     {.control = "EditorCurveSteps",
      .kind = BoxKind::Integer,
      .integer = settings::EditorSteps,
-     .spin = SpinRange{1, 20},
      .integerField = [](SheetValues& v) { return &v.editor.curveSteps; }},
     {.control = "GridSize",
      .kind = BoxKind::Integer,
      .integer = settings::GridSize,
-     .spin = SpinRange{3, 500},
      .integerField = [](SheetValues& v) { return &v.editor.gridSize; }},
     {.control = "PenSize",
      .kind = BoxKind::Integer,
      .integer = settings::PenSize,
-     .spin = SpinRange{1, 10},
      .integerField = [](SheetValues& v) { return &v.editor.penSize; }},
 };
 
@@ -54,18 +51,14 @@ constexpr Rule kObjectBoxes[] = {
     {.control = "ObjectCurveSteps",
      .kind = BoxKind::Integer,
      .integer = settings::PreviewSteps,
-     .spin = SpinRange{1, 40},
      .integerField = [](SheetValues& v) { return &v.object.curveSteps; }},
     {.control = "Sections",
      .kind = BoxKind::Integer,
      .integer = settings::Sections,
-     .spin = SpinRange{3, 200},
      .integerField = [](SheetValues& v) { return &v.object.sections; }},
-    // The spin reaches 0, which the page then refuses like a typed 0.
     {.control = "ObjectExtrusionHeight",
      .kind = BoxKind::Number,
      .number = settings::ExtrusionHeight,
-     .spin = SpinRange{0, 20},
      .numberField = [](SheetValues& v) { return &v.object.extrusionHeight; }},
 };
 
@@ -78,27 +71,21 @@ constexpr Rule kPovBoxes[] = {
     {.control = "PovExtrusionHeight",
      .kind = BoxKind::Number,
      .number = settings::SweepHeight,
-     .spin = SpinRange{1, 1000},
      .numberField = [](SheetValues& v) { return &v.pov.extrusionHeight; }},
-    // The spin goes on to 1000; factors above 500 are refused when the page is checked.
     {.control = "ProportionalFactor",
      .kind = BoxKind::Integer,
      .integer = settings::ProportionalFactor,
-     .spin = SpinRange{1, 1000, false, true},
      .integerField = [](SheetValues& v) { return &v.pov.proportionalFactor; }},
 };
 
-// The spins reach further than the dialog accepts; Export refuses what lies outside.
 constexpr VrmlRule kVrmlBoxes[] = {
     {.control = "VrmlSections",
      .kind = BoxKind::Integer,
      .integer = settings::vrml::Sections,
-     .spin = SpinRange{0, 500},
      .integerField = [](VrmlOptions& o) { return &o.sections; }},
     {.control = "VrmlSteps",
      .kind = BoxKind::Integer,
      .integer = settings::vrml::Steps,
-     .spin = SpinRange{0, 50},
      .integerField = [](VrmlOptions& o) { return &o.steps; }},
     {.control = "Shininess",
      .kind = BoxKind::Number,
@@ -111,12 +98,10 @@ constexpr VrmlRule kVrmlBoxes[] = {
     {.control = "SmoothingAngle",
      .kind = BoxKind::Integer,
      .integer = settings::vrml::SmoothingAngle,
-     .spin = SpinRange{0, 90, true},
      .integerField = [](VrmlOptions& o) { return &o.smoothingAngle; }},
     {.control = "HoleRadius",
      .kind = BoxKind::Integer,
      .integer = settings::vrml::HoleRadius,
-     .spin = SpinRange{0, 10000, true},
      .integerField = [](VrmlOptions& o) { return &o.holeRadius; }},
 };
 

@@ -20,14 +20,7 @@ inline constexpr const char* kNotANumberMessage = "Please enter a number.";
 std::optional<int> ParseInteger(std::string_view text);
 std::optional<double> ParseNumber(std::string_view text);
 
-// The range a spin button steps through. Past an end it stops there, or starts again at the
-// other end when it wraps; one that accelerates steps by 5 once it has been held a second.
-struct SpinRange {
-    int min;
-    int max;
-    bool wraps = false;
-    bool accelerates = false;
-};
+// How far an accelerating spin steps once held (see SpinRange).
 inline constexpr int kAcceleratedStep = 5;
 inline constexpr int kAccelerationDelayMs = 1000;
 
@@ -39,19 +32,31 @@ int SpinStepped(int position, int steps, bool heldASecond, const SpinRange& rang
 
 enum class BoxKind { Integer, Number, Text };
 
-// One edit box: the value it edits in `Values`, how its text is checked and its spin.
+// One edit box: the value it edits in `Values`, and the setting whose range checks its text
+// and whose spin range its spin steps through.
 template <class Values> struct BoxRule {
     std::string_view control; // the name the window gives the box
     BoxKind kind;
     IntSetting integer{};
     RealSetting number{};
     std::size_t maxLength = 0;
-    std::optional<SpinRange> spin{};
     int* (*integerField)(Values&) = nullptr;
     float* (*numberField)(Values&) = nullptr;
     std::string* (*textField)(Values&) = nullptr;
     // A further check of a text box's contents.
     std::optional<std::string> (*textProblem)(std::string_view) = nullptr;
+
+    std::optional<SpinRange> Spin() const {
+        switch (kind) {
+        case BoxKind::Integer:
+            return integer.spin;
+        case BoxKind::Number:
+            return number.spin;
+        case BoxKind::Text:
+            break;
+        }
+        return std::nullopt;
+    }
 };
 
 // The text a box shows for its value: floats with up to six significant digits.

@@ -56,7 +56,7 @@ void ExportPov(QWidget* parent, CVorlanEditorDoc& doc, CVorlanEditorView& editor
     // A name that POV-Ray can declare, kept also when the sheet is cancelled.
     doc.povOptions.objectName = PovIdentifierForFile(*path);
     CSettingSheet sheet(prompt, parent);
-    sheet.SetActivePage(3);
+    sheet.SetActivePage(SheetPage::Pov);
     if (EditSettings(sheet, doc, editor, preview) != QDialog::Accepted)
         return;
     WritePov(doc, *path, prompt);

@@ -7,25 +7,34 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QStringList>
 
 namespace {
 
-constexpr const char* kStlFilter = "STL Files (*.stl)";
-constexpr const char* kObjFilter = "Wavefront OBJ Files (*.obj)";
-constexpr const char* kGlbFilter = "glTF Binary Files (*.glb)";
+// The format whose filter the dialog had chosen; the first when none.
+const MeshFormat& FormatOfFilter(const QString& filter) {
+    for (const MeshFormat& format : MeshFormats())
+        if (filter == QString::fromStdString(format.Filter()))
+            return format;
+    return MeshFormats().front();
+}
 
 } // namespace
 
 std::optional<QString> MeshExportDialogs::MeshFileName(QWidget* parent, const QString& suggested) {
-    QString filter = kStlFilter;
-    QString name = QFileDialog::getSaveFileName(
-        parent, "Export Mesh", suggested,
-        QString("%1;;%2;;%3").arg(kStlFilter, kObjFilter, kGlbFilter), &filter);
+    QStringList filters;
+    for (const MeshFormat& format : MeshFormats())
+        filters << QString::fromStdString(format.Filter());
+    QString filter = filters.front();
+    QString name =
+        QFileDialog::getSaveFileName(parent, "Export Mesh", suggested, filters.join(";;"), &filter);
     if (name.isEmpty())
         return std::nullopt;
-    // A name without one of the three extensions takes the chosen filter's.
-    if (!MeshFormatForPath(name.toStdString()))
-        name += filter == kObjFilter ? ".obj" : filter == kGlbFilter ? ".glb" : ".stl";
+    // A name without one of the formats' extensions takes the chosen filter's.
+    if (!MeshFormatForPath(name.toStdString())) {
+        const std::string_view extension = FormatOfFilter(filter).extension;
+        name += "." + QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size()));
+    }
     return name;
 }
 

@@ -24,7 +24,7 @@ template <class Values> class EditBoxes {
 public:
     EditBoxes(std::span<const BoxRule<Values>> rules, QWidget* parent) : m_rules(rules) {
         for (const BoxRule<Values>& rule : rules) {
-            auto* box = new CSpinEdit(rule.spin, parent);
+            auto* box = new CSpinEdit(rule.Spin(), parent);
             box->setObjectName(QString::fromUtf8(rule.control.data(),
                                                  static_cast<qsizetype>(rule.control.size())));
             if (rule.kind == BoxKind::Text)

@@ -14,8 +14,11 @@ CSettingSheet::CSettingSheet(Prompt& prompt, QWidget* parent)
     : QDialog(parent), m_prompt(prompt), m_tabs(new QTabWidget(this)) {
     setWindowTitle("Settings...");
     m_pages = {new CEditorSettingPage, new CObjectPage, new CPreviewPage, new CPovExpPage};
-    for (CSettingPage* page : m_pages)
+    for (CSettingPage* page : m_pages) {
+        Q_ASSERT_X(page->Page() == static_cast<SheetPage>(m_tabs->count()), "CSettingSheet",
+                   "the pages must be added in the order of SheetPage");
         m_tabs->addTab(page, page->windowTitle());
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
@@ -25,10 +28,10 @@ CSettingSheet::CSettingSheet(Prompt& prompt, QWidget* parent)
     connect(m_tabs, &QTabWidget::currentChanged, this, &CSettingSheet::PageChanged);
 }
 
-void CSettingSheet::SetActivePage(int index) {
+void CSettingSheet::SetActivePage(SheetPage page) {
     const QSignalBlocker quiet(m_tabs);
-    m_tabs->setCurrentIndex(index);
-    m_current = index;
+    m_current = static_cast<int>(page);
+    m_tabs->setCurrentIndex(m_current);
 }
 
 void CSettingSheet::showEvent(QShowEvent* event) {
@@ -37,7 +40,7 @@ void CSettingSheet::showEvent(QShowEvent* event) {
 }
 
 void CSettingSheet::LoadShownPage() {
-    CSettingPage* page = Page(m_current);
+    CSettingPage* page = PageAt(m_current);
     if (!page->Loaded())
         page->Load(values);
 }
@@ -57,7 +60,7 @@ void CSettingSheet::PageChanged(int index) {
 }
 
 bool CSettingSheet::StorePage(int index) {
-    CSettingPage* page = Page(index);
+    CSettingPage* page = PageAt(index);
     if (!page->Loaded())
         return true;
     if (const auto refusal = page->Store(values)) {

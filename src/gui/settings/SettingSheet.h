@@ -3,6 +3,7 @@
 // and on OK; a refused value keeps that page open with the box focused.
 #pragma once
 
+#include "core/sheet/SheetRules.h"
 #include "core/sheet/SheetValues.h"
 
 #include <QDialog>
@@ -17,13 +18,14 @@ class CSettingSheet : public QDialog {
 public:
     explicit CSettingSheet(Prompt& prompt, QWidget* parent = nullptr);
 
-    // The page shown first when the sheet runs, 0 ... 3.
-    void SetActivePage(int index);
+    // The page shown first when the sheet runs.
+    void SetActivePage(SheetPage page);
     // The values the pages show; after OK, what the user chose. A page never shown keeps the
     // values it was given.
     SheetValues values;
 
-    CSettingPage* Page(int index) const { return m_pages.at(static_cast<std::size_t>(index)); }
+    // The tabs are in the order of SheetPage.
+    CSettingPage* Page(SheetPage page) const { return PageAt(static_cast<int>(page)); }
     QTabWidget* Tabs() const { return m_tabs; }
 
     void accept() override;
@@ -33,12 +35,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    CSettingPage* PageAt(int tab) const { return m_pages.at(static_cast<std::size_t>(tab)); }
     void LoadShownPage();
     void PageChanged(int index);
     bool StorePage(int index);
 
     Prompt& m_prompt;
     QTabWidget* m_tabs;
-    std::array<CSettingPage*, 4> m_pages{};
+    std::array<CSettingPage*, kSheetPageCount> m_pages{};
     int m_current = 0;
 };

@@ -1,0 +1,64 @@
+#include "cli/CommandTable.h"
+
+#include "core/export/MeshExport.h"
+#include "core/export/PovOptions.h"
+
+#include <vector>
+
+namespace {
+
+// "OUT.stl|OUT.obj|OUT.glb".
+std::string MeshOutputs() {
+    std::string outputs;
+    for (const MeshFormat& format : MeshFormats())
+        outputs += (outputs.empty() ? "OUT." : "|OUT.") + std::string(format.extension);
+    return outputs;
+}
+
+std::vector<Command> MakeCommands() {
+    return {
+        {"info",
+         "FILE.vor",
+         "print the version, the closed state and every node",
+         {},
+         false,
+         RunInfo},
+        {"convert",
+         "IN.vor OUT.vor",
+         "read either document version and write version 1.2",
+         {},
+         true,
+         RunConvert},
+        {"gl-calls", "IN.vor",
+         "print the OpenGL calls that build the lathe (or the prism),\n"
+         "one per line; the settings default to a fresh document's",
+         kGlCallsOptions, false, RunGlCalls},
+        {"pov", "IN.vor OUT", "export a POV-Ray lathe, prism or sor (CR LF line ends)", kPovOptions,
+         true, RunPov},
+        {"copy", "IN.vor", "print the clipboard text of a lathe (or a prism)", kCopyOptions, false,
+         RunCopy},
+        {"vrml", "IN.vor OUT.wrl", "export a VRML 2.0 solid of revolution (CR LF line ends)",
+         kVrmlOptions, true, RunVrml},
+        {"mesh", "IN.vor " + MeshOutputs(),
+         "export a closed triangle mesh of the lathe (or the prism) in\n"
+         "the POV-Ray export's scale with y up",
+         kMeshOptions, true, RunMesh},
+        {"measure", "IN.vor",
+         "print the solid's height, largest diameter, volume and surface\n"
+         "area, exactly for the sampled profile and for the mesh, then\n"
+         "the mesh's triangle and vertex counts",
+         kMeshOptions, false, RunMeasure},
+    };
+}
+
+} // namespace
+
+std::string DefaultPrimitiveName() {
+    const auto primitive = static_cast<std::size_t>(PovOptions{}.primitive);
+    return std::string(Choices(kPrimitiveOption.argument).at(primitive));
+}
+
+std::span<const Command> Commands() {
+    static const std::vector<Command> commands = MakeCommands();
+    return commands;
+}

@@ -1,0 +1,91 @@
+// The subcommands of `vorlan`: what each takes and does, and its options, which its parser
+// accepts and its usage text lists. The options that set a setting come from the settings
+// table, with its name for them, its words and its default.
+#pragma once
+
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
+#include "core/settings/SettingsTable.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+inline constexpr Option kPrismOption = Switch("--prism", "the prism instead of the lathe");
+inline constexpr Option kFlipNormalsOption =
+    Switch("--flip-normals", "turn the normals inside out");
+inline constexpr Option kYesOption =
+    Switch("--yes", "answer Yes to the question about the rotation axis");
+
+// The name of a fresh document's primitive.
+std::string DefaultPrimitiveName();
+
+// The choices in the order of PovPrimitive's values.
+inline constexpr Option kPrimitiveOption{"--primitive", "lathe|prism|sor", "the object",
+                                         DefaultPrimitiveName};
+inline constexpr Option kNameOption{"--name", "NAME",
+                                    "the identifier after #declare (OUT's file name)"};
+inline constexpr Option kNormalizeOption =
+    Switch("--normalize", "lowest point at 0, larger side 1");
+inline constexpr Option kConicSweepOption = Switch("--conic-sweep", {});
+inline constexpr Option kOpenOption = Switch("--open", {});
+inline constexpr Option kSturmOption =
+    Switch("--sturm", "the object's switches (prism; open and sturm also sor)");
+
+inline constexpr Option kGlCallsOptions[] = {
+    kPrismOption,
+    IntegerOption<settings::Sections>(),
+    IntegerOption<settings::PreviewSteps>(),
+    NumberOption<settings::ExtrusionHeight>(),
+    kFlipNormalsOption,
+};
+
+inline constexpr Option kPovOptions[] = {
+    kPrimitiveOption,
+    kNameOption,
+    kNormalizeOption,
+    IntegerOption<settings::ProportionalFactor>(),
+    kConicSweepOption,
+    kOpenOption,
+    kSturmOption,
+    NumberOption<settings::SweepHeight>(),
+    IntegerOption<settings::EditorSteps>(),
+    kYesOption,
+};
+
+inline constexpr Option kCopyOptions[] = {kPrismOption, kYesOption};
+
+inline constexpr Option kVrmlOptions[] = {
+    IntegerOption<settings::vrml::Sections>(),
+    IntegerOption<settings::vrml::Steps>(),
+    NumberOption<settings::vrml::Shininess>(),
+    NumberOption<settings::vrml::Transparency>(),
+    IntegerOption<settings::vrml::SmoothingAngle>(),
+    IntegerOption<settings::vrml::HoleRadius>(),
+    kFlipNormalsOption,
+    ColourOption<settings::vrml::Pigment>(),
+    ColourOption<settings::vrml::Emissive>(),
+    ColourOption<settings::vrml::Specular>(),
+};
+
+// `mesh` and `measure` take the same.
+inline constexpr Option kMeshOptions[] = {
+    kPrismOption,
+    IntegerOption<settings::mesh::Steps>(),
+    IntegerOption<settings::mesh::Sections>(),
+    NumberOption<settings::mesh::Scale>(),
+};
+
+struct Command {
+    std::string_view name;
+    std::string operands; // as the usage text names them, "IN.vor OUT"
+    // What it does, in lines as the usage text breaks them.
+    std::string_view description;
+    std::span<const Option> options;
+    // It writes the file its last operand names, where "-" is standard output.
+    bool writesFile;
+    int (*run)(const Arguments& args);
+};
+
+// In the order the usage text lists them.
+std::span<const Command> Commands();
