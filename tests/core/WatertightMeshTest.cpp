@@ -33,16 +33,16 @@ Curve Reversed(Curve curve) {
     return curve;
 }
 
-std::vector<CPoint> Line(CPoint from, CPoint step, int count) {
-    std::vector<CPoint> points;
+std::vector<Point> Line(Point from, Point step, int count) {
+    std::vector<Point> points;
     for (int i = 0; i < count; ++i)
         points.push_back({from.x + i * step.x, from.y + i * step.y});
     return points;
 }
 
 // Nodes on a circle arc, from `from` to `to` degrees (0 points right, 90 down the window).
-std::vector<CPoint> Arc(double cx, double cy, double radius, double from, double to, int count) {
-    std::vector<CPoint> points;
+std::vector<Point> Arc(double cx, double cy, double radius, double from, double to, int count) {
+    std::vector<Point> points;
     for (int i = 0; i < count; ++i) {
         const double angle = (from + (to - from) * i / (count - 1)) * kPi / 180;
         points.push_back({static_cast<std::int32_t>(std::lround(cx + radius * std::cos(angle))),
@@ -193,7 +193,7 @@ TEST(WatertightMesh, PolesAreSingleVerticesAndCapsFlat) {
 
 struct Refusal {
     const char* name;
-    std::vector<CPoint> nodes;
+    std::vector<Point> nodes;
     bool closed;
     Solid solid;
     const char* message;

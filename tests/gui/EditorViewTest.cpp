@@ -25,7 +25,7 @@ protected:
         GuiSession::Settle();
     }
     CVorlanEditorView* View() const { return session.Frame()->Editor(); }
-    void Build(std::initializer_list<CPoint> points, bool close = false) {
+    void Build(std::initializer_list<Point> points, bool close = false) {
         session.Doc().OnNewDocument();
         session.Doc().ReplaceCurve(CurveOf(points, close));
     }

@@ -7,10 +7,10 @@
 
 #include <vector>
 
-inline Curve CurveOf(const std::vector<CPoint>& points, bool closed = false) {
+inline Curve CurveOf(const std::vector<Point>& points, bool closed = false) {
     Curve curve{{}, closed};
     curve.points.reserve(points.size());
-    for (const CPoint& point : points)
+    for (const Point& point : points)
         curve.points.push_back({point.x, point.y, 0});
     return curve;
 }

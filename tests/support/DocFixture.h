@@ -35,7 +35,7 @@ inline CNode* NodeAt(CVorlanEditorDoc& doc, int index) {
 
 struct DocFixture {
     DocFixture() = default;
-    DocFixture(const std::vector<CPoint>& points, bool closed) { SetCurve(points, closed); }
+    DocFixture(const std::vector<Point>& points, bool closed) { SetCurve(points, closed); }
 
     MemoryProfile profile;
     ScriptedPrompt prompt;
@@ -49,15 +49,15 @@ struct DocFixture {
 
     // Appends the points with AddNode (each an undo step) and closes the curve when asked,
     // as the user would: for the tests of the editing and of its undo steps.
-    void Lay(std::initializer_list<CPoint> points, bool closed = false) {
-        for (const CPoint& point : points)
+    void Lay(std::initializer_list<Point> points, bool closed = false) {
+        for (const Point& point : points)
             doc->AddNode(point);
         if (closed)
             doc->ToggleOpenClose();
     }
 
     // A whole curve on a fresh document in one step, left unmodified.
-    void SetCurve(const std::vector<CPoint>& points, bool closed = false) {
+    void SetCurve(const std::vector<Point>& points, bool closed = false) {
         doc->OnNewDocument();
         doc->ReplaceCurve(CurveOf(points, closed));
         doc->SetModifiedFlag(false);

@@ -170,12 +170,12 @@ void CVorlanEditorDoc::CommitEdit() {
     TellObservers();
 }
 
-void CVorlanEditorDoc::ClampPoint(CPoint& point) {
+void CVorlanEditorDoc::ClampPoint(Point& point) {
     point.x = std::max(point.x, 0);
     point.y = std::max(point.y, 0);
 }
 
-CNode* CVorlanEditorDoc::AppendNode(CPoint point, std::int32_t mark) {
+CNode* CVorlanEditorDoc::AppendNode(Point point, std::int32_t mark) {
     auto* node = new CNode(point.x, point.y, mark);
     node->previous = m_last;
     if (m_last != nullptr)
@@ -205,13 +205,13 @@ void CVorlanEditorDoc::ReplaceCurve(const Curve& curve) {
     Commit();
 }
 
-void CVorlanEditorDoc::AddNode(CPoint point) {
+void CVorlanEditorDoc::AddNode(Point point) {
     ClampPoint(point);
     AppendNode(point, 0);
     Commit();
 }
 
-void CVorlanEditorDoc::InsertNode(CPoint point) {
+void CVorlanEditorDoc::InsertNode(Point point) {
     if (m_first == nullptr) {
         ClampPoint(point);
         m_current = AppendNode(point, 0);
@@ -233,7 +233,7 @@ void CVorlanEditorDoc::InsertNode(CPoint point) {
     Commit();
 }
 
-void CVorlanEditorDoc::MoveCurrentNode(CPoint point) {
+void CVorlanEditorDoc::MoveCurrentNode(Point point) {
     if (m_current == nullptr)
         return;
     ClampPoint(point);
@@ -242,7 +242,7 @@ void CVorlanEditorDoc::MoveCurrentNode(CPoint point) {
     Commit();
 }
 
-int CVorlanEditorDoc::SelectInRect(CRect rect) {
+int CVorlanEditorDoc::SelectInRect(Rect rect) {
     if (rect.left > rect.right)
         std::swap(rect.left, rect.right);
     if (rect.top > rect.bottom)
@@ -351,7 +351,7 @@ std::size_t CVorlanEditorDoc::SnapshotSizeHint() const {
     return kHeaderBytes + kNodeBytes * static_cast<std::size_t>(m_count);
 }
 
-void CVorlanEditorDoc::Serialize(CArchive& archive) {
+void CVorlanEditorDoc::Serialize(Archive& archive) {
     if (archive.IsStoring()) {
         archive.WriteString(kMagic);
         archive.WriteInt32(m_closed);
@@ -391,7 +391,7 @@ void CVorlanEditorDoc::Serialize(CArchive& archive) {
 
 // Nodes are created one at a time as their bytes arrive, never from the announced count,
 // so a huge or negative count costs nothing.
-void CVorlanEditorDoc::ReadNodes(CArchive& archive, bool withMarks) {
+void CVorlanEditorDoc::ReadNodes(Archive& archive, bool withMarks) {
     const std::int32_t announced = m_count;
     m_count = 0;
     for (std::int32_t i = 0; i < announced; ++i) {
@@ -437,7 +437,7 @@ bool CVorlanEditorDoc::Redo() {
 void CVorlanEditorDoc::RestoreSnapshot(const Snapshot& snapshot) {
     m_views->ChainReplaced();
     DeleteContents();
-    CArchive archive{std::span<const unsigned char>(snapshot)};
+    Archive archive{std::span<const unsigned char>(snapshot)};
     Serialize(archive);
     MarkCommit(DocumentPart::Curve);
 }
@@ -445,7 +445,7 @@ void CVorlanEditorDoc::RestoreSnapshot(const Snapshot& snapshot) {
 std::vector<unsigned char> CVorlanEditorDoc::SaveToBytes() {
     std::vector<unsigned char> bytes;
     bytes.reserve(SnapshotSizeHint());
-    CArchive archive(bytes, kGrowth);
+    Archive archive(bytes, kGrowth);
     Serialize(archive);
     archive.Close();
     return bytes;
@@ -455,7 +455,7 @@ void CVorlanEditorDoc::LoadFromBytes(std::span<const unsigned char> bytes) {
     DeleteContents();
     m_modified = true;
     if (!bytes.empty()) {
-        CArchive archive(bytes);
+        Archive archive(bytes);
         Serialize(archive);
     }
     m_modified = false;

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-class CArchive;
+class Archive;
 class Profile;
 class Prompt;
 
@@ -66,10 +66,10 @@ public:
     void ReplaceCurve(const Curve& curve);
 
     // Node operations.
-    void AddNode(CPoint point);
-    void InsertNode(CPoint point);
-    void MoveCurrentNode(CPoint point);
-    int SelectInRect(CRect rect);
+    void AddNode(Point point);
+    void InsertNode(Point point);
+    void MoveCurrentNode(Point point);
+    int SelectInRect(Rect rect);
     void SelectCurrentNode(bool keepOthers);
     void DeselectAll();
     void SelectAll();
@@ -79,7 +79,7 @@ public:
     void ToggleOpenClose();
     // For edits made directly on the nodes: checkpoint and modified flag.
     void CommitEdit();
-    static void ClampPoint(CPoint& point);
+    static void ClampPoint(Point& point);
 
     // The views' hooks. RedrawEditor and UpdateAllViews end a step of the tools: they also
     // tell the observers what the step changed.
@@ -88,7 +88,7 @@ public:
     void UpdateAllViews();
 
     // The document file.
-    void Serialize(CArchive& archive);
+    void Serialize(Archive& archive);
     void DeleteContents();
     // Serialize into a fresh byte block in the current file version.
     std::vector<unsigned char> SaveToBytes();
@@ -139,9 +139,9 @@ private:
     void RestoreSnapshot(const Snapshot& snapshot);
     void Commit();
     void CheckpointCurve();
-    CNode* AppendNode(CPoint point, std::int32_t mark);
+    CNode* AppendNode(Point point, std::int32_t mark);
     void Unlink(CNode* node);
-    void ReadNodes(CArchive& archive, bool withMarks);
+    void ReadNodes(Archive& archive, bool withMarks);
     void RestoreInvariants();
     void ReadProfile();
     void WriteProfile();

@@ -20,7 +20,7 @@ std::int32_t Truncate(float value) {
     return static_cast<std::int32_t>(value);
 }
 
-CPoint At(const CurvePoint& point) {
+Point At(const CurvePoint& point) {
     return {point.x, point.y};
 }
 

@@ -112,23 +112,25 @@ inline constexpr RealSetting SweepHeight{
     .flag = {"--sweep-height", "H", "the prism's upper height"}};
 
 // Editor view settings kept in the profile. Colours are 0x00BBGGRR values.
-inline constexpr int kColorMax = 0xFFFFFF;
-inline constexpr IntSetting BGcolor{kSection, "BGcolor", 0xFFFFFF, 0, kColorMax};
-inline constexpr IntSetting PENcolor{kSection, "PENcolor", 0x000000, 0, kColorMax};
-inline constexpr IntSetting GRIDcolor{kSection, "GRIDcolor", 0x777777, 0, kColorMax};
+inline constexpr int kColourMax = 0xFFFFFF;
+inline constexpr IntSetting BackgroundColour{kSection, "BGcolor", 0xFFFFFF, 0, kColourMax};
+inline constexpr IntSetting PenColour{kSection, "PENcolor", 0x000000, 0, kColourMax};
+inline constexpr IntSetting GridColour{kSection, "GRIDcolor", 0x777777, 0, kColourMax};
 inline constexpr IntSetting DrawPolygon{kSection, "DrawPolygon", 1, 0, 1};
 inline constexpr IntSetting PenSize{kSection, "PenSize", 2, 1, 10, SpinRange{1, 10}};
 inline constexpr IntSetting GridSize{kSection, "GridSize", 10, 3, 500, SpinRange{3, 500}};
 
 // The preview's colours.
-inline constexpr IntSetting PreviewBGcolor{kSection, "PreviewBGcolor", 0x000000, 0, kColorMax};
-inline constexpr IntSetting PreviewGRIDcolor{kSection, "PreviewGRIDcolor", 0x777777, 0, kColorMax};
-inline constexpr IntSetting PreviewOBJECTcolor{kSection, "PreviewOBJECTcolor", 0xF3BF0C, 0,
-                                               kColorMax};
-inline constexpr IntSetting PreviewFRONTLIGHTcolor{kSection, "PreviewFRONTLIGHTcolor", 0xFFFFFF, 0,
-                                                   kColorMax};
-inline constexpr IntSetting PreviewBACKLIGHTcolor{kSection, "PreviewBACKLIGHTcolor", 0x888888, 0,
-                                                  kColorMax};
+inline constexpr IntSetting PreviewBackgroundColour{kSection, "PreviewBGcolor", 0x000000, 0,
+                                                    kColourMax};
+inline constexpr IntSetting PreviewGridColour{kSection, "PreviewGRIDcolor", 0x777777, 0,
+                                              kColourMax};
+inline constexpr IntSetting PreviewObjectColour{kSection, "PreviewOBJECTcolor", 0xF3BF0C, 0,
+                                                kColourMax};
+inline constexpr IntSetting PreviewFrontLightColour{kSection, "PreviewFRONTLIGHTcolor", 0xFFFFFF, 0,
+                                                    kColourMax};
+inline constexpr IntSetting PreviewBackLightColour{kSection, "PreviewBACKLIGHTcolor", 0x888888, 0,
+                                                   kColourMax};
 
 // The "Object Name" box of the POV page takes no more characters than this, and POV-Ray reads
 // no longer identifier.
@@ -199,15 +201,15 @@ inline constexpr IntSetting HoleRadius{
 // Colour references, 0x00BBGGRR; the command line takes them as RRGGBB.
 inline constexpr IntSetting Pigment{.fallback = 0xD25032,
                                     .min = 0,
-                                    .max = kColorMax,
+                                    .max = kColourMax,
                                     .flag = {"--pigment", "RRGGBB", "the diffuse colour"}};
 inline constexpr IntSetting Emissive{.fallback = 0x000000,
                                      .min = 0,
-                                     .max = kColorMax,
+                                     .max = kColourMax,
                                      .flag = {"--emissive", "RRGGBB", "the emitted colour"}};
 inline constexpr IntSetting Specular{.fallback = 0xFFFFFF,
                                      .min = 0,
-                                     .max = kColorMax,
+                                     .max = kColourMax,
                                      .flag = {"--specular", "RRGGBB", "the highlights' colour"}};
 } // namespace vrml
 

@@ -5,16 +5,16 @@
 #include <QString>
 #include <QWidget>
 
-CWindowTitle::CWindowTitle(QWidget& window, const CVorlanEditorDoc& document)
+WindowTitle::WindowTitle(QWidget& window, const CVorlanEditorDoc& document)
     : m_window(window), m_document(document) {
     Show();
 }
 
-void CWindowTitle::OnDocumentChanged(const DocumentChange& change) {
+void WindowTitle::OnDocumentChanged(const DocumentChange& change) {
     if (change.Has(DocumentPart::File))
         Show();
 }
 
-void CWindowTitle::Show() {
+void WindowTitle::Show() {
     m_window.setWindowTitle(QString::fromStdString(m_document.WindowTitle()));
 }

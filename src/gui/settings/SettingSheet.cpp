@@ -14,7 +14,7 @@ CSettingSheet::CSettingSheet(Prompt& prompt, QWidget* parent)
     : QDialog(parent), m_prompt(prompt), m_tabs(new QTabWidget(this)) {
     setWindowTitle("Settings...");
     m_pages = {new CEditorSettingPage, new CObjectPage, new CPreviewPage, new CPovExpPage};
-    for (CSettingPage* page : m_pages) {
+    for (SettingPage* page : m_pages) {
         Q_ASSERT_X(page->Page() == static_cast<SheetPage>(m_tabs->count()), "CSettingSheet",
                    "the pages must be added in the order of SheetPage");
         m_tabs->addTab(page, page->windowTitle());
@@ -40,7 +40,7 @@ void CSettingSheet::showEvent(QShowEvent* event) {
 }
 
 void CSettingSheet::LoadShownPage() {
-    CSettingPage* page = PageAt(m_current);
+    SettingPage* page = PageAt(m_current);
     if (!page->Loaded())
         page->Load(values);
 }
@@ -60,7 +60,7 @@ void CSettingSheet::PageChanged(int index) {
 }
 
 bool CSettingSheet::StorePage(int index) {
-    CSettingPage* page = PageAt(index);
+    SettingPage* page = PageAt(index);
     if (!page->Loaded())
         return true;
     if (const auto refusal = page->Store(values)) {

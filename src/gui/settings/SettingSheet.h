@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <array>
 
-class CSettingPage;
+class SettingPage;
 class Prompt;
 class QTabWidget;
 
@@ -25,7 +25,7 @@ public:
     SheetValues values;
 
     // The tabs are in the order of SheetPage.
-    CSettingPage* Page(SheetPage page) const { return PageAt(static_cast<int>(page)); }
+    SettingPage* Page(SheetPage page) const { return PageAt(static_cast<int>(page)); }
     QTabWidget* Tabs() const { return m_tabs; }
 
     void accept() override;
@@ -35,13 +35,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    CSettingPage* PageAt(int tab) const { return m_pages.at(static_cast<std::size_t>(tab)); }
+    SettingPage* PageAt(int tab) const { return m_pages.at(static_cast<std::size_t>(tab)); }
     void LoadShownPage();
     void PageChanged(int index);
     bool StorePage(int index);
 
     Prompt& m_prompt;
     QTabWidget* m_tabs;
-    std::array<CSettingPage*, kSheetPageCount> m_pages{};
+    std::array<SettingPage*, kSheetPageCount> m_pages{};
     int m_current = 0;
 };
