@@ -18,10 +18,7 @@ namespace {
 class DocumentFollowers : public ::testing::Test {
 protected:
     void SetUp() override {
-        ClearProfile();
-        ASSERT_TRUE(session.Start());
-        session.Frame()->resize(1100, 800);
-        GuiSession::Settle();
+        ASSERT_TRUE(session.StartFresh(1100, 800));
         for (Point p : {Point{100, 100}, Point{200, 150}, Point{300, 100}, Point{400, 150}})
             session.Doc().AddNode(p);
     }

@@ -20,12 +20,7 @@ using Command = CommandId;
 
 class EditorToolsWindow : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ClearProfile();
-        ASSERT_TRUE(session.Start());
-        session.Frame()->resize(1100, 800);
-        GuiSession::Settle();
-    }
+    void SetUp() override { ASSERT_TRUE(session.StartFresh(1100, 800)); }
     CVorlanEditorView* View() const { return session.Frame()->Editor(); }
     QWidget* Surface() const { return View()->viewport(); }
     void Build(std::initializer_list<Point> points) {

@@ -55,6 +55,15 @@ public:
         Settle();
         return started;
     }
+    // A new user's window of the given size, settled.
+    bool StartFresh(int width, int height) {
+        ClearProfile();
+        if (!Start())
+            return false;
+        Frame()->resize(width, height);
+        Settle();
+        return true;
+    }
     // Closes the window as the user would and ends the run, which writes the profile.
     void Close() {
         if (Frame() != nullptr)
