@@ -112,7 +112,7 @@ TEST_F(VrmlWriter, ClosedCurveExportsItsOpenRuleSegments) {
 
 TEST_F(VrmlWriter, FlipNormalsReversesTheCrossSection) {
     for (const bool closedWay : {false, true}) {
-        // The turn at the third node decides the way; flipping reverses it either way.
+        // The two profiles wind opposite ways; flipping reverses either.
         SetCurve(closedWay ? std::vector<Point>{{200, 200}, {100, 300}, {300, 500}, {100, 900}}
                            : kFour);
         VrmlOptions options;
@@ -128,6 +128,36 @@ TEST_F(VrmlWriter, FlipNormalsReversesTheCrossSection) {
         }
         EXPECT_NE(forward.front(), flipped.front());
     }
+}
+
+TEST_F(VrmlWriter, TheWholeProfilesWindingDecidesTheWay) {
+    const std::vector<Point> vase = {{200, 80},  {180, 120}, {150, 200}, {190, 330}, {260, 480},
+                                     {280, 620}, {230, 760}, {160, 840}, {170, 880}, {0, 900}};
+    // The turn at the second to fourth nodes says forward, the outline closed to the axis
+    // backward: the rim's side comes last.
+    SetCurve(vase);
+    EXPECT_EQ(CrossSection(Text()).front(), "\t\t\t0.365854 4.756098,");
+    const struct {
+        std::vector<Point> nodes;
+        bool closed;
+    } cases[] = {
+        {vase, false},
+        // Both ends off the axis, the heights falling and rising again.
+        {{{300, 100}, {500, 300}, {400, 500}, {600, 700}, {420, 640}, {380, 820}}, false},
+        // A ring: its own winding, though only its open pieces are swept.
+        {{{571, 403}, {785, 407}, {614, 537}, {676, 743}, {500, 620}, {324, 743}, {386, 537}},
+         true},
+    };
+    // Drawn the other way, a profile gives the same world, flipped or not.
+    for (const auto& c : cases)
+        for (const bool flip : {false, true}) {
+            VrmlOptions options;
+            options.flipNormals = flip;
+            SetCurve(c.nodes, c.closed);
+            const std::string drawn = Text(options);
+            SetCurve({c.nodes.rbegin(), c.nodes.rend()}, c.closed);
+            EXPECT_EQ(Text(options), drawn) << c.nodes.size() << " nodes, flip " << flip;
+        }
 }
 
 TEST_F(VrmlWriter, SpineAngles) {

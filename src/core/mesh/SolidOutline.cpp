@@ -3,6 +3,7 @@
 #include "core/curve/SampleCurve.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 
@@ -69,16 +70,21 @@ std::vector<bool> SharpTurns(const std::vector<Point2>& points) {
 }
 
 // Closes an open profile along the axis: flat caps from its ends to the axis where they lie
-// off it. The caps' rims and the axis points are creases.
-void CloseAlongAxis(SolidOutline& outline) {
-    std::vector<Point2>& points = outline.points;
+// off it.
+void AppendAxisPoints(std::vector<Point2>& points) {
     const Point2 start = points.front();
     const Point2 end = points.back();
-    const std::size_t profileEnd = points.size() - 1;
     if (end.u != 0)
         points.push_back({0.0, end.v});
     if (start.u != 0)
         points.push_back({0.0, start.v});
+}
+
+// Closes the outline's profile along the axis, the caps' rims and the axis points creases.
+void CloseAlongAxis(SolidOutline& outline) {
+    std::vector<Point2>& points = outline.points;
+    const std::size_t profileEnd = points.size() - 1;
+    AppendAxisPoints(points);
     outline.crease = SharpTurns(points);
     outline.crease[0] = true;
     for (std::size_t i = profileEnd; i < points.size(); ++i)
@@ -121,6 +127,23 @@ double TwiceSignedArea(const std::vector<Point2>& points) {
     return sum;
 }
 
+bool RunsClockwise(const std::vector<Point2>& outline) {
+    return TwiceSignedArea(outline) < 0;
+}
+
+bool LatheOutlineClockwise(CurveView curve, int steps) {
+    assert(SamplePointCount(curve, steps, SampleMode::StartInclusive) > 0 &&
+           "the profile has a spline piece");
+    MeshOptions options;
+    options.steps = steps;
+    options.scale = 1;
+    bool leftOfAxis = false;
+    std::vector<Point2> points = SampleInSceneUnits(curve, options, leftOfAxis);
+    if (!curve.Closed())
+        AppendAxisPoints(points);
+    return RunsClockwise(points);
+}
+
 OutlineTrace TraceOutline(CurveView curve, const MeshOptions& options) {
     OutlineTrace trace;
     if (options.solid == Solid::Prism && !curve.Closed()) {
@@ -161,7 +184,7 @@ OutlineTrace TraceOutline(CurveView curve, const MeshOptions& options) {
         return trace;
     }
     // The faces point outward whichever way the curve was drawn.
-    if (TwiceSignedArea(outline.points) < 0) {
+    if (RunsClockwise(outline.points)) {
         std::reverse(outline.points.begin(), outline.points.end());
         std::reverse(outline.crease.begin(), outline.crease.end());
     }

@@ -42,5 +42,13 @@ inline double TwiceSignedArea(const Point2& a, const Point2& b, const Point2& c)
     return (b.u - a.u) * (c.v - a.v) - (b.v - a.v) * (c.u - a.u);
 }
 
+// Whether the outline, closed by its last edge, runs clockwise: a surface swept from its points
+// in their order would face inward.
+bool RunsClockwise(const std::vector<Point2>& outline);
+// Whether the lathe's outline of the curve at this many samples a piece runs clockwise: a
+// closed profile as it is, an open one closed along the axis, whatever it crosses or reaches.
+// By this every surface swept around the axis from the profile as drawn tells its outside.
+bool LatheOutlineClockwise(CurveView curve, int steps);
+
 // Whether two edges of the closed polygon cross, touch or run back over each other.
 bool CrossesItself(const std::vector<Point2>& points);
