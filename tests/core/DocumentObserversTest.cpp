@@ -172,7 +172,7 @@ TEST_F(Changes, EachCommitRaisesTheRevisionOnceAndIsToldOnceWithWhatItTouched) {
         {"Save", nothing,
          [&saved](CVorlanEditorDoc& d) {
              EXPECT_TRUE(d.OnSaveDocument(saved.string()));
-             EXPECT_EQ(d.WindowTitle(), saved.filename().string() + " - VorlanEditor");
+             EXPECT_EQ(d.Title(), saved.filename().string());
          },
          false, file},
         {"Save that fails", nothing,

@@ -499,10 +499,6 @@ bool CVorlanEditorDoc::OnSaveDocument(const std::string& path) {
     return true;
 }
 
-std::string CVorlanEditorDoc::WindowTitle() const {
-    return Title() + " - VorlanEditor";
-}
-
 std::string CVorlanEditorDoc::Title() const {
     if (m_pathName.empty())
         return "Untitled";

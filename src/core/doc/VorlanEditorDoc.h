@@ -101,8 +101,6 @@ public:
     const std::string& PathName() const { return m_pathName; }
     // The file name of the path, "Untitled" for a document never saved or opened.
     std::string Title() const;
-    // The main window's title for the document.
-    std::string WindowTitle() const;
 
     // Settings, read by the editor, the preview and the exports and edited by the settings
     // sheet; none of them is an undo step. Each owner's group is handed on whole.

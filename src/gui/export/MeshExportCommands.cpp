@@ -62,8 +62,8 @@ MeshExportSettings CMeshExportCommands::CurrentSettings() const {
 }
 
 bool CMeshExportCommands::ExportMesh() {
-    const QString title = m_window.windowTitle().section(" - ", 0, 0);
-    const QString suggested = title == "Untitled" ? "" : QFileInfo(title).completeBaseName();
+    const QString path = QString::fromStdString(m_document.PathName());
+    const QString suggested = path.isEmpty() ? "" : QFileInfo(path).completeBaseName();
     const auto name = m_dialogs->MeshFileName(&m_window, suggested);
     if (!name)
         return false;
