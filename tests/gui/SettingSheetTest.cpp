@@ -47,7 +47,7 @@ SheetValues Owned(GuiSession& session) {
 bool Same(const SheetValues& a, const SheetValues& b) {
     const auto editor = [](const EditorPageValues& e) {
         return std::tuple(e.penColor, e.gridColor, e.backgroundColor, e.curveSteps, e.drawPolygon,
-                          e.gridSize, e.penSize);
+                          e.gridSize, e.penSize, e.undoLevels);
     };
     const auto object = [](const ObjectPageValues& o) {
         return std::tuple(o.objectColor, o.curveSteps, o.sections, o.extrusionHeight, o.smooth);
@@ -181,6 +181,7 @@ TEST_F(SettingSheet, OkGivesEveryControlsValueToItsOwner) {
         {0, "PenSize", text("7"), [&] { return editor().penSize == 7; }},
         {0, "GridSize", text("25"), [&] { return editor().gridSize == 25; }},
         {0, "EditorCurveSteps", text("20"), [&] { return doc.curveSettings.steps == 20; }},
+        {0, "UndoLevels", text("12"), [&] { return doc.Levels() == 12; }},
         {0, "DrawPolygon", tick, [&] { return editor().drawPolygon == 0; }},
         {1, "ObjectCurveSteps", text("9"), [&] { return doc.solidSettings.steps == 9; }},
         {1, "ObjectColor", colour(0x123456), [&] { return preview().object == 0x123456; }},

@@ -27,7 +27,8 @@ class Prompt;
 
 class CVorlanEditorDoc final : public CUndoBuffer {
 public:
-    // Reads the document's six profile values; the destructor writes them back.
+    // Reads the document's profile values (the undo depth among them); the destructor writes
+    // them back.
     CVorlanEditorDoc(Profile& profile, Prompt& prompt);
     ~CVorlanEditorDoc();
 
@@ -84,6 +85,9 @@ public:
     void DeleteContents();
     // Serialize into a fresh byte block in the current file version.
     std::vector<unsigned char> SaveToBytes();
+    // The same bytes, leaving the document as it is, its modified flag included: for copies
+    // that are no save, such as the recovery file.
+    std::vector<unsigned char> CurrentBytes() const;
     // Reads a whole file's bytes as Open does, the messages included.
     void LoadFromBytes(std::span<const unsigned char> bytes);
 
@@ -92,6 +96,9 @@ public:
     bool OnNewDocument();
     bool OnOpenDocument(const std::string& path);
     bool OnSaveDocument(const std::string& path);
+    // A document's bytes kept by an editor that was killed, read as Open reads a file: the
+    // document stays modified under `path` (empty: Untitled), so only Save writes it anywhere.
+    bool OnRecoverDocument(std::span<const unsigned char> bytes, const std::string& path);
 
     // The file version of the document last read: "1.2", or "1.0" for an old file.
     std::string_view LoadedVersion() const { return m_loadedVersion; }
@@ -119,7 +126,8 @@ public:
 
     // The undo history: a checkpoint of the curve as it is now, and going back and forth
     // over the checkpoints. Undo and Redo return whether a state was restored; both update
-    // the views either way.
+    // the views either way. New, Open and a recovered document each start a history of
+    // their own; the depth (Levels, SetLevels) is a setting.
     void TakeCheckpoint();
     bool Undo();
     bool Redo();
@@ -127,6 +135,9 @@ public:
 private:
     std::size_t SnapshotSizeHint() const;
     void RestoreSnapshot(const Snapshot& snapshot);
+    void StartHistory();
+    void Store(CArchive& archive) const;
+    bool TakeContents(std::span<const unsigned char> bytes, const std::string& path, bool modified);
     void Commit();
     void CheckpointCurve();
     CNode* AppendNode(CPoint point, std::int32_t mark);

@@ -34,6 +34,8 @@ inline constexpr IntSetting ProportionalFactor{kSection, "ProportionalFactor", 1
 inline constexpr IntSetting EditorSteps{kSection, "EditorSteps", 10, 1, 20};
 inline constexpr IntSetting PreviewSteps{kSection, "PreviewSteps", 5, 1, 40};
 inline constexpr IntSetting Sections{kSection, "Sections", 24, 3, 200};
+// How many changes Undo goes back over.
+inline constexpr IntSetting UndoLevels{kSection, "UndoLevels", 4, 1, 1000};
 // Editor view settings kept in the profile. Colours are 0x00BBGGRR values.
 inline constexpr IntSetting BGcolor{kSection, "BGcolor", 0xFFFFFF, 0, 0xFFFFFF};
 inline constexpr IntSetting PENcolor{kSection, "PENcolor", 0x000000, 0, 0xFFFFFF};

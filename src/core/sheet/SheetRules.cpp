@@ -48,6 +48,11 @@ constexpr Rule kEditorBoxes[] = {
      .integer = settings::PenSize,
      .spin = SpinRange{1, 10},
      .integerField = [](SheetValues& v) { return &v.editor.penSize; }},
+    {.control = "UndoLevels",
+     .kind = BoxKind::Integer,
+     .integer = settings::UndoLevels,
+     .spin = SpinRange{1, 1000},
+     .integerField = [](SheetValues& v) { return &v.editor.undoLevels; }},
 };
 
 constexpr Rule kObjectBoxes[] = {
