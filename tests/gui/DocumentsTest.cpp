@@ -188,12 +188,37 @@ TEST_F(Documents, NewOpenAndADropEachStartTheirOwnHistory) {
         EXPECT_FALSE(session.Enabled(CommandId::EditUndo));
         EXPECT_FALSE(session.Enabled(CommandId::EditRedo));
         const int count = session.Doc().NodeCount();
-        QTest::keyClick(session.Frame(), Qt::Key_Z, Qt::ControlModifier);
+        session.Frame()->Action(CommandId::EditUndo)->trigger();
         EXPECT_EQ(session.Doc().NodeCount(), count);
         EXPECT_FALSE(session.Doc().IsModified());
     }
     session.Frame()->Action(CommandId::FileSave)->trigger();
     EXPECT_EQ(Contents(b), bBytes);
+}
+
+// The reported flow through the window's own keys: Ctrl+S after Ctrl+Z wrote a's curve over b.
+TEST_F(Documents, OpenAThenBThenCtrlZAndCtrlSLeaveBOnDiskAsItWas) {
+    const QString a = WriteDocument(dir, "a.vor", {{5, 5}, {15, 25}});
+    const QString b = WriteDocument(dir, "b.vor", {{6, 6}, {7, 7}, {8, 8}});
+    const QByteArray bBytes = Contents(b);
+    for (const QString& path : {a, b}) {
+        session.dialogs.names = {path};
+        session.Frame()->Action(CommandId::FileOpen)->trigger();
+    }
+    // The keys reach the window's shortcuts only once it is active.
+    session.Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(session.Frame()));
+    QWindow* window = session.Frame()->windowHandle();
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(session.Doc().NodeCount(), 3);
+    EXPECT_EQ(session.Title(), "b.vor - VorlanEditor");
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Contents(b), bBytes);
+    EXPECT_TRUE(session.prompt.shown.empty());
+    // b's own change is undone by the same key.
+    session.Doc().AddNode({9, 9});
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(session.Doc().NodeCount(), 3);
 }
 
 } // namespace
