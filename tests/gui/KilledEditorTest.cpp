@@ -1,0 +1,196 @@
+// The real program killed with SIGKILL at random moments while a document is edited with the
+// Add tool (clicks made with xdotool): what the next start would offer is always the document
+// as of its last change or the one before, never a damaged file, and the user's own file stays
+// as it was. Then a start meets the dialog and recovers the document from the keyboard.
+#include "GuiSession.h"
+#include "core/recovery/RecoveryFolder.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <random>
+
+namespace {
+
+constexpr int kWaitMs = 5000;
+constexpr int kKills = 24;
+// Edits this far apart are each written before the next one comes.
+constexpr int kEditSpacingMs = 1100;
+constexpr unsigned kSeed = 20240610;
+
+QString Xdotool(const QStringList& arguments) {
+    QProcess xdotool;
+    xdotool.start(VORLAN_XDOTOOL, arguments);
+    xdotool.waitForFinished(kWaitMs);
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+}
+
+template <class Done> bool WaitUntil(Done done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < kWaitMs)
+        QThread::msleep(20);
+    return done();
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::vector<CPoint> NodesOf(const std::vector<unsigned char>& bytes) {
+    MemoryProfile profile;
+    ScriptedPrompt prompt;
+    CVorlanEditorDoc doc(profile, prompt);
+    doc.LoadFromBytes(bytes);
+    std::vector<CPoint> points;
+    for (const CNode* node = doc.First(); node != nullptr; node = node->next)
+        points.push_back({node->x, node->y});
+    return points;
+}
+
+class KilledEditor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(root.isValid());
+        for (const char* folder : {"config", "data", "run", "state", "docs"})
+            ASSERT_TRUE(QDir(root.path()).mkdir(folder));
+        QFile::setPermissions(root.filePath("run"), QFileDevice::ReadOwner |
+                                                        QFileDevice::WriteOwner |
+                                                        QFileDevice::ExeOwner);
+        environment.insert("XDG_CONFIG_HOME", root.filePath("config"));
+        environment.insert("XDG_DATA_HOME", root.filePath("data"));
+        environment.insert("XDG_RUNTIME_DIR", root.filePath("run"));
+        environment.insert("XDG_STATE_HOME", root.filePath("state"));
+    }
+    void TearDown() override {
+        editor.kill();
+        editor.waitForFinished(kWaitMs);
+    }
+    QString Start(const QStringList& arguments) {
+        editor.setProcessEnvironment(environment);
+        editor.setWorkingDirectory(root.path());
+        editor.start(VORLAN_EDITOR, arguments);
+        EXPECT_TRUE(editor.waitForStarted(kWaitMs));
+        // Asked every 20 ms: xdotool's own --sync asks only twice a second.
+        QString window;
+        WaitUntil([&] {
+            window =
+                Xdotool({"search", "--onlyvisible", "--pid", QString::number(editor.processId())})
+                    .section('\n', 0, 0);
+            return !window.isEmpty();
+        });
+        return window;
+    }
+    void Kill() {
+        editor.kill();
+        ASSERT_TRUE(editor.waitForFinished(kWaitMs)) << "the killed editor is gone";
+    }
+    std::vector<RecoveryOffer> Offers() const {
+        const RecoveryFolder folder((root.filePath("state/vorlan-editor")).toStdString());
+        return folder.Offers(ProcessTable::OfThisSystem());
+    }
+    void ClearState() const { QDir(root.filePath("state/vorlan-editor")).removeRecursively(); }
+
+    QTemporaryDir root;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcess editor;
+};
+
+TEST_F(KilledEditor, OffersTheLastChangeOrTheOneBeforeAndNeverTouchesTheUsersFile) {
+    const std::vector<CPoint> original = {{30, 40}, {60, 80}, {90, 50}};
+    const QString cup = WriteDocument(root, "docs/cup.vor", {{30, 40}, {60, 80}, {90, 50}});
+    const QByteArray cupOnDisk = Contents(cup);
+    std::mt19937 random(kSeed);
+    const auto between = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    // Where a click lands in the curve's units is the window's affair: the first node the
+    // editor adds tells the offset, which every later one must keep.
+    std::optional<CPoint> offset;
+    int offered = 0, last = 0, oneBefore = 0, torn = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (int kill = 0; kill < kKills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        ClearState();
+        const QString window = Start({"--new-window", cup});
+        ASSERT_FALSE(window.isEmpty());
+        const int edits = between(0, 2);
+        std::vector<CPoint> clicks;
+        for (int edit = 0; edit < edits; ++edit) {
+            if (edit > 0)
+                QThread::msleep(kEditSpacingMs);
+            const CPoint click{between(40, 300), between(130, 300)};
+            Xdotool({"mousemove", "--window", window, QString::number(click.x),
+                     QString::number(click.y), "click", "1"});
+            clicks.push_back(click);
+        }
+        // Half the kills come at once, while the last change may still be on its way.
+        const int delay = between(0, 1) == 0 ? between(0, 30) : between(30, kEditSpacingMs);
+        QThread::msleep(static_cast<unsigned long>(delay));
+        Kill();
+
+        EXPECT_EQ(Contents(cup), cupOnDisk) << "the user's file is untouched";
+        const std::vector<RecoveryOffer> offers = Offers();
+        ASSERT_LE(offers.size(), 1u);
+        if (offers.empty()) {
+            // Killed before the one change was written: the one before is the file on disk.
+            EXPECT_LE(edits, 1) << "a change written a second before the kill is lost";
+            oneBefore += edits;
+            continue;
+        }
+        ++offered;
+        if (offers[0].damaged) {
+            ++torn;
+            continue;
+        }
+        EXPECT_EQ(offers[0].contents.documentPath, cup.toStdString());
+        const std::vector<CPoint> nodes = NodesOf(offers[0].contents.bytes);
+        ASSERT_GT(nodes.size(), original.size());
+        ASSERT_TRUE(std::equal(original.begin(), original.end(), nodes.begin()));
+        const std::size_t added = nodes.size() - original.size();
+        ASSERT_LE(added, clicks.size());
+        if (!offset)
+            offset = CPoint{clicks[0].x - nodes[3].x, clicks[0].y - nodes[3].y};
+        for (std::size_t i = 0; i < added; ++i)
+            EXPECT_EQ(nodes[3 + i], (CPoint{clicks[i].x - offset->x, clicks[i].y - offset->y}))
+                << "edit " << i;
+        if (added == clicks.size())
+            ++last;
+        else if (added + 1 == clicks.size())
+            ++oneBefore;
+        else
+            ADD_FAILURE() << "offered " << added << " of " << clicks.size() << " edits";
+    }
+    EXPECT_EQ(torn, 0);
+    EXPECT_GT(last, kKills / 3) << "most kills come after the last change was written";
+    std::cout << "kills " << kKills << ", recoveries offered " << offered << " (the last change "
+              << last << ", the one before " << oneBefore << "), torn files " << torn << ", "
+              << clock.elapsed() << " ms, seed " << kSeed << "\n";
+
+    // What the last kill left, as the next start shows it: Return takes the dialog's default,
+    // Recover, and the document comes back modified under its own name.
+    ClearState();
+    const QString window = Start({"--new-window", cup});
+    Xdotool({"mousemove", "--window", window, "200", "200", "click", "1"});
+    QThread::msleep(300);
+    Kill();
+    ASSERT_EQ(Offers().size(), 1u);
+    editor.setProcessEnvironment(environment);
+    editor.start(VORLAN_EDITOR, {"--new-window"});
+    const QString dialog =
+        Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Recover Unsaved Documents$"});
+    ASSERT_FALSE(dialog.isEmpty());
+    Xdotool({"windowfocus", "--sync", dialog, "key", "Return"});
+    const QString main =
+        Xdotool({"search", "--sync", "--onlyvisible", "--name", "^cup.vor\\* - VorlanEditor$"});
+    EXPECT_FALSE(main.isEmpty()) << "the recovered document, marked modified";
+    EXPECT_EQ(Contents(cup), cupOnDisk);
+    EXPECT_TRUE(WaitUntil([&] { return Offers().empty(); })) << "taken over by the new editor";
+}
+
+} // namespace
