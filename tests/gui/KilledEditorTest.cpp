@@ -3,38 +3,20 @@
 // as of its last change or the one before, never a damaged file, and the user's own file stays
 // as it was. Then a start meets the dialog and recovers the document from the keyboard.
 #include "GuiSession.h"
+#include "RealProgram.h"
 #include "core/recovery/RecoveryFolder.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <random>
 
 namespace {
 
-constexpr int kWaitMs = 5000;
+constexpr int kWaitMs = kRealProgramWaitMs;
 constexpr int kKills = 24;
 // Edits this far apart are each written before the next one comes.
 constexpr int kEditSpacingMs = 1100;
 constexpr unsigned kSeed = 20240610;
-
-QString Xdotool(const QStringList& arguments) {
-    QProcess xdotool;
-    xdotool.start(VORLAN_XDOTOOL, arguments);
-    xdotool.waitForFinished(kWaitMs);
-    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
-}
-
-template <class Done> bool WaitUntil(Done done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < kWaitMs)
-        QThread::msleep(20);
-    return done();
-}
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
@@ -56,15 +38,8 @@ class KilledEditor : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(root.isValid());
-        for (const char* folder : {"config", "data", "run", "state", "docs"})
-            ASSERT_TRUE(QDir(root.path()).mkdir(folder));
-        QFile::setPermissions(root.filePath("run"), QFileDevice::ReadOwner |
-                                                        QFileDevice::WriteOwner |
-                                                        QFileDevice::ExeOwner);
-        environment.insert("XDG_CONFIG_HOME", root.filePath("config"));
-        environment.insert("XDG_DATA_HOME", root.filePath("data"));
-        environment.insert("XDG_RUNTIME_DIR", root.filePath("run"));
-        environment.insert("XDG_STATE_HOME", root.filePath("state"));
+        ASSERT_TRUE(QDir(root.path()).mkdir("docs"));
+        environment = RealProgramEnvironment(root);
     }
     void TearDown() override {
         editor.kill();
@@ -96,7 +71,7 @@ protected:
     void ClearState() const { QDir(root.filePath("state/vorlan-editor")).removeRecursively(); }
 
     QTemporaryDir root;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment;
     QProcess editor;
 };
 
