@@ -207,7 +207,7 @@ TEST_F(RecoveryStart, OneDialogOffersEveryDocumentAndTheChoicesAreCarriedOut) {
         EXPECT_TRUE(texts.contains(dir.path())) << "the folder beside the name";
         EXPECT_TRUE(texts.contains("Untitled"));
         EXPECT_TRUE(texts.contains("vase.vor"));
-        EXPECT_TRUE(texts.filter("damaged").size() == 1) << texts.join('|').toStdString();
+        EXPECT_EQ(texts.filter("Damaged").size(), 1) << texts.join('|').toStdString();
         // Newest first: cup, Untitled, vase; the damaged file has no choice.
         EXPECT_EQ(dialog->findChildren<QRadioButton*>().size(), 6);
         dialog->findChild<QRadioButton*>("Discard1")->click();
@@ -265,19 +265,18 @@ TEST_F(RecoveryStart, TheRecoverOptionTakesItsFileWithoutADialog) {
     EXPECT_TRUE(session.prompt.shown.empty());
 }
 
-TEST(RecoveryDialogText, TheTimeOfTheLastChangeSaysTodayOrYesterday) {
+TEST(RecoveryDialogText, TheTimeOfTheLastChangeSaysTodayOrYesterdayWithoutSeconds) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const QDateTime now(QDate(2024, 6, 10), QTime(15, 30));
-    const QLocale locale;
-    const auto at = [&](QDate date, QTime time) {
-        return QDateTime(date, time).toSecsSinceEpoch();
-    };
-    EXPECT_EQ(CRecoveryDialog::ChangedText(at(QDate(2024, 6, 10), QTime(14, 3)), now),
-              "Today, " + locale.toString(QTime(14, 3), QLocale::ShortFormat));
+    const auto at = [](QDate date, QTime time) { return QDateTime(date, time).toSecsSinceEpoch(); };
+    EXPECT_EQ(CRecoveryDialog::ChangedText(at(QDate(2024, 6, 10), QTime(14, 3, 59)), now),
+              "Today, 2:03 PM");
     EXPECT_EQ(CRecoveryDialog::ChangedText(at(QDate(2024, 6, 9), QTime(23, 59)), now),
-              "Yesterday, " + locale.toString(QTime(23, 59), QLocale::ShortFormat));
-    const QDateTime older(QDate(2024, 5, 1), QTime(8, 0));
-    EXPECT_EQ(CRecoveryDialog::ChangedText(older.toSecsSinceEpoch(), now),
-              locale.toString(older, QLocale::ShortFormat));
+              "Yesterday, 11:59 PM");
+    EXPECT_EQ(CRecoveryDialog::ChangedText(at(QDate(2024, 5, 1), QTime(8, 0)), now),
+              "5/1/24, 8:00 AM");
+    QLocale::setDefault(before);
 }
 
 } // namespace
