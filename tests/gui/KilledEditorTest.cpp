@@ -1,11 +1,12 @@
 // The real program killed with SIGKILL at random moments while a document is edited with the
 // Add tool (clicks made with xdotool): what the next start would offer is always the document
 // as of its last change or the one before, never a damaged file, and the user's own file stays
-// as it was. Then a start meets the dialog and recovers the document from the keyboard.
+// as it was. And a start after two kills recovers both documents through its dialog.
 #include "GuiSession.h"
 #include "RealProgram.h"
 #include "core/recovery/RecoveryFolder.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <random>
@@ -146,26 +147,52 @@ TEST_F(KilledEditor, OffersTheLastChangeOrTheOneBeforeAndNeverTouchesTheUsersFil
     std::cout << "kills " << kKills << ", recoveries offered " << offered << " (the last change "
               << last << ", the one before " << oneBefore << "), torn files " << torn << ", "
               << clock.elapsed() << " ms, seed " << kSeed << "\n";
+}
 
-    // What the last kill left, as the next start shows it: Return takes the dialog's default,
-    // Recover, and the document comes back modified under its own name.
-    ClearState();
-    const QString window = Start({"--new-window", cup});
+// Two editors killed, each with its document changed: the next start offers both in one
+// dialog, Return takes its default, Recover for each, and the newer one comes back in this
+// window, the other in a window of its own, each modified under its own name.
+TEST_F(KilledEditor, TheNextStartRecoversEveryDocumentEachInAWindow) {
+    const QString cup = WriteDocument(root, "docs/cup.vor", {{30, 40}, {60, 80}, {90, 50}});
+    const QByteArray cupOnDisk = Contents(cup);
+    // Both run at once, so that neither start finds the other's file to offer; the first
+    // moves aside for the second's clicks.
+    const QString first = Start({"--new-window", cup});
+    Xdotool({"windowmove", "--sync", first, "800", "10"});
+    Xdotool({"mousemove", "--window", first, "200", "200", "click", "1"});
+    // The newer one's time differs from the older one's by whole seconds.
+    QThread::msleep(1100);
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.start(VORLAN_EDITOR, {"--new-window"});
+    ASSERT_TRUE(second.waitForStarted(kWaitMs));
+    const QString window = Xdotool(
+        {"search", "--sync", "--onlyvisible", "--pid", QString::number(second.processId())});
     Xdotool({"mousemove", "--window", window, "200", "200", "click", "1"});
     QThread::msleep(300);
+    second.kill();
+    ASSERT_TRUE(second.waitForFinished(kWaitMs));
     Kill();
-    ASSERT_EQ(Offers().size(), 1u);
+    ASSERT_EQ(Offers().size(), 2u);
     editor.setProcessEnvironment(environment);
     editor.start(VORLAN_EDITOR, {"--new-window"});
     const QString dialog =
         Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Recover Unsaved Documents$"});
     ASSERT_FALSE(dialog.isEmpty());
     Xdotool({"windowfocus", "--sync", dialog, "key", "Return"});
-    const QString main =
+    const QString here =
+        Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Untitled\\* - VorlanEditor$"});
+    const QString own =
         Xdotool({"search", "--sync", "--onlyvisible", "--name", "^cup.vor\\* - VorlanEditor$"});
-    EXPECT_FALSE(main.isEmpty()) << "the recovered document, marked modified";
+    ASSERT_FALSE(here.isEmpty());
+    ASSERT_FALSE(own.isEmpty()) << "the other document in a window of its own";
+    EXPECT_EQ(Xdotool({"getwindowpid", here}).toLongLong(), editor.processId());
+    const qint64 separate = Xdotool({"getwindowpid", own}).toLongLong();
+    EXPECT_NE(separate, editor.processId());
+    EXPECT_TRUE(WaitUntil([&] { return Offers().empty(); })) << "both taken by their editors";
     EXPECT_EQ(Contents(cup), cupOnDisk);
-    EXPECT_TRUE(WaitUntil([&] { return Offers().empty(); })) << "taken over by the new editor";
+    if (separate > 0)
+        ::kill(static_cast<pid_t>(separate), SIGKILL);
 }
 
 } // namespace
