@@ -10,6 +10,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -233,6 +234,9 @@ TEST_F(RecoveryFolders, OffersTheFilesOfWritersThatAreGoneNewestFirstAndTheDamag
     std::string torn = Sample().Encode();
     torn.resize(torn.size() - 1);
     const std::string tornFile = Put(RecoveryFileName(Dead(3), 1), torn);
+    // Never read, so never waited on.
+    const std::string fifo = (root / RecoveryFileName(Dead(5), 1)).string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string running = Put(self, Sample());
     std::string newerVersion = Sample().Encode();
     newerVersion.replace(newerVersion.find("version 1"), 9, "version 7");
@@ -242,14 +246,14 @@ TEST_F(RecoveryFolders, OffersTheFilesOfWritersThatAreGoneNewestFirstAndTheDamag
 
     const std::vector<RecoveryOffer> offers =
         RecoveryFolder(root).Offers(ProcessTable::OfThisSystem());
-    ASSERT_EQ(offers.size(), 3u);
+    ASSERT_EQ(offers.size(), 4u);
     EXPECT_EQ(offers[0].file, newerFile);
     EXPECT_EQ(offers[0].contents, newer);
     EXPECT_FALSE(offers[0].damaged);
     EXPECT_EQ(offers[1].file, olderFile);
     EXPECT_EQ(offers[1].contents, older);
-    EXPECT_EQ(offers[2].file, tornFile);
-    EXPECT_TRUE(offers[2].damaged);
+    EXPECT_TRUE(offers[2].damaged && offers[3].damaged);
+    EXPECT_EQ(std::set({offers[2].file, offers[3].file}), std::set({tornFile, fifo}));
     EXPECT_TRUE(fs::exists(running)) << "a running editor's file is left alone";
     EXPECT_TRUE(RecoveryFolder(root / "none").Offers(ProcessTable::OfThisSystem()).empty());
 }

@@ -8,12 +8,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
+#include <new>
 #include <sys/stat.h>
 
 namespace {
 
-// A document's file is small; a recovery file far larger than the largest document is none.
-constexpr std::uint64_t kLargestRecoveryFile = std::uint64_t{1} << 36;
+// Documents are small: one of this size would hold twenty million nodes. A larger file is
+// taken for damaged rather than read into memory at every start.
+constexpr std::uint64_t kLargestRecoveryFile = std::uint64_t{1} << 28;
 
 std::string EnvironmentValue(const char* name) {
     const char* value = std::getenv(name);
@@ -46,10 +48,15 @@ std::vector<std::string> FileNames(const std::string& folder) {
     return names;
 }
 
+// A file that cannot be read is as lost as a damaged one, and never stops the start.
 RecoveryTrouble Read(const std::string& path, RecoveryFile& file) {
-    std::string error;
-    const auto contents = ReadWholeFile(path, error, kLargestRecoveryFile);
-    return contents ? RecoveryFile::Decode(*contents, file) : RecoveryTrouble::Damaged;
+    try {
+        std::string error;
+        const auto contents = ReadWholeFile(path, error, kLargestRecoveryFile);
+        return contents ? RecoveryFile::Decode(*contents, file) : RecoveryTrouble::Damaged;
+    } catch (const std::bad_alloc&) {
+        return RecoveryTrouble::Damaged;
+    }
 }
 
 } // namespace
