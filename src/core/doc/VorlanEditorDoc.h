@@ -41,9 +41,10 @@ public:
     void AddObserver(DocumentObserver& observer) { m_observers.Add(observer); }
     void RemoveObserver(DocumentObserver& observer) { m_observers.Remove(observer); }
     // Rises by one with every commit: each change of the curve (node operations, Open/Close,
-    // Delete, an Undo or Redo that restored a state, New, Open) and each settings change that
-    // alters what the editor, the solids or the exports are made from. Selection marks, the
-    // path, the modified flag and an Undo or Redo with nothing to restore leave it as it is.
+    // Delete, an Undo or Redo that restored a state, New, Open, a recovery) and each settings
+    // change that alters what the editor, the solids or the exports are made from. Selection
+    // marks, the path, the modified flag, the undo depth and an Undo or Redo with nothing to
+    // restore leave it as it is.
     std::uint64_t Revision() const { return m_observers.Revision(); }
 
     // The curve.
