@@ -16,7 +16,7 @@ struct BenchNode {
 // `nodeAt(i)` gives node i of `count`.
 template <typename NodeAt> void LoadClosedCurve(CVorlanEditorDoc& doc, int count, NodeAt nodeAt) {
     std::vector<unsigned char> bytes;
-    CArchive archive(bytes);
+    Archive archive(bytes);
     archive.WriteString(CVorlanEditorDoc::kMagic);
     archive.WriteInt32(1);
     archive.WriteInt32(count);

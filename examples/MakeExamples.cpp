@@ -19,12 +19,12 @@ public:
     }
 };
 
-bool Write(const std::string& path, const std::vector<CPoint>& points, bool closed) {
+bool Write(const std::string& path, const std::vector<Point>& points, bool closed) {
     MemoryProfile profile;
     QuietPrompt prompt;
     CVorlanEditorDoc doc(profile, prompt);
     doc.OnNewDocument();
-    for (const CPoint& point : points)
+    for (const Point& point : points)
         doc.AddNode(point);
     if (closed)
         doc.ToggleOpenClose();
@@ -34,8 +34,8 @@ bool Write(const std::string& path, const std::vector<CPoint>& points, bool clos
 // A five-pointed star around (500, 500), outer radius 300, inner 120. It starts at an inner
 // corner so that its first three nodes turn the way the whole outline does, and the solids
 // face outward without flipping their normals.
-std::vector<CPoint> Star() {
-    std::vector<CPoint> points;
+std::vector<Point> Star() {
+    std::vector<Point> points;
     for (int i = 1; i <= 10; ++i) {
         const double angle = -M_PI / 2 + i * M_PI / 5;
         const double radius = i % 2 == 0 ? 300 : 120;

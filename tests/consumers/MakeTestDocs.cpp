@@ -10,7 +10,7 @@
 
 namespace {
 
-bool Write(const std::string& path, const std::vector<CPoint>& points, bool closed = false) {
+bool Write(const std::string& path, const std::vector<Point>& points, bool closed = false) {
     DocFixture fixture;
     fixture.SetCurve(points, closed);
     return fixture.doc->OnSaveDocument(path);

@@ -7,22 +7,22 @@
 
 namespace {
 
-struct Point {
+struct SampledPoint {
     double x;
     double y;
 };
 
 template <class Real = float>
-std::vector<Point> Sample(const CVorlanEditorDoc& doc, int steps, Direction direction,
-                          SampleMode mode) {
-    std::vector<Point> points;
+std::vector<SampledPoint> Sample(const CVorlanEditorDoc& doc, int steps, Direction direction,
+                                 SampleMode mode) {
+    std::vector<SampledPoint> points;
     SampleCurve<Real>(doc.Curve(), steps, direction, mode, [&](Real x, Real y) {
         points.push_back({x, y});
     });
     return points;
 }
 
-void ExpectNear(const std::vector<Point>& actual, const std::vector<Point>& expected,
+void ExpectNear(const std::vector<SampledPoint>& actual, const std::vector<SampledPoint>& expected,
                 double tolerance = 1e-3) {
     ASSERT_EQ(actual.size(), expected.size());
     for (size_t i = 0; i < actual.size(); ++i) {
@@ -107,7 +107,7 @@ TEST_F(CurveEvaluation, SamplesFollowTheCatmullRomCubic) {
     const auto precise = Sample<double>(*doc, steps, Direction::Forward, SampleMode::EndInclusive);
     for (int i = 0; i <= steps; ++i) {
         const double t = static_cast<double>(i) / steps;
-        const Point exact{cubic(100, 250, 600, 900, t), cubic(700, 300, 250, 800, t)};
+        const SampledPoint exact{cubic(100, 250, 600, 900, t), cubic(700, 300, 250, 800, t)};
         const auto k = static_cast<size_t>(i);
         EXPECT_NEAR(precise[k].x, exact.x, 1e-9);
         EXPECT_NEAR(precise[k].y, exact.y, 1e-9);

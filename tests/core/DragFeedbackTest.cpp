@@ -7,26 +7,26 @@
 
 namespace {
 
-std::vector<CPoint> Row(int count) {
-    std::vector<CPoint> points;
+std::vector<Point> Row(int count) {
+    std::vector<Point> points;
     for (int i = 1; i <= count; ++i)
         points.push_back({i * 10, i});
     return points;
 }
 
-CPoint N(int i) {
+Point N(int i) {
     return {i * 10, i};
 }
 
 struct Loaded {
-    CDragWindow window;
+    DragWindow window;
     std::vector<int> nodes; // the node numbers in W1...
 };
 
-CDragWindow Load(int count, bool closed, int current) {
+DragWindow Load(int count, bool closed, int current) {
     DocFixture f;
     LayCurve(*f.doc, Row(count), closed);
-    CDragWindow window;
+    DragWindow window;
     LoadDragWindow(window, f.doc->Curve(), NodeAt(*f.doc, current - 1));
     return window;
 }
@@ -59,7 +59,7 @@ TEST(LoadDragWindow, FollowsTheTableForEveryCountAndPlace) {
         {5, true, 2, {5, 1, 2, 3, 4}, 3},
     };
     for (const Case& c : cases) {
-        const CDragWindow w = Load(c.count, c.closed, c.current);
+        const DragWindow w = Load(c.count, c.closed, c.current);
         EXPECT_EQ(w.index, c.index)
             << c.count << (c.closed ? " closed" : " open") << " N" << c.current;
         for (std::size_t i = 0; i < c.window.size(); ++i)
@@ -70,24 +70,24 @@ TEST(LoadDragWindow, FollowsTheTableForEveryCountAndPlace) {
 TEST(LoadDragWindow, LeavesPointsBeyondTheCountAndDoesNothingWithoutACurrentNode) {
     DocFixture f;
     f.Lay({{10, 10}, {20, 20}});
-    CDragWindow window;
+    DragWindow window;
     window.points[4] = {7, 7};
     LoadDragWindow(window, f.doc->Curve(), nullptr);
     EXPECT_EQ(window.index, 0);
     LoadDragWindow(window, f.doc->Curve(), f.doc->First());
-    EXPECT_EQ(window.points[4], (CPoint{7, 7}));
+    EXPECT_EQ(window.points[4], (Point{7, 7}));
 }
 
-std::vector<CPoint> PathOf(const DragPath& path) {
+std::vector<Point> PathOf(const DragPath& path) {
     return {path.points.begin(), path.points.begin() + path.count};
 }
 
 TEST(PlanDragFeedback, ErasesAndDrawsWhatHangsOnTheDraggedNode) {
-    const CPoint w[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
-    const CPoint m{99, 99};
+    const Point w[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
+    const Point m{99, 99};
     struct Case {
         int n, k;
-        std::vector<CPoint> erase, line;
+        std::vector<Point> erase, line;
         int segments;
     } const cases[] = {
         {2, 1, {w[1], w[0]}, {w[1], m}, 0}, {2, 2, {w[0], w[1]}, {w[0], m}, 0},
@@ -99,7 +99,7 @@ TEST(PlanDragFeedback, ErasesAndDrawsWhatHangsOnTheDraggedNode) {
         {5, 4, {w[3], w[4]}, {w[4], m}, 2}, {6, 5, {w[3], w[4]}, {w[3], m}, 2},
     };
     for (const Case& c : cases) {
-        CDragWindow window;
+        DragWindow window;
         std::copy(std::begin(w), std::end(w), window.points.begin());
         window.index = c.k;
         const DragFeedback plan = PlanDragFeedback(window, c.n, m);
@@ -115,13 +115,13 @@ TEST(PlanDragFeedback, ErasesAndDrawsWhatHangsOnTheDraggedNode) {
 }
 
 TEST(PlanDragFeedback, OneNodeMovesItsCircleAndNoNodesDrawNothing) {
-    CDragWindow window;
+    DragWindow window;
     window.W(1) = {5, 6};
     window.index = 1;
     const DragFeedback plan = PlanDragFeedback(window, 1, {30, 40});
     EXPECT_TRUE(plan.singleNode);
-    EXPECT_EQ(plan.from, (CPoint{5, 6}));
-    EXPECT_EQ(plan.to, (CPoint{30, 40}));
+    EXPECT_EQ(plan.from, (Point{5, 6}));
+    EXPECT_EQ(plan.to, (Point{30, 40}));
     const DragFeedback none = PlanDragFeedback(window, 0, {1, 1});
     EXPECT_FALSE(none.singleNode);
     EXPECT_FALSE(none.mismatchCase);
@@ -133,7 +133,7 @@ TEST(PlanDragFeedback, AnIndexThatDoesNotFitTheCountIsAMismatchWithItsCase) {
         int n, k, expected;
     } const cases[] = {{2, 3, 2}, {2, 0, 2}, {3, 4, 3}, {4, 5, 4}, {5, 0, 5}, {12, 6, 5}};
     for (const Case& c : cases) {
-        CDragWindow window;
+        DragWindow window;
         window.index = c.k;
         const DragFeedback plan = PlanDragFeedback(window, c.n, {1, 1});
         ASSERT_TRUE(plan.mismatchCase) << c.n << " " << c.k;

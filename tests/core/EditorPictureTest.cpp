@@ -34,16 +34,16 @@ TEST(Snap, RoundsToTheNearestGridLineWithHalvesDownAndNegativesTowardZero) {
 }
 
 TEST(Snap, SnapsEachAxisOnItsOwn) {
-    EXPECT_EQ(SnapPoint({14, 26}, 10), (CPoint{10, 30}));
-    EXPECT_EQ(SnapPoint({15, 25}, 10), (CPoint{10, 20}));
+    EXPECT_EQ(SnapPoint({14, 26}, 10), (Point{10, 30}));
+    EXPECT_EQ(SnapPoint({15, 25}, 10), (Point{10, 20}));
 }
 
 TEST(EditorSettings, FreshProfileGivesTheDefaultsAndTheyAreWrittenBackUnderTheirKeys) {
     MemoryProfile profile;
     const EditorSettings s = EditorSettings::Read(profile);
-    EXPECT_EQ(s.backgroundColor, 0xFFFFFFu);
-    EXPECT_EQ(s.penColor, 0u);
-    EXPECT_EQ(s.gridColor, 0x777777u);
+    EXPECT_EQ(s.backgroundColour, 0xFFFFFFu);
+    EXPECT_EQ(s.penColour, 0u);
+    EXPECT_EQ(s.gridColour, 0x777777u);
     EXPECT_EQ(s.drawPolygon, 1);
     EXPECT_EQ(s.penSize, 2);
     EXPECT_EQ(s.gridSize, 10);
@@ -67,8 +67,8 @@ TEST(EditorSettings, ValuesOutsideThePagesRangesAreBroughtIntoThem) {
     EXPECT_EQ(s.gridSize, settings::GridSize.min);
     EXPECT_EQ(s.penSize, settings::PenSize.max);
     EXPECT_EQ(s.drawPolygon, 1);
-    EXPECT_EQ(s.backgroundColor, 0u);
-    EXPECT_EQ(s.penColor, 0x123456u);
+    EXPECT_EQ(s.backgroundColour, 0u);
+    EXPECT_EQ(s.penColour, 0x123456u);
     EXPECT_EQ(s.MarkerRadius(), 12);
 }
 
@@ -84,9 +84,9 @@ public:
         const char* names[] = {"node", "selected", "last"};
         calls.push_back(std::string("fill ") + names[static_cast<int>(fill)]);
     }
-    void MoveTo(CPoint p) override { calls.push_back(Point("move", p)); }
-    void LineTo(CPoint p) override { calls.push_back(Point("line", p)); }
-    void Marker(CPoint c, int r) override {
+    void MoveTo(Point p) override { calls.push_back(Point("move", p)); }
+    void LineTo(Point p) override { calls.push_back(Point("line", p)); }
+    void Marker(Point c, int r) override {
         calls.push_back(Point("marker", c) + " " + std::to_string(r));
     }
 
@@ -107,16 +107,16 @@ public:
     std::vector<std::string> calls;
 
 private:
-    static std::string Point(const char* what, CPoint p) {
+    static std::string Point(const char* what, Point p) {
         return std::string(what) + " " + std::to_string(p.x) + " " + std::to_string(p.y);
     }
 };
 
 class EditorPicture : public ::testing::Test {
 protected:
-    void Build(std::initializer_list<CPoint> points, bool close = false) {
+    void Build(std::initializer_list<Point> points, bool close = false) {
         doc.OnNewDocument();
-        for (CPoint p : points)
+        for (Point p : points)
             doc.AddNode(p);
         if (close)
             doc.ToggleOpenClose();

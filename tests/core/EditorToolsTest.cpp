@@ -38,7 +38,7 @@ TEST_F(Tools, AddAppendsOnAnOpenCurveAndIsRefusedOnAClosedOne) {
     EXPECT_EQ(Checkpoints(), 0u);
     EXPECT_EQ(views.updates, 0);
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(feedback.status, CEditorTools::kAddOnClosedCurve);
+    EXPECT_EQ(feedback.status, EditorTools::kAddOnClosedCurve);
     tools.Move({11, 12});
     EXPECT_EQ(feedback.status, "X:11 ; Y:12");
 }
@@ -70,7 +70,7 @@ TEST_F(Tools, TranslateClickMovesTheNodeToTheSnappedPointEvenWithoutMoving) {
     EXPECT_EQ(Checkpoints(), 1u);
     EXPECT_EQ(views.updates, 1) << "the commit's update serves as the end of the drag's";
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(tools.DragWindow().index, 0);
+    EXPECT_EQ(tools.Window().index, 0);
     EXPECT_EQ(tools.State(), ToolState::Idle);
 }
 
@@ -78,7 +78,7 @@ TEST_F(Tools, OffGridNodeAtAHalfCannotBePickedWithTheGridOn) {
     Lay({{15, 15}});
     tools.SetGrid(true, 10);
     tools.SetTool(Tool::Translate);
-    for (CPoint click : {CPoint{15, 15}, CPoint{16, 16}, CPoint{14, 14}}) {
+    for (Point click : {Point{15, 15}, Point{16, 16}, Point{14, 14}}) {
         tools.Press(click);
         EXPECT_FALSE(tools.Captured());
     }
@@ -94,7 +94,7 @@ TEST_F(Tools, TranslateDragFeedsTheFeedbackAndMovesAtTheRelease) {
     EXPECT_EQ(Nodes(*doc)[2], (NodeState{300, 100, 1})) << "nothing moves before the release";
     ASSERT_EQ(feedback.plans.size(), 2u);
     EXPECT_EQ(feedback.plans[1].segments, 2);
-    EXPECT_EQ(feedback.plans[1].before.W(3), (CPoint{310, 150}));
+    EXPECT_EQ(feedback.plans[1].before.W(3), (Point{310, 150}));
     EXPECT_EQ(views.updates, 0);
     tools.Release({330, 170});
     EXPECT_EQ(Nodes(*doc)[2], (NodeState{330, 170, 1}));
@@ -118,8 +118,8 @@ TEST_F(Tools, TranslatePressOnEmptySpaceClearsTheMarksAndRepaintsTheEditorOnly) 
 
 TEST_F(Tools, RubberBandSelectsTheSameNodesEitherWayRoundAndExcludesItsFarEdges) {
     Lay({{100, 100}, {150, 150}, {200, 200}, {200, 120}, {120, 200}});
-    for (auto [from, to] : {std::pair{CPoint{90, 90}, CPoint{200, 200}},
-                            std::pair{CPoint{200, 200}, CPoint{90, 90}}}) {
+    for (auto [from, to] :
+         {std::pair{Point{90, 90}, Point{200, 200}}, std::pair{Point{200, 200}, Point{90, 90}}}) {
         Begin();
         Drag(Tool::Select, from, {{130, 130}}, to);
         EXPECT_EQ(Nodes(*doc)[0].selected, 1);
@@ -219,7 +219,7 @@ TEST_F(Tools, GridSnapsGroupMovesToWholeStepsAndTheSnapMarkerFollowsOnlyWhenIdle
     doc->SelectAll();
     tools.SetGrid(true, 10);
     tools.Move({56, 44});
-    EXPECT_EQ(feedback.snapMarkers, (std::vector<CPoint>{{60, 40}}));
+    EXPECT_EQ(feedback.snapMarkers, (std::vector<Point>{{60, 40}}));
     EXPECT_EQ(feedback.status, "X:60 ; Y:40");
     tools.SetTool(Tool::Translate);
     tools.Press({102, 101});
@@ -234,7 +234,7 @@ TEST_F(Tools, DeleteOfTheDraggedNodeShowsTheMismatchOnceAndTheReleaseMovesNothin
     Lay({{100, 100}, {200, 100}, {300, 100}});
     tools.SetTool(Tool::Translate);
     tools.Press({300, 100});
-    ASSERT_EQ(tools.DragWindow().index, 3);
+    ASSERT_EQ(tools.Window().index, 3);
     tools.Key(ToolKey::Delete);
     for (int i = 0; i < 5; ++i)
         tools.Move({310 + i, 120});

@@ -22,8 +22,8 @@ TEST(EditorViewport, AtScaleOneACurvePointIsThePixelPlusTheScroll) {
         for (const ScreenPoint pixel :
              {ScreenPoint{0, 0}, ScreenPoint{3, 999}, ScreenPoint{-5, 12}, ScreenPoint{640, 480}}) {
             const EditorViewport viewport = Viewport({}, scroll);
-            const CPoint curve = viewport.ToCurve(pixel);
-            EXPECT_EQ(curve, (CPoint{pixel.x + scroll.x, pixel.y + scroll.y}))
+            const Point curve = viewport.ToCurve(pixel);
+            EXPECT_EQ(curve, (Point{pixel.x + scroll.x, pixel.y + scroll.y}))
                 << pixel.x << "," << pixel.y << " scrolled " << scroll.x << "," << scroll.y;
             EXPECT_EQ(viewport.ToScreen(curve), pixel);
         }
@@ -35,7 +35,7 @@ TEST(EditorViewport, ConversionsLeadBackAtEveryScale) {
     struct Case {
         Scale scale;
         ScreenPoint scroll;
-        CPoint curve;
+        Point curve;
         ScreenPoint screen; // ToScreen(curve)
     } const cases[] = {
         {{1, 1}, {0, 0}, {-7, 1003}, {-7, 1003}},    {{2, 1}, {0, 0}, {5, 9}, {10, 18}},
@@ -53,8 +53,8 @@ TEST(EditorViewport, ConversionsLeadBackAtEveryScale) {
 TEST(EditorViewport, PixelsRoundTowardTheTopLeftPoint) {
     // Magnified: the three pixels after a point's first still show it, also left of 0.
     const EditorViewport in = Viewport({4, 1}, {0, 0});
-    EXPECT_EQ(in.ToCurve({7, -1}), (CPoint{1, -1}));
-    EXPECT_EQ(in.ToCurve({-4, -5}), (CPoint{-1, -2}));
+    EXPECT_EQ(in.ToCurve({7, -1}), (Point{1, -1}));
+    EXPECT_EQ(in.ToCurve({-4, -5}), (Point{-1, -2}));
     // Reduced: the point a pixel covers and those after it show there.
     const EditorViewport out = Viewport({1, 8}, {0, 0});
     EXPECT_EQ(out.ToScreen({15, -1}), (ScreenPoint{1, -1}));
@@ -86,7 +86,7 @@ TEST(EditorViewport, ToolsHitWithTheViewportsTolerances) {
     ToolsFixture f;
     f.Lay({{100, 100}, {200, 100}});
     EditorViewport viewport;
-    CEditorTools tools(*f.doc, f.feedback, f.prompt, viewport);
+    EditorTools tools(*f.doc, f.feedback, f.prompt, viewport);
     tools.SetTool(Tool::Translate);
     tools.Press({106, 100});
     EXPECT_FALSE(tools.Captured()) << "6 units is beyond 3 pixels at scale 1";

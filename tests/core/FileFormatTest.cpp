@@ -15,7 +15,7 @@ constexpr const char* kReadError = "   Error while reading file!";
 
 std::vector<unsigned char> Header(const char* magic, int closed, int count) {
     std::vector<unsigned char> bytes;
-    CArchive archive(bytes);
+    Archive archive(bytes);
     archive.WriteString(magic);
     archive.WriteInt32(closed);
     archive.WriteInt32(count);
@@ -25,7 +25,7 @@ std::vector<unsigned char> Header(const char* magic, int closed, int count) {
 
 std::vector<unsigned char> WithInts(std::vector<unsigned char> bytes,
                                     std::initializer_list<int> values) {
-    CArchive archive(bytes);
+    Archive archive(bytes);
     for (int value : values)
         archive.WriteInt32(value);
     archive.Close();
@@ -102,7 +102,7 @@ TEST_F(FileFormat, AWrongMagicInAnyCharacterIsNotADocument) {
         Lay({{1, 1}});
         prompt.shown.clear();
         const auto bytes = WithInts(Header(magic, 0, 1), {5, 5, 0});
-        CArchive archive{std::span<const unsigned char>(bytes)};
+        Archive archive{std::span<const unsigned char>(bytes)};
         doc->Serialize(archive);
         EXPECT_EQ(prompt.Texts(), std::vector<std::string>{kNotVorlan}) << magic;
         EXPECT_EQ(Nodes(*doc), (std::vector<NodeState>{{1, 1, 0}})) << "the curve stays as it was";
@@ -226,12 +226,12 @@ TEST(Archive, StringsInEachLengthForm) {
          {size_t{0}, size_t{254}, size_t{255}, size_t{65533}, size_t{65534}, size_t{70000}}) {
         const std::string text(length, 'q');
         std::vector<unsigned char> bytes;
-        CArchive store(bytes);
+        Archive store(bytes);
         store.WriteString(text);
         store.Close();
         const size_t prefix = length < 255 ? 1 : length < 65534 ? 3 : 7;
         EXPECT_EQ(bytes.size(), prefix + length) << length;
-        CArchive load{std::span<const unsigned char>(bytes)};
+        Archive load{std::span<const unsigned char>(bytes)};
         EXPECT_EQ(load.ReadString(), text) << length;
         EXPECT_EQ(load.Remaining(), 0u);
     }
@@ -239,10 +239,10 @@ TEST(Archive, StringsInEachLengthForm) {
 
 TEST(Archive, ReadingPastTheEndRaises) {
     const auto bytes = Bytes({1, 2, 3});
-    CArchive load{std::span<const unsigned char>(bytes)};
+    Archive load{std::span<const unsigned char>(bytes)};
     EXPECT_THROW(load.ReadInt32(), ArchiveError);
     const auto negative = Bytes({0xFE, 0xFF, 0xFF, 0xFF});
-    CArchive again{std::span<const unsigned char>(negative)};
+    Archive again{std::span<const unsigned char>(negative)};
     EXPECT_EQ(again.ReadInt32(), -2);
 }
 

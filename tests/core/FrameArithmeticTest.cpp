@@ -28,7 +28,7 @@ TEST(SplitterShare, OnlyAMovedBarGivesANewShare) {
 }
 
 struct RectCase {
-    CRect rect;
+    Rect rect;
     const char* text;
 };
 
@@ -40,7 +40,7 @@ TEST(WindowPlacement, RectIsPrintedWithFourDigitsAndReadAtFixedOffsets) {
     };
     for (const RectCase& c : cases) {
         EXPECT_EQ(FormatPlacementRect(c.rect), c.text);
-        const CRect back = ParsePlacementRect(c.text);
+        const Rect back = ParsePlacementRect(c.text);
         EXPECT_EQ(back.left, c.rect.left);
         EXPECT_EQ(back.top, c.rect.top);
         EXPECT_EQ(back.right, c.rect.right);
@@ -50,25 +50,25 @@ TEST(WindowPlacement, RectIsPrintedWithFourDigitsAndReadAtFixedOffsets) {
     // and 15.
     const std::string wide = FormatPlacementRect({-1000, 20, 300, 400});
     EXPECT_EQ(wide, "-1000 0020 0300 0400");
-    const CRect shifted = ParsePlacementRect(wide);
+    const Rect shifted = ParsePlacementRect(wide);
     EXPECT_EQ(shifted.left, -1000);
     EXPECT_EQ(shifted.top, 20);
     EXPECT_EQ(shifted.right, 300);
     EXPECT_EQ(shifted.bottom, 400);
-    const CRect cut = ParsePlacementRect("0010 0020");
+    const Rect cut = ParsePlacementRect("0010 0020");
     EXPECT_EQ(cut.right, 0);
     EXPECT_EQ(cut.bottom, 0);
     EXPECT_EQ(ParsePlacementRect("99999999999999999999").left, 2147483647);
 }
 
 struct ScreenCase {
-    CRect stored;
-    CRect placed;
+    Rect stored;
+    Rect placed;
     const char* why;
 };
 
 TEST(WindowPlacement, AWindowOffEveryScreenIsBroughtOntoTheFirst) {
-    const std::vector<CRect> screens = {{0, 0, 1280, 900}, {1280, 0, 2560, 1024}};
+    const std::vector<Rect> screens = {{0, 0, 1280, 900}, {1280, 0, 2560, 1024}};
     const ScreenCase cases[] = {
         {{10, 10, 610, 410}, {10, 10, 610, 410}, "on the first screen"},
         {{2000, 100, 2600, 500}, {2000, 100, 2600, 500}, "partly on the second"},
@@ -78,7 +78,7 @@ TEST(WindowPlacement, AWindowOffEveryScreenIsBroughtOntoTheFirst) {
         {{100, 1500, 1700, 2600}, {0, 0, 1600, 1100}, "larger than the screen: its top left shows"},
     };
     for (const ScreenCase& c : cases) {
-        const CRect placed = KeepOnScreen(c.stored, screens);
+        const Rect placed = KeepOnScreen(c.stored, screens);
         EXPECT_EQ(FormatPlacementRect(placed), FormatPlacementRect(c.placed)) << c.why;
     }
 }

@@ -8,16 +8,16 @@
 
 namespace {
 
-std::vector<CPoint> Positions(const CGroupRecord& group) {
-    std::vector<CPoint> points;
+std::vector<Point> Positions(const GroupRecord& group) {
+    std::vector<Point> points;
     for (const GroupEntry& entry : group.Entries())
         points.push_back(entry.position);
     return points;
 }
 
 struct GroupFixture : DocFixture {
-    CGroupRecord group;
-    void Around(std::initializer_list<CPoint> points) {
+    GroupRecord group;
+    void Around(std::initializer_list<Point> points) {
         Lay(points);
         for (CNode* node = doc->First(); node != nullptr; node = node->next)
             node->selected = 1;
@@ -33,8 +33,8 @@ TEST(GroupRecord, RecordsTheSelectedNodesInChainOrder) {
     ASSERT_EQ(f.group.Count(), 2);
     EXPECT_EQ(f.group.Entries()[0].node, NodeAt(*f.doc, 1));
     EXPECT_EQ(f.group.Entries()[1].node, NodeAt(*f.doc, 3));
-    EXPECT_EQ(f.group.Entries()[0].drawn, (CPoint{-5, -5}));
-    EXPECT_EQ(Positions(f.group), (std::vector<CPoint>{{2, 2}, {4, 4}}));
+    EXPECT_EQ(f.group.Entries()[0].drawn, (Point{-5, -5}));
+    EXPECT_EQ(Positions(f.group), (std::vector<Point>{{2, 2}, {4, 4}}));
     f.group.DiscardGroupRecord();
     EXPECT_EQ(f.group.Count(), 0);
 }
@@ -42,7 +42,7 @@ TEST(GroupRecord, RecordsTheSelectedNodesInChainOrder) {
 TEST(GroupRecord, RotatesAQuarterTurnPerHundredUnitsAboutTheCentre) {
     struct Case {
         int dx, dy;
-        std::vector<CPoint> expected;
+        std::vector<Point> expected;
     } const cases[] = {
         {100, 0, {{200, 300}, {200, 100}}},  // clockwise on the screen: right goes below
         {-100, 0, {{200, 100}, {200, 300}}}, // counter-clockwise
@@ -52,10 +52,10 @@ TEST(GroupRecord, RotatesAQuarterTurnPerHundredUnitsAboutTheCentre) {
     for (const Case& c : cases) {
         GroupFixture f;
         f.Around({{300, 200}, {100, 200}});
-        const CPoint centre = f.group.GroupCentroid();
-        ASSERT_EQ(centre, (CPoint{200, 200}));
+        const Point centre = f.group.GroupCentroid();
+        ASSERT_EQ(centre, (Point{200, 200}));
         f.group.RotateGroup(centre, c.dx, c.dy);
-        const std::vector<CPoint> got = Positions(f.group);
+        const std::vector<Point> got = Positions(f.group);
         for (std::size_t i = 0; i < got.size(); ++i) {
             EXPECT_NEAR(got[i].x, c.expected[i].x, 1) << c.dx;
             EXPECT_NEAR(got[i].y, c.expected[i].y, 1) << c.dx;
@@ -76,7 +76,7 @@ TEST(GroupRecord, RotationAndScaleMeasureFromTheNodesNotFromThePreviousMove) {
 TEST(GroupRecord, ScalesByOnePlusTwoHundredthsOfTheTravel) {
     struct Case {
         int dx;
-        std::vector<CPoint> expected;
+        std::vector<Point> expected;
     } const cases[] = {
         {50, {{400, 200}, {0, 200}}},  // doubles
         {25, {{350, 200}, {50, 200}}}, // exactly 1.5
@@ -95,19 +95,19 @@ TEST(GroupRecord, ScalesByOnePlusTwoHundredthsOfTheTravel) {
 TEST(GroupRecord, CentroidTruncatesTowardZeroAndOffsetMovesThePositions) {
     GroupFixture f;
     f.Around({{0, 0}, {1, 1}, {1, 2}});
-    EXPECT_EQ(f.group.GroupCentroid(), (CPoint{0, 1}));
+    EXPECT_EQ(f.group.GroupCentroid(), (Point{0, 1}));
     f.group.OffsetGroup(-10, 3);
-    EXPECT_EQ(f.group.GroupCentroid(), (CPoint{-9, 4})) << "-28 / 3 truncates toward zero";
+    EXPECT_EQ(f.group.GroupCentroid(), (Point{-9, 4})) << "-28 / 3 truncates toward zero";
     f.group.ApplyGroupRecord(*f.doc);
     EXPECT_EQ(Nodes(*f.doc)[0], (NodeState{0, 3, 1})) << "negatives are stored as 0";
-    EXPECT_EQ(f.group.Entries()[0].position, (CPoint{-10, 3})) << "the record keeps them";
+    EXPECT_EQ(f.group.Entries()[0].position, (Point{-10, 3})) << "the record keeps them";
     EXPECT_TRUE(f.doc->IsModified());
 }
 
 TEST(GroupRecord, MirrorsAboutTheCentroidClampingAtZeroAndIsAlwaysOneEdit) {
     struct Case {
         bool horizontal;
-        std::initializer_list<CPoint> nodes;
+        std::initializer_list<Point> nodes;
         std::vector<NodeState> expected;
     } const cases[] = {
         {true, {{10, 5}, {30, 7}}, {{30, 5, 1}, {10, 7, 1}}},

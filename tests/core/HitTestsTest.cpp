@@ -18,7 +18,7 @@ int CurrentIndex(CVorlanEditorDoc& doc) {
 
 TEST(NearSegment, AcceptsPointsWithinTheToleranceBetweenTheEnds) {
     struct Case {
-        CPoint a, b, q;
+        Point a, b, q;
         bool near;
     } const cases[] = {
         {{0, 0}, {100, 0}, {50, 4}, true},
@@ -42,7 +42,7 @@ TEST(HitTestNode, UsesASevenBySevenSquare) {
     DocFixture f;
     f.Lay({{100, 100}});
     struct Case {
-        CPoint q;
+        Point q;
         bool hit;
     } const cases[] = {{{100, 100}, true},  {{103, 103}, true}, {{97, 97}, true},
                        {{104, 100}, false}, {{100, 96}, false}, {{103, 104}, false}};
@@ -59,7 +59,7 @@ TEST(HitTestNode, TakesTheFirstInTheOrderFirstLastSecondAndSoOn) {
     EXPECT_TRUE(HitTestNode(*f.doc, {50, 50}));
     EXPECT_EQ(CurrentIndex(*f.doc), 0);
     struct Case {
-        CPoint q;
+        Point q;
         int found;
     } const cases[] = {
         {{46, 50}, 4},                // N1 (52) is 6 away, Nn (48) is 2 away
@@ -84,7 +84,7 @@ TEST(HitTestSegment, OpenCurveHitsTheEndLinesAndTheDrawnPieces) {
     DocFixture f;
     f.Lay({{100, 100}, {200, 100}, {300, 100}, {400, 100}, {500, 100}});
     struct Case {
-        CPoint q;
+        Point q;
         bool hit;
         int current;
     } const cases[] = {

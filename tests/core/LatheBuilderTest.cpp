@@ -55,7 +55,7 @@ std::vector<LatheStrip> ParseLatheList(const std::vector<GlCall>& calls, GLuint 
 
 struct CountCase {
     const char* name;
-    std::vector<CPoint> nodes;
+    std::vector<Point> nodes;
     bool closed;
     int steps;
     int sections;
@@ -167,7 +167,7 @@ TEST(LatheBuilder, TurnsTheScaledSamplesAboutTheAxis) {
 
 struct DirectionCase {
     const char* name;
-    std::vector<CPoint> nodes;
+    std::vector<Point> nodes;
     bool flip;
     bool fromTheEnd; // sampled from N(n-2) back to N1
 };
@@ -200,8 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DirectionCase>& info) { return info.param.name; });
 
 TEST(LatheBuilder, FlipNormalsReversesEveryStripAndTurnsItsNormals) {
-    const std::vector<CPoint> nodes{{0, 0},    {60, 80},  {120, 200}, {140, 320},
-                                    {90, 420}, {40, 520}, {0, 600}};
+    const std::vector<Point> nodes{{0, 0},    {60, 80},  {120, 200}, {140, 320},
+                                   {90, 420}, {40, 520}, {0, 600}};
     PreviewFixture plain(nodes, false);
     PreviewFixture flipped(nodes, false);
     flipped.doc->solidSettings.flipNormals = true;
@@ -256,7 +256,7 @@ TEST(LatheBuilder, LastSampleOfAClosedCurveRepeatsTheFirstWithItsNormals) {
 
 struct DegenerateCase {
     const char* name;
-    std::vector<CPoint> nodes;
+    std::vector<Point> nodes;
     bool closed;
 };
 

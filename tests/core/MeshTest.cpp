@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::vector<CPoint> kPentagon{{500, 100}, {800, 300}, {700, 700}, {300, 800}, {150, 400}};
+const std::vector<Point> kPentagon{{500, 100}, {800, 300}, {700, 700}, {300, 800}, {150, 400}};
 
 Mesh Built(const DocFixture& f, bool prism) {
     Mesh mesh;

@@ -61,7 +61,7 @@ TEST_F(NodeList, InsertIntoAnEmptyCurveAppendsAndMakesItCurrent) {
 
 TEST_F(NodeList, SelectInRectNormalisesAndExcludesTheRightAndBottomEdges) {
     Lay({{10, 10}, {20, 20}, {30, 30}, {20, 10}});
-    for (const CRect rect : {CRect{10, 10, 30, 30}, CRect{30, 30, 10, 10}}) {
+    for (const Rect rect : {Rect{10, 10, 30, 30}, Rect{30, 30, 10, 10}}) {
         EXPECT_EQ(doc->SelectInRect(rect), 3);
         EXPECT_EQ(Nodes(*doc),
                   (std::vector<NodeState>{{10, 10, 1}, {20, 20, 1}, {30, 30, 0}, {20, 10, 1}}));

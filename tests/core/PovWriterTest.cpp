@@ -30,10 +30,10 @@ constexpr const char* kPrismSecond = "   PRISM primitive: another node lies on t
                                      "node!\nPOV-Ray would end the outline there. Move that node.";
 
 // Rises from the bottom of the window to the top: legal for a sor.
-const std::vector<CPoint> kRising = {{50, 900}, {100, 800}, {150, 500}, {80, 200}, {60, 100}};
+const std::vector<Point> kRising = {{50, 900}, {100, 800}, {150, 500}, {80, 200}, {60, 100}};
 // Bends left of the axis between its second and third node.
-const std::vector<CPoint> kLeftOfAxis = {{100, 0}, {0, 100}, {0, 200}, {100, 300}};
-const std::vector<CPoint> kSquare = {{0, 100}, {400, 100}, {400, 600}, {0, 600}};
+const std::vector<Point> kLeftOfAxis = {{100, 0}, {0, 100}, {0, 200}, {100, 300}};
+const std::vector<Point> kSquare = {{0, 100}, {400, 100}, {400, 600}, {0, 600}};
 
 class PovWriter : public ::testing::Test, public DocFixture {
 protected:
@@ -67,7 +67,7 @@ private:
 TEST_F(PovWriter, MeasureCurve) {
     struct Case {
         const char* what;
-        std::vector<CPoint> nodes;
+        std::vector<Point> nodes;
         bool closed;
         int steps;
         CurveMeasure expected;
@@ -109,7 +109,7 @@ TEST_F(PovWriter, MeasureCurve) {
 
 struct RefusalCase {
     const char* what;
-    std::vector<CPoint> nodes;
+    std::vector<Point> nodes;
     bool closed;
     PovRoute route;
     PovPrimitive primitive;
@@ -122,9 +122,9 @@ struct RefusalCase {
 TEST_F(PovWriter, ChecksInOrderWithTheirMessagesAndButtons) {
     const auto file = PovRoute::File;
     const auto copy = PovRoute::Clipboard;
-    const std::vector<CPoint> three = {{10, 300}, {40, 200}, {30, 100}};
-    const std::vector<CPoint> twoOnSecond = {{0, 0}, {100, 0}, {100, 100}, {100, 0}, {0, 100}};
-    const std::vector<CPoint> onePoint = {{50, 50}, {50, 50}, {50, 50}, {50, 50}};
+    const std::vector<Point> three = {{10, 300}, {40, 200}, {30, 100}};
+    const std::vector<Point> twoOnSecond = {{0, 0}, {100, 0}, {100, 100}, {100, 0}, {0, 100}};
+    const std::vector<Point> onePoint = {{50, 50}, {50, 50}, {50, 50}, {50, 50}};
     const RefusalCase cases[] = {
         {"two nodes",
          {{1, 1}, {2, 2}},

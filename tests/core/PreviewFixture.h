@@ -13,7 +13,7 @@
 #include <vector>
 
 struct PreviewFixture : DocFixture {
-    PreviewFixture(const std::vector<CPoint>& nodes, bool closed) : DocFixture(nodes, closed) {}
+    PreviewFixture(const std::vector<Point>& nodes, bool closed) : DocFixture(nodes, closed) {}
 
     bool BuildLathe(MemoryLimit limit = {}) {
         return BuildLatheList(doc->Curve(), doc->solidSettings.Lathe(), lists, sink, prompt, limit);

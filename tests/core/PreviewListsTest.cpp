@@ -10,7 +10,7 @@ namespace {
 
 struct RebuildCase {
     const char* name;
-    std::vector<CPoint> nodes;
+    std::vector<Point> nodes;
     bool closed;
     bool culling;
     int lists; // lists compiled: the prism's two first, then the lathe's

@@ -11,15 +11,15 @@
 namespace {
 
 TEST(PreviewLighting, ColoursGoToOpenGlAsFractionsOf255) {
-    EXPECT_EQ(ColorToGl(0x000000), (GlVector4{0, 0, 0, 1}));
-    const GlVector4 object = ColorToGl(0xF3BF0C);
+    EXPECT_EQ(ColourToGl(0x000000), (GlVector4{0, 0, 0, 1}));
+    const GlVector4 object = ColourToGl(0xF3BF0C);
     EXPECT_FLOAT_EQ(object[0], 12 * 0.003921569f);
     EXPECT_FLOAT_EQ(object[1], 191 * 0.003921569f);
     EXPECT_FLOAT_EQ(object[2], 243 * 0.003921569f);
     EXPECT_EQ(object[3], 1.0f);
     // The top byte is not a colour component.
-    EXPECT_EQ(ColorToGl(0xFF000000u), (GlVector4{0, 0, 0, 1}));
-    EXPECT_NEAR(ColorToGl(0xFFFFFF)[0], 1.0f, 1e-6f);
+    EXPECT_EQ(ColourToGl(0xFF000000u), (GlVector4{0, 0, 0, 1}));
+    EXPECT_NEAR(ColourToGl(0xFFFFFF)[0], 1.0f, 1e-6f);
 }
 
 TEST(PreviewLighting, LightPositionTable) {
@@ -49,7 +49,7 @@ TEST(PreviewLighting, MaterialFromTheObjectAndFrontLightColours) {
 TEST(PreviewSettings, ColoursComeFromTheProfileAndGoBackInKeyOrder) {
     MemoryProfile profile;
     PreviewSettings fresh;
-    fresh.LoadColors(profile);
+    fresh.LoadColours(profile);
     EXPECT_EQ(fresh.background, 0u);
     EXPECT_EQ(fresh.grid, 0x777777u);
     EXPECT_EQ(fresh.object, 0xF3BF0Cu);
@@ -59,7 +59,7 @@ TEST(PreviewSettings, ColoursComeFromTheProfileAndGoBackInKeyOrder) {
     EXPECT_EQ(fresh.backLightPosition, 5);
 
     fresh.object = 0x123456;
-    fresh.SaveColors(profile);
+    fresh.SaveColours(profile);
     EXPECT_EQ(profile.Stored("Settings", "PreviewBGcolor"), "0");
     EXPECT_EQ(profile.Stored("Settings", "PreviewGRIDcolor"), std::to_string(0x777777));
     EXPECT_EQ(profile.Stored("Settings", "PreviewOBJECTcolor"), std::to_string(0x123456));
@@ -70,7 +70,7 @@ TEST(PreviewSettings, ColoursComeFromTheProfileAndGoBackInKeyOrder) {
     profile.WriteInt("Settings", "PreviewBGcolor", -5);
     profile.WriteInt("Settings", "PreviewGRIDcolor", 0x7FFFFFFF);
     PreviewSettings read;
-    read.LoadColors(profile);
+    read.LoadColours(profile);
     EXPECT_EQ(read.background, 0u);
     EXPECT_EQ(read.grid, 0xFFFFFFu);
     EXPECT_EQ(read.object, 0x123456u);

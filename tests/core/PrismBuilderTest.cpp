@@ -175,7 +175,7 @@ TEST(PrismBuilder, RingStartsAtTheSecondNodeWhateverTheFlipSwitch) {
 
 struct FacingCase {
     const char* name;
-    std::vector<CPoint> nodes;
+    std::vector<Point> nodes;
     int flip;
     GLenum walls;
 };
@@ -235,7 +235,7 @@ TEST(PrismBuilder, CapCoversTheOutline) {
 
 // A five-pointed star drawn in one stroke crosses itself five times; its middle is covered
 // twice and stays open under the odd winding rule.
-const std::vector<CPoint> kPentagram{{500, 100}, {735, 824}, {120, 376}, {880, 376}, {265, 824}};
+const std::vector<Point> kPentagram{{500, 100}, {735, 824}, {120, 376}, {880, 376}, {265, 824}};
 
 TEST(PrismBuilder, SelfCrossingCurveGetsCombinedVerticesAndAnOpenMiddle) {
     PreviewFixture f(kPentagram, true);

@@ -9,7 +9,7 @@
 namespace {
 
 TEST(RecentFileList, NewestFirstWithoutDuplicatesAndAtMostSix) {
-    CRecentFileList list;
+    RecentFileList list;
     for (int i = 1; i <= 7; ++i)
         list.Add("/d/f" + std::to_string(i) + ".vor");
     ASSERT_EQ(list.Entries().size(), 6u);
@@ -24,7 +24,7 @@ TEST(RecentFileList, NewestFirstWithoutDuplicatesAndAtMostSix) {
 
 TEST(RecentFileList, LivesInFile1ToFile6) {
     MemoryProfile profile;
-    CRecentFileList list;
+    RecentFileList list;
     list.Add("/a.vor");
     list.Add("/b.vor");
     list.WriteList(profile);
@@ -32,7 +32,7 @@ TEST(RecentFileList, LivesInFile1ToFile6) {
     EXPECT_EQ(profile.Stored("Recent File List", "File2"), "/a.vor");
     EXPECT_EQ(profile.Stored("Recent File List", "File6"), "");
     profile.WriteString("Recent File List", "File4", "/c.vor");
-    CRecentFileList back;
+    RecentFileList back;
     back.ReadList(profile);
     EXPECT_EQ(back.Entries(), (std::vector<std::string>{"/b.vor", "/a.vor", "/c.vor"}));
 }
@@ -52,7 +52,7 @@ TEST(RecentFileList, LongPathsAreAbbreviatedToThirtyCharactersKeepingTheName) {
         {"/aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
     };
     for (const AbbreviationCase& c : cases) {
-        const std::string shown = AbbreviatePath(c.path, CRecentFileList::kDisplayLength);
+        const std::string shown = AbbreviatePath(c.path, RecentFileList::kDisplayLength);
         EXPECT_EQ(shown, c.shown) << c.path;
     }
 }

@@ -36,9 +36,9 @@ TEST(SheetValues, CopyBackGivesEveryOwnerFieldTheValueOfItsControl) {
     const CopyBackResult result = CopyBack(v, o.doc, o.editor, o.preview, false);
 
     EXPECT_TRUE(result.toggleSmoothShading);
-    EXPECT_EQ(o.editor.penColor, 0x010203u);
-    EXPECT_EQ(o.editor.gridColor, 0x040506u);
-    EXPECT_EQ(o.editor.backgroundColor, 0x070809u);
+    EXPECT_EQ(o.editor.penColour, 0x010203u);
+    EXPECT_EQ(o.editor.gridColour, 0x040506u);
+    EXPECT_EQ(o.editor.backgroundColour, 0x070809u);
     EXPECT_EQ(o.doc.curveSettings.steps, 7);
     EXPECT_EQ(o.editor.drawPolygon, 0);
     EXPECT_EQ(o.editor.gridSize, 33);

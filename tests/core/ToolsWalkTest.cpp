@@ -21,7 +21,7 @@ long EnvOr(const char* name, long fallback) {
 }
 
 // Empty when the chain and everything that refers into it agree.
-std::string Fault(const CVorlanEditorDoc& doc, const CEditorTools& tools) {
+std::string Fault(const CVorlanEditorDoc& doc, const EditorTools& tools) {
     std::set<const CNode*> chain;
     const CNode* previous = nullptr;
     for (const CNode* node = doc.First(); node != nullptr; node = node->next) {
@@ -54,17 +54,17 @@ public:
         case 0:
         case 1:
         case 2:
-            m_f.tools.Press(Point());
+            m_f.tools.Press(MousePoint());
             break;
         case 3:
         case 4:
         case 5:
         case 6:
-            m_f.tools.Move(Point());
+            m_f.tools.Move(MousePoint());
             break;
         case 7:
         case 8:
-            m_f.tools.Release(Point());
+            m_f.tools.Release(MousePoint());
             break;
         case 9:
             m_f.tools.SetTool(static_cast<Tool>(Pick(1, 6)));
@@ -103,7 +103,7 @@ public:
                 m_f.tools.OnInitialUpdate();
             } else {
                 m_f.tools.SetTool(Tool::Add);
-                m_f.tools.Press(Point());
+                m_f.tools.Press(MousePoint());
             }
             break;
         }
@@ -113,7 +113,7 @@ private:
     int Pick(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
 
     // Mostly near an existing node, so that the hit tests find something.
-    CPoint Point() {
+    Point MousePoint() {
         const int n = m_f.doc->NodeCount();
         if (n > 0 && Pick(0, 2) != 0) {
             const CNode* node = NodeAt(*m_f.doc, Pick(0, n - 1));

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<CPoint> kFour = {{200, 200}, {100, 900}, {300, 500}, {100, 300}};
+const std::vector<Point> kFour = {{200, 200}, {100, 900}, {300, 500}, {100, 300}};
 
 // The lines between a field's opening and its closing bracket.
 std::vector<std::string> Lines(const std::string& text, const std::string& open,
@@ -81,7 +81,7 @@ TEST_F(VrmlWriter, DefaultOptionsOnFourNodes) {
 
 TEST_F(VrmlWriter, CountsFollowStepsSectionsAndNodes) {
     struct Case {
-        std::vector<CPoint> nodes;
+        std::vector<Point> nodes;
         bool closed;
         int steps;
         int sections;
@@ -113,7 +113,7 @@ TEST_F(VrmlWriter, ClosedCurveExportsItsOpenRuleSegments) {
 TEST_F(VrmlWriter, FlipNormalsReversesTheCrossSection) {
     for (const bool closedWay : {false, true}) {
         // The turn at the third node decides the way; flipping reverses it either way.
-        SetCurve(closedWay ? std::vector<CPoint>{{200, 200}, {100, 300}, {300, 500}, {100, 900}}
+        SetCurve(closedWay ? std::vector<Point>{{200, 200}, {100, 300}, {300, 500}, {100, 900}}
                            : kFour);
         VrmlOptions options;
         const auto forward = CrossSection(Text(options));
@@ -166,8 +166,8 @@ TEST_F(VrmlWriter, OptionalMaterialFields) {
 }
 
 TEST_F(VrmlWriter, TinyCurveKeepsItsSizeAndStaysFinite) {
-    for (const std::vector<CPoint>& nodes : {std::vector<CPoint>{{3, 3}, {5, 4}, {7, 8}, {4, 9}},
-                                             std::vector<CPoint>{{6, 6}, {6, 6}, {6, 6}, {6, 6}}}) {
+    for (const std::vector<Point>& nodes : {std::vector<Point>{{3, 3}, {5, 4}, {7, 8}, {4, 9}},
+                                            std::vector<Point>{{6, 6}, {6, 6}, {6, 6}, {6, 6}}}) {
         SetCurve(nodes);
         const std::string text = Text();
         EXPECT_EQ(text.find("nan"), std::string::npos);
@@ -214,7 +214,7 @@ TEST_F(VrmlFile, AxisWarningComesAfterTheCompleteFile) {
     FileCheckingPrompt checking(path);
     CVorlanEditorDoc bulging(profile, checking);
     bulging.OnNewDocument();
-    for (const CPoint& p : std::vector<CPoint>{{100, 0}, {0, 100}, {0, 200}, {100, 300}})
+    for (const Point& p : std::vector<Point>{{100, 0}, {0, 100}, {0, 200}, {100, 300}})
         bulging.AddNode(p);
     ASSERT_TRUE(WriteVrmlFile(bulging.Curve(), path, "bulge", VrmlOptions{}, checking));
     ASSERT_EQ(checking.shown,
@@ -237,7 +237,7 @@ TEST_F(VrmlFile, WritesCrLfWithAValidDefName) {
 
 TEST_F(VrmlFile, TooFewNodes) {
     const struct {
-        std::vector<CPoint> nodes;
+        std::vector<Point> nodes;
         std::vector<std::string> messages;
     } cases[] = {{{}, {}},
                  {{{1, 1}}, {"No spline to export!"}},

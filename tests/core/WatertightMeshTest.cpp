@@ -30,9 +30,9 @@ constexpr double kTube = 0.2;
 // A node chain of its own, so that control points may lie left of the axis as the document
 // would never store them.
 struct Chain {
-    explicit Chain(const std::vector<CPoint>& points, bool isClosed) : closed(isClosed) {
+    explicit Chain(const std::vector<Point>& points, bool isClosed) : closed(isClosed) {
         nodes.reserve(points.size());
-        for (const CPoint& p : points)
+        for (const Point& p : points)
             nodes.emplace_back(p.x, p.y);
         for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
             nodes[i].next = &nodes[i + 1];
@@ -43,7 +43,7 @@ struct Chain {
         return {&nodes.front(), &nodes.back(), static_cast<int>(nodes.size()), closed};
     }
     Chain Reversed() const {
-        std::vector<CPoint> points;
+        std::vector<Point> points;
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
             points.push_back({it->x, it->y});
         return Chain(points, closed);
@@ -52,16 +52,16 @@ struct Chain {
     bool closed;
 };
 
-std::vector<CPoint> Line(CPoint from, CPoint step, int count) {
-    std::vector<CPoint> points;
+std::vector<Point> Line(Point from, Point step, int count) {
+    std::vector<Point> points;
     for (int i = 0; i < count; ++i)
         points.push_back({from.x + i * step.x, from.y + i * step.y});
     return points;
 }
 
 // Nodes on a circle arc, from `from` to `to` degrees (0 points right, 90 down the window).
-std::vector<CPoint> Arc(double cx, double cy, double radius, double from, double to, int count) {
-    std::vector<CPoint> points;
+std::vector<Point> Arc(double cx, double cy, double radius, double from, double to, int count) {
+    std::vector<Point> points;
     for (int i = 0; i < count; ++i) {
         const double angle = (from + (to - from) * i / (count - 1)) * kPi / 180;
         points.push_back({static_cast<std::int32_t>(std::lround(cx + radius * std::cos(angle))),
@@ -211,7 +211,7 @@ TEST(WatertightMesh, PolesAreSingleVerticesAndCapsFlat) {
 
 struct Refusal {
     const char* name;
-    std::vector<CPoint> nodes;
+    std::vector<Point> nodes;
     bool closed;
     MeshSolid solid;
     const char* message;

@@ -83,9 +83,9 @@ void CheckDocumentSettings(const CVorlanEditorDoc& doc) {
 }
 
 void CheckEditorSettings(const EditorSettings& editor) {
-    Check(settings::BGcolor.Accepts(static_cast<int>(editor.backgroundColor)));
-    Check(settings::PENcolor.Accepts(static_cast<int>(editor.penColor)));
-    Check(settings::GRIDcolor.Accepts(static_cast<int>(editor.gridColor)));
+    Check(settings::BackgroundColour.Accepts(static_cast<int>(editor.backgroundColour)));
+    Check(settings::PenColour.Accepts(static_cast<int>(editor.penColour)));
+    Check(settings::GridColour.Accepts(static_cast<int>(editor.gridColour)));
     Check(settings::DrawPolygon.Accepts(editor.drawPolygon));
     Check(settings::PenSize.Accepts(editor.penSize));
     Check(settings::GridSize.Accepts(editor.gridSize));
@@ -94,17 +94,17 @@ void CheckEditorSettings(const EditorSettings& editor) {
 void CheckPreviewSettings(const PreviewSettings& preview) {
     for (const std::uint32_t colour :
          {preview.background, preview.grid, preview.object, preview.frontLight, preview.backLight})
-        Check(colour <= static_cast<std::uint32_t>(settings::kColorMax));
+        Check(colour <= static_cast<std::uint32_t>(settings::kColourMax));
 }
 
-void CheckRecentFiles(const CRecentFileList& recent) {
-    Check(recent.Entries().size() <= static_cast<std::size_t>(CRecentFileList::kSize));
+void CheckRecentFiles(const RecentFileList& recent) {
+    Check(recent.Entries().size() <= static_cast<std::size_t>(RecentFileList::kSize));
     for (const std::string& path : recent.Entries()) {
         Check(!path.empty());
-        const std::string shown = AbbreviatePath(path, CRecentFileList::kDisplayLength);
+        const std::string shown = AbbreviatePath(path, RecentFileList::kDisplayLength);
         const std::size_t slash = path.find_last_of('/');
         const std::size_t name = slash == std::string::npos ? path.size() : path.size() - slash;
-        Check(shown.size() <= std::max<std::size_t>(CRecentFileList::kDisplayLength, name + 4));
+        Check(shown.size() <= std::max<std::size_t>(RecentFileList::kDisplayLength, name + 4));
     }
 }
 
@@ -120,13 +120,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckDocumentSettings(doc);
     CheckEditorSettings(EditorSettings::Read(profile));
     PreviewSettings preview;
-    preview.LoadColors(profile);
+    preview.LoadColours(profile);
     CheckPreviewSettings(preview);
     const WindowPlacement placement = WindowPlacement::Read(profile);
-    const CRect onScreen = KeepOnScreen(placement.normal, {CRect{0, 0, 1920, 1080}});
-    const auto width = [](const CRect& r) { return std::int64_t{r.right} - r.left; };
+    const Rect onScreen = KeepOnScreen(placement.normal, {Rect{0, 0, 1920, 1080}});
+    const auto width = [](const Rect& r) { return std::int64_t{r.right} - r.left; };
     Check(width(onScreen) == width(placement.normal));
-    CRecentFileList recent;
+    RecentFileList recent;
     recent.ReadList(profile);
     CheckRecentFiles(recent);
     return 0;

@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(session.Start());
         session.Frame()->resize(1100, 800);
         GuiSession::Settle();
-        for (CPoint p : {CPoint{100, 100}, CPoint{200, 150}, CPoint{300, 100}, CPoint{400, 150}})
+        for (Point p : {Point{100, 100}, Point{200, 150}, Point{300, 100}, Point{400, 150}})
             session.Doc().AddNode(p);
     }
     int Rebuilds() const { return session.Frame()->PreviewPane()->Rebuilds(); }

@@ -18,7 +18,7 @@ namespace {
 
 using Command = CommandId;
 
-class EditorTools : public ::testing::Test {
+class EditorToolsWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         ClearProfile();
@@ -28,10 +28,10 @@ protected:
     }
     CVorlanEditorView* View() const { return session.Frame()->Editor(); }
     QWidget* Surface() const { return View()->viewport(); }
-    void Build(std::initializer_list<CPoint> points) {
+    void Build(std::initializer_list<Point> points) {
         session.Doc().OnNewDocument();
         session.Frame()->OnInitialUpdate();
-        for (CPoint p : points)
+        for (Point p : points)
             session.Doc().AddNode(p);
         GuiSession::Settle();
     }
@@ -55,8 +55,8 @@ protected:
         QTest::mouseRelease(Surface(), Qt::LeftButton, {}, to);
         GuiSession::Settle();
     }
-    std::vector<CPoint> Points() const {
-        std::vector<CPoint> points;
+    std::vector<Point> Points() const {
+        std::vector<Point> points;
         for (const CNode* n = session.Doc().First(); n != nullptr; n = n->next)
             points.push_back({n->x, n->y});
         return points;
@@ -70,12 +70,12 @@ protected:
     bool held = false;
 };
 
-TEST_F(EditorTools, AddClicksPlaceNodesAndAClosedCurveRefusesWithTheStatusText) {
+TEST_F(EditorToolsWindow, AddClicksPlaceNodesAndAClosedCurveRefusesWithTheStatusText) {
     Build({});
     for (QPoint p : {QPoint(100, 100), QPoint(200, 150), QPoint(300, 100)})
         QTest::mouseClick(Surface(), Qt::LeftButton, {}, p);
     GuiSession::Settle();
-    EXPECT_EQ(Points(), (std::vector<CPoint>{{100, 100}, {200, 150}, {300, 100}}));
+    EXPECT_EQ(Points(), (std::vector<Point>{{100, 100}, {200, 150}, {300, 100}}));
     session.Frame()->Action(Command::OpenClose)->trigger();
     QTest::mouseClick(Surface(), Qt::LeftButton, {}, QPoint(400, 400));
     GuiSession::Settle();
@@ -86,7 +86,7 @@ TEST_F(EditorTools, AddClicksPlaceNodesAndAClosedCurveRefusesWithTheStatusText) 
     EXPECT_EQ(session.Frame()->StatusTexts()[0], "X:42 ; Y:43");
 }
 
-TEST_F(EditorTools, EveryDragIsOneCommitOneUndoStepAndOnePreviewRebuildAtTheRelease) {
+TEST_F(EditorToolsWindow, EveryDragIsOneCommitOneUndoStepAndOnePreviewRebuildAtTheRelease) {
     struct Case {
         Command tool;
         bool group;
@@ -102,7 +102,7 @@ TEST_F(EditorTools, EveryDragIsOneCommitOneUndoStepAndOnePreviewRebuildAtTheRele
         if (c.group)
             session.Frame()->Action(Command::SelectAll)->trigger();
         Use(c.tool);
-        const std::vector<CPoint> before = Points();
+        const std::vector<Point> before = Points();
         session.Doc().SetModifiedFlag(false);
         const int rebuilds = session.Frame()->PreviewPane()->Rebuilds();
         Press(c.from);
@@ -117,7 +117,7 @@ TEST_F(EditorTools, EveryDragIsOneCommitOneUndoStepAndOnePreviewRebuildAtTheRele
         EXPECT_NE(Points(), before);
         EXPECT_TRUE(session.Doc().IsModified());
         EXPECT_EQ(session.Frame()->PreviewPane()->Rebuilds() - rebuilds, 1);
-        const std::vector<CPoint> after = Points();
+        const std::vector<Point> after = Points();
         session.Frame()->Action(Command::EditUndo)->trigger();
         EXPECT_EQ(Points(), before) << "one undo step";
         session.Frame()->Action(Command::EditRedo)->trigger();
@@ -125,7 +125,7 @@ TEST_F(EditorTools, EveryDragIsOneCommitOneUndoStepAndOnePreviewRebuildAtTheRele
     }
 }
 
-TEST_F(EditorTools, SelectToolRubberBandBuildsTheGroupAndEnablesTheGroupCommands) {
+TEST_F(EditorToolsWindow, SelectToolRubberBandBuildsTheGroupAndEnablesTheGroupCommands) {
     Build({{100, 100}, {200, 150}, {300, 100}, {400, 150}});
     Use(Command::ToolRotate);
     EXPECT_FALSE(session.Enabled(Command::ToolRotate));
@@ -139,12 +139,12 @@ TEST_F(EditorTools, SelectToolRubberBandBuildsTheGroupAndEnablesTheGroupCommands
     EXPECT_TRUE(session.Enabled(Command::ToolScale));
     EXPECT_TRUE(session.Enabled(Command::XMirror));
     session.Frame()->Action(Command::XMirror)->trigger();
-    EXPECT_EQ(Points(), (std::vector<CPoint>{{200, 100}, {100, 150}, {300, 100}, {400, 150}}));
+    EXPECT_EQ(Points(), (std::vector<Point>{{200, 100}, {100, 150}, {300, 100}, {400, 150}}));
     Use(Command::ToolRotate);
     EXPECT_TRUE(session.Frame()->Action(Command::ToolRotate)->isChecked());
 }
 
-TEST_F(EditorTools, ToolKeysOfTheGroupDoNothingOnceARubberBandHasEndedTheGroup) {
+TEST_F(EditorToolsWindow, ToolKeysOfTheGroupDoNothingOnceARubberBandHasEndedTheGroup) {
     Build({{100, 100}, {200, 150}, {300, 100}});
     session.Frame()->Action(Command::SelectAll)->trigger();
     Use(Command::ToolSelect);
@@ -162,18 +162,18 @@ TEST_F(EditorTools, ToolKeysOfTheGroupDoNothingOnceARubberBandHasEndedTheGroup) 
     EXPECT_EQ(View()->CurrentTool(), Tool::Select);
     held = false;
     QTest::mouseRelease(Surface(), Qt::LeftButton, {}, {600, 600});
-    EXPECT_EQ(Points(), (std::vector<CPoint>{{100, 100}, {200, 150}, {300, 100}}));
+    EXPECT_EQ(Points(), (std::vector<Point>{{100, 100}, {200, 150}, {300, 100}}));
 }
 
-TEST_F(EditorTools, InsertClickOnTheEndLinePutsTheNodeBetweenTheFirstTwo) {
+TEST_F(EditorToolsWindow, InsertClickOnTheEndLinePutsTheNodeBetweenTheFirstTwo) {
     Build({{100, 100}, {300, 100}, {400, 200}});
     Use(Command::ToolInsert);
     QTest::mouseClick(Surface(), Qt::LeftButton, {}, QPoint(200, 104));
     GuiSession::Settle();
-    EXPECT_EQ(Points(), (std::vector<CPoint>{{100, 100}, {200, 104}, {300, 100}, {400, 200}}));
+    EXPECT_EQ(Points(), (std::vector<Point>{{100, 100}, {200, 104}, {300, 100}, {400, 200}}));
 }
 
-TEST_F(EditorTools, RasterOperationFeedbackLeavesNoTrace) {
+TEST_F(EditorToolsWindow, RasterOperationFeedbackLeavesNoTrace) {
     Build({{100, 100}, {200, 150}, {300, 100}, {400, 150}, {500, 100}});
     session.Frame()->Action(Command::ToggleGrid)->trigger();
     const QImage clean = Picture();
@@ -212,7 +212,7 @@ TEST_F(EditorTools, RasterOperationFeedbackLeavesNoTrace) {
     QTest::mouseRelease(Surface(), Qt::LeftButton, {}, {300, 100});
 }
 
-TEST_F(EditorTools, SingleNodeDragDrawsStraightOntoTheSurfaceAndRepaintsAtTheRelease) {
+TEST_F(EditorToolsWindow, SingleNodeDragDrawsStraightOntoTheSurfaceAndRepaintsAtTheRelease) {
     Build({{100, 100}, {200, 150}, {300, 100}, {400, 150}, {500, 100}});
     Use(Command::ToolTranslate);
     Press({300, 100});
@@ -226,10 +226,10 @@ TEST_F(EditorTools, SingleNodeDragDrawsStraightOntoTheSurfaceAndRepaintsAtTheRel
     held = false;
     QTest::mouseRelease(Surface(), Qt::LeftButton, {}, {300, 200});
     GuiSession::Settle();
-    EXPECT_EQ(Points()[2], (CPoint{300, 200}));
+    EXPECT_EQ(Points()[2], (Point{300, 200}));
 }
 
-TEST_F(EditorTools, DeleteDuringADragShowsTheMismatchOnceAndMovesNothing) {
+TEST_F(EditorToolsWindow, DeleteDuringADragShowsTheMismatchOnceAndMovesNothing) {
     Build({{100, 100}, {200, 150}, {300, 100}});
     Use(Command::ToolTranslate);
     Press({300, 100});
@@ -242,10 +242,10 @@ TEST_F(EditorTools, DeleteDuringADragShowsTheMismatchOnceAndMovesNothing) {
     GuiSession::Settle();
     EXPECT_EQ(session.prompt.Texts(),
               (std::vector<std::string>{"   Error in function disegnaspostnodo()!\nCase 2"}));
-    EXPECT_EQ(Points(), (std::vector<CPoint>{{100, 100}, {200, 150}}));
+    EXPECT_EQ(Points(), (std::vector<Point>{{100, 100}, {200, 150}}));
 }
 
-TEST_F(EditorTools, UndoFromTheKeyboardDuringAGroupDragEndsItCleanly) {
+TEST_F(EditorToolsWindow, UndoFromTheKeyboardDuringAGroupDragEndsItCleanly) {
     Build({{100, 100}, {200, 150}, {300, 100}});
     session.Frame()->Action(Command::SelectAll)->trigger();
     Use(Command::ToolTranslate);
@@ -254,7 +254,7 @@ TEST_F(EditorTools, UndoFromTheKeyboardDuringAGroupDragEndsItCleanly) {
     MoveTo({220, 170});
     session.Frame()->Action(Command::EditUndo)->trigger();
     EXPECT_EQ(View()->GroupCount(), 0);
-    const std::vector<CPoint> undone = Points();
+    const std::vector<Point> undone = Points();
     MoveTo({240, 190});
     held = false;
     QTest::mouseRelease(Surface(), Qt::LeftButton, {}, {240, 190});
@@ -263,7 +263,7 @@ TEST_F(EditorTools, UndoFromTheKeyboardDuringAGroupDragEndsItCleanly) {
     EXPECT_TRUE(session.prompt.Texts().empty());
 }
 
-TEST_F(EditorTools, ThumbsShowTheVisiblePartWhilePageKeysMove250) {
+TEST_F(EditorToolsWindow, ThumbsShowTheVisiblePartWhilePageKeysMove250) {
     View()->resize(500, 400);
     GuiSession::Settle();
     QScrollBar* vertical = View()->verticalScrollBar();
@@ -278,7 +278,7 @@ TEST_F(EditorTools, ThumbsShowTheVisiblePartWhilePageKeysMove250) {
 
 // Scrolled, the press, the drag and the snap marker all take the mouse where the picture
 // shows it.
-TEST_F(EditorTools, AScrolledPaneMapsTheMouseAndItsFeedbackThroughTheScroll) {
+TEST_F(EditorToolsWindow, AScrolledPaneMapsTheMouseAndItsFeedbackThroughTheScroll) {
     Build({{300, 300}, {400, 350}});
     QScrollBar* horizontal = View()->horizontalScrollBar();
     QScrollBar* vertical = View()->verticalScrollBar();
@@ -288,7 +288,7 @@ TEST_F(EditorTools, AScrolledPaneMapsTheMouseAndItsFeedbackThroughTheScroll) {
     vertical->setValue(200);
     Use(Command::ToolTranslate);
     Drag({202, 98}, {{215, 105}}, {220, 110});
-    EXPECT_EQ(Points(), (std::vector<CPoint>{{320, 310}, {400, 350}}));
+    EXPECT_EQ(Points(), (std::vector<Point>{{320, 310}, {400, 350}}));
     session.Frame()->Action(Command::ToggleGrid)->trigger();
     const QImage clean = Picture();
     MoveTo({152, 63});
@@ -298,7 +298,7 @@ TEST_F(EditorTools, AScrolledPaneMapsTheMouseAndItsFeedbackThroughTheScroll) {
     EXPECT_EQ(marked.pixel(250, 260), clean.pixel(250, 260)) << "not at the unscrolled point";
 }
 
-TEST_F(EditorTools, EachToolHasItsCursorWithItsHotSpot) {
+TEST_F(EditorToolsWindow, EachToolHasItsCursorWithItsHotSpot) {
     struct Case {
         Command tool;
         QPoint hotSpot;
@@ -319,7 +319,7 @@ TEST_F(EditorTools, EachToolHasItsCursorWithItsHotSpot) {
     EXPECT_EQ(Surface()->cursor().shape(), Qt::CrossCursor);
 }
 
-TEST_F(EditorTools, ContextMenuFromTheKeyboardOpensAtTheTopLeftCornerWithItsItemsInOrder) {
+TEST_F(EditorToolsWindow, ContextMenuFromTheKeyboardOpensAtTheTopLeftCornerWithItsItemsInOrder) {
     Build({{100, 100}, {200, 100}, {300, 200}});
     QPoint shownAt;
     QStringList texts;
@@ -339,7 +339,7 @@ TEST_F(EditorTools, ContextMenuFromTheKeyboardOpensAtTheTopLeftCornerWithItsItem
                                   "-", "&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S"}));
 }
 
-TEST_F(EditorTools, GroupMarkersSurviveARepaintInTheMiddleOfADrag) {
+TEST_F(EditorToolsWindow, GroupMarkersSurviveARepaintInTheMiddleOfADrag) {
     Build({{100, 100}, {200, 150}, {300, 100}});
     session.Frame()->Action(Command::SelectAll)->trigger();
     Use(Command::ToolTranslate);

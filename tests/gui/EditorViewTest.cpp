@@ -25,9 +25,9 @@ protected:
         GuiSession::Settle();
     }
     CVorlanEditorView* View() const { return session.Frame()->Editor(); }
-    void Build(std::initializer_list<CPoint> points, bool close = false) {
+    void Build(std::initializer_list<Point> points, bool close = false) {
         session.Doc().OnNewDocument();
-        for (CPoint p : points)
+        for (Point p : points)
             session.Doc().AddNode(p);
         if (close)
             session.Doc().ToggleOpenClose();

@@ -80,7 +80,7 @@ TEST_F(Frame, AcceleratorsAndStatesOfTheCommands) {
     EXPECT_FALSE(session.Enabled(CommandId::EditCut));
     EXPECT_FALSE(session.Enabled(CommandId::EditPaste));
     EXPECT_FALSE(session.Enabled(CommandId::OpenClose));
-    for (CPoint p : {CPoint{10, 10}, CPoint{50, 50}, CPoint{90, 10}})
+    for (Point p : {Point{10, 10}, Point{50, 50}, Point{90, 10}})
         session.Doc().AddNode(p);
     EXPECT_TRUE(session.Enabled(CommandId::OpenClose));
     session.Frame()->Action(CommandId::OpenClose)->trigger();

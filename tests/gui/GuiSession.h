@@ -86,12 +86,12 @@ public:
 
 // A document file with these nodes in `dir`; returns its path.
 inline QString WriteDocument(const QTemporaryDir& dir, const QString& name,
-                             std::initializer_list<CPoint> points, bool closed = false) {
+                             std::initializer_list<Point> points, bool closed = false) {
     MemoryProfile scratchProfile;
     ScriptedPrompt scratchPrompt;
     CVorlanEditorDoc doc(scratchProfile, scratchPrompt);
     doc.OnNewDocument();
-    for (CPoint p : points)
+    for (Point p : points)
         doc.AddNode(p);
     if (closed)
         doc.ToggleOpenClose();

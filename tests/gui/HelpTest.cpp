@@ -224,9 +224,9 @@ TEST(Manual, F1OpensTheWindowWithItsPictures) {
     EXPECT_EQ(session.Frame()->Action(Command::UserManual)->shortcut(), QKeySequence(Qt::Key_F1));
     QTest::keyClick(session.Frame(), Qt::Key_F1);
     GuiSession::Settle();
-    const QList<CManualWindow*> windows = session.Frame()->findChildren<CManualWindow*>();
+    const QList<ManualWindow*> windows = session.Frame()->findChildren<ManualWindow*>();
     ASSERT_EQ(windows.size(), 1);
-    CManualWindow* manual = windows[0];
+    ManualWindow* manual = windows[0];
     EXPECT_TRUE(manual->isVisible());
     EXPECT_TRUE(manual->isWindow());
     QTextDocument* document = manual->Browser()->document();
@@ -250,7 +250,7 @@ TEST(Manual, F1OpensTheWindowWithItsPictures) {
     // Asking again brings the same window back.
     manual->hide();
     session.Frame()->Action(Command::UserManual)->trigger();
-    EXPECT_EQ(session.Frame()->findChildren<CManualWindow*>().size(), 1);
+    EXPECT_EQ(session.Frame()->findChildren<ManualWindow*>().size(), 1);
     EXPECT_TRUE(manual->isVisible());
     session.Close();
 }

@@ -24,12 +24,12 @@ QByteArray Contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-std::vector<CPoint> NodesOf(const std::vector<unsigned char>& bytes) {
+std::vector<Point> NodesOf(const std::vector<unsigned char>& bytes) {
     MemoryProfile profile;
     ScriptedPrompt prompt;
     CVorlanEditorDoc doc(profile, prompt);
     doc.LoadFromBytes(bytes);
-    std::vector<CPoint> points;
+    std::vector<Point> points;
     for (const CNode* node = doc.First(); node != nullptr; node = node->next)
         points.push_back({node->x, node->y});
     return points;
@@ -77,7 +77,7 @@ protected:
 };
 
 TEST_F(KilledEditor, OffersTheLastChangeOrTheOneBeforeAndNeverTouchesTheUsersFile) {
-    const std::vector<CPoint> original = {{30, 40}, {60, 80}, {90, 50}};
+    const std::vector<Point> original = {{30, 40}, {60, 80}, {90, 50}};
     const QString cup = WriteDocument(root, "docs/cup.vor", {{30, 40}, {60, 80}, {90, 50}});
     const QByteArray cupOnDisk = Contents(cup);
     std::mt19937 random(kSeed);
@@ -86,7 +86,7 @@ TEST_F(KilledEditor, OffersTheLastChangeOrTheOneBeforeAndNeverTouchesTheUsersFil
     };
     // Where a click lands in the curve's units is the window's affair: the first node the
     // editor adds tells the offset, which every later one must keep.
-    std::optional<CPoint> offset;
+    std::optional<Point> offset;
     int offered = 0, last = 0, oneBefore = 0, torn = 0;
     QElapsedTimer clock;
     clock.start();
@@ -96,11 +96,11 @@ TEST_F(KilledEditor, OffersTheLastChangeOrTheOneBeforeAndNeverTouchesTheUsersFil
         const QString window = Start({"--new-window", cup});
         ASSERT_FALSE(window.isEmpty());
         const int edits = between(0, 2);
-        std::vector<CPoint> clicks;
+        std::vector<Point> clicks;
         for (int edit = 0; edit < edits; ++edit) {
             if (edit > 0)
                 QThread::msleep(kEditSpacingMs);
-            const CPoint click{between(40, 300), between(130, 300)};
+            const Point click{between(40, 300), between(130, 300)};
             Xdotool({"mousemove", "--window", window, QString::number(click.x),
                      QString::number(click.y), "click", "1"});
             clicks.push_back(click);
@@ -125,15 +125,15 @@ TEST_F(KilledEditor, OffersTheLastChangeOrTheOneBeforeAndNeverTouchesTheUsersFil
             continue;
         }
         EXPECT_EQ(offers[0].contents.documentPath, cup.toStdString());
-        const std::vector<CPoint> nodes = NodesOf(offers[0].contents.bytes);
+        const std::vector<Point> nodes = NodesOf(offers[0].contents.bytes);
         ASSERT_GT(nodes.size(), original.size());
         ASSERT_TRUE(std::equal(original.begin(), original.end(), nodes.begin()));
         const std::size_t added = nodes.size() - original.size();
         ASSERT_LE(added, clicks.size());
         if (!offset)
-            offset = CPoint{clicks[0].x - nodes[3].x, clicks[0].y - nodes[3].y};
+            offset = Point{clicks[0].x - nodes[3].x, clicks[0].y - nodes[3].y};
         for (std::size_t i = 0; i < added; ++i)
-            EXPECT_EQ(nodes[3 + i], (CPoint{clicks[i].x - offset->x, clicks[i].y - offset->y}))
+            EXPECT_EQ(nodes[3 + i], (Point{clicks[i].x - offset->x, clicks[i].y - offset->y}))
                 << "edit " << i;
         if (added == clicks.size())
             ++last;

@@ -49,7 +49,7 @@ protected:
         dialogs = owned.get();
         Commands()->SetDialogs(std::move(owned));
     }
-    CMeshExportCommands* Commands() { return session.Frame()->MeshCommands(); }
+    MeshExportCommands* Commands() { return session.Frame()->MeshCommands(); }
     GuiSession session;
     ScriptedMeshDialogs* dialogs = nullptr;
 };
@@ -108,7 +108,7 @@ TEST_F(MeshExport, RefusalsAreShownAndNothingIsWritten) {
 
 TEST_F(MeshExport, MeasurementsPanelFollowsEveryEdit) {
     QAction* view = session.Frame()->Action(CommandId::ViewMeasurements);
-    CMeasurementsPanel* panel = Commands()->Panel();
+    MeasurementsPanel* panel = Commands()->Panel();
     EXPECT_TRUE(panel->isHidden());
     view->trigger();
     GuiSession::Settle();
@@ -137,7 +137,7 @@ TEST_F(MeshExport, MeasurementsPanelFollowsEveryEdit) {
 TEST(MeshOptionsDialog, OffersTheSettingsRanges) {
     MeshExportSettings settings;
     settings.steps = 7;
-    CMeshOptionsDialog dialog(settings, nullptr);
+    MeshOptionsDialog dialog(settings, nullptr);
     EXPECT_EQ(dialog.StepsBox()->value(), 7);
     EXPECT_EQ(dialog.StepsBox()->maximum(), 40);
     EXPECT_EQ(dialog.SectionsBox()->minimum(), 3);

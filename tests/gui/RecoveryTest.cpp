@@ -156,7 +156,7 @@ protected:
     void TearDown() override { ClearState(); }
 
     std::string Leave(const std::string& path, std::int64_t changedAt,
-                      std::initializer_list<CPoint> points) {
+                      std::initializer_list<Point> points) {
         const QString scratch = WriteDocument(dir, "scratch.vor", points);
         std::string error;
         const std::string bytes = *ReadWholeFile(scratch.toStdString(), error);
@@ -177,8 +177,8 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    std::vector<CPoint> Points() const {
-        std::vector<CPoint> points;
+    std::vector<Point> Points() const {
+        std::vector<Point> points;
         for (const CNode* n = session.Doc().First(); n != nullptr; n = n->next)
             points.push_back({n->x, n->y});
         return points;
@@ -215,7 +215,7 @@ TEST_F(RecoveryStart, OneDialogOffersEveryDocumentAndTheChoicesAreCarriedOut) {
     });
     ASSERT_TRUE(session.Start());
     CVorlanEditorDoc& doc = session.Doc();
-    EXPECT_EQ(Points(), (std::vector<CPoint>{{10, 10}, {20, 30}}));
+    EXPECT_EQ(Points(), (std::vector<Point>{{10, 10}, {20, 30}}));
     EXPECT_EQ(doc.PathName(), cup.toStdString());
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(session.Title(), "cup.vor* - VorlanEditor");
@@ -259,7 +259,7 @@ TEST_F(RecoveryStart, TheRecoverOptionTakesItsFileWithoutADialog) {
     const std::string other = Leave("", 200, {{8, 8}});
     ASSERT_TRUE(session.Start({QString(CVorlanEditorApp::kRecoverOption) + vase.c_str()}));
     EXPECT_EQ(session.Title(), "vase.vor* - VorlanEditor");
-    EXPECT_EQ(Points(), (std::vector<CPoint>{{7, 7}}));
+    EXPECT_EQ(Points(), (std::vector<Point>{{7, 7}}));
     EXPECT_FALSE(Exists(vase));
     EXPECT_TRUE(Exists(other)) << "left for the next start to offer";
     EXPECT_TRUE(session.prompt.shown.empty());

@@ -46,11 +46,11 @@ SheetValues Owned(GuiSession& session) {
 
 bool Same(const SheetValues& a, const SheetValues& b) {
     const auto editor = [](const EditorPageValues& e) {
-        return std::tuple(e.penColor, e.gridColor, e.backgroundColor, e.curveSteps, e.drawPolygon,
-                          e.gridSize, e.penSize, e.undoLevels);
+        return std::tuple(e.penColour, e.gridColour, e.backgroundColour, e.curveSteps,
+                          e.drawPolygon, e.gridSize, e.penSize, e.undoLevels);
     };
     const auto object = [](const ObjectPageValues& o) {
-        return std::tuple(o.objectColor, o.curveSteps, o.sections, o.extrusionHeight, o.smooth);
+        return std::tuple(o.objectColour, o.curveSteps, o.sections, o.extrusionHeight, o.smooth);
     };
     const auto environment = [](const EnvironmentPageValues& e) {
         return std::tuple(e.background, e.gridPlane, e.backLight, e.frontLight, e.backLightPosition,
@@ -109,7 +109,7 @@ TEST_F(SettingSheet, ABadValueKeepsTheSheetOnItsPageAndBoxAndAppliesNothing) {
         session.prompt.shown.clear();
         RunSheet([&](CSettingSheet* sheet) {
             sheet->Tabs()->setCurrentIndex(c.page);
-            CSpinEdit* box = sheet->Page(c.page)->Box(c.box);
+            SpinEdit* box = sheet->Page(c.page)->Box(c.box);
             box->SetText(c.text);
             if (byOk)
                 sheet->accept();
@@ -161,7 +161,7 @@ TEST_F(SettingSheet, OkGivesEveryControlsValueToItsOwner) {
     };
     const auto text = [](const char* value) {
         return [value](CSettingSheet* sheet, const char* name) {
-            Find<CSpinEdit>(sheet, name)->SetText(value);
+            Find<SpinEdit>(sheet, name)->SetText(value);
         };
     };
     const auto tick = [](CSettingSheet* sheet, const char* name) {
@@ -169,15 +169,15 @@ TEST_F(SettingSheet, OkGivesEveryControlsValueToItsOwner) {
     };
     const auto colour = [](std::uint32_t value) {
         return [value](CSettingSheet* sheet, const char* name) {
-            Find<CColourSwatch>(sheet, name)->SetColour(value);
+            Find<ColourSwatch>(sheet, name)->SetColour(value);
         };
     };
     const bool smoothBefore = frame->PreviewPane()->SmoothShading() != 0;
     const Row rows[] = {
-        {0, "PenColor", colour(0x0000FF), [&] { return editor().penColor == 0x0000FF; }},
-        {0, "GridColor", colour(0x00FF00), [&] { return editor().gridColor == 0x00FF00; }},
+        {0, "PenColor", colour(0x0000FF), [&] { return editor().penColour == 0x0000FF; }},
+        {0, "GridColor", colour(0x00FF00), [&] { return editor().gridColour == 0x00FF00; }},
         {0, "BackgroundColor", colour(0x101010),
-         [&] { return editor().backgroundColor == 0x101010; }},
+         [&] { return editor().backgroundColour == 0x101010; }},
         {0, "PenSize", text("7"), [&] { return editor().penSize == 7; }},
         {0, "GridSize", text("25"), [&] { return editor().gridSize == 25; }},
         {0, "EditorCurveSteps", text("20"), [&] { return doc.curveSettings.steps == 20; }},
@@ -246,7 +246,7 @@ TEST_F(SettingSheet, ThePrimitiveAndTheMappingEnableThePovControls) {
     RunSheet([](CSettingSheet* sheet) {
         sheet->Tabs()->setCurrentIndex(3);
         auto* normalize = Find<QRadioButton>(sheet, "Normalize");
-        CSpinEdit* factor = sheet->Page(3)->Box("ProportionalFactor");
+        SpinEdit* factor = sheet->Page(3)->Box("ProportionalFactor");
         EXPECT_TRUE(normalize->isChecked());
         EXPECT_FALSE(factor->isEnabled());
         Find<QRadioButton>(sheet, "Proportional")->click();
@@ -273,10 +273,10 @@ TEST_F(SettingSheet, ThePrimitiveAndTheMappingEnableThePovControls) {
 
 TEST_F(SettingSheet, AReleaseOverASwatchOpensTheColourDialogWithItsColour) {
     RunSheet([](CSettingSheet* sheet) {
-        auto* swatch = Find<CColourSwatch>(sheet, "PenColor");
+        auto* swatch = Find<ColourSwatch>(sheet, "PenColor");
         const std::uint32_t before = swatch->Colour();
         WhenModal<QColorDialog>([before](QColorDialog* dialog) {
-            EXPECT_EQ(dialog->currentColor(), ColorFromReference(before));
+            EXPECT_EQ(dialog->currentColor(), ColourFromReference(before));
             dialog->setCurrentColor(QColor(10, 20, 30));
             dialog->accept();
         });
@@ -287,7 +287,7 @@ TEST_F(SettingSheet, AReleaseOverASwatchOpensTheColourDialogWithItsColour) {
         QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(2, page->height() - 2));
         sheet->accept();
     });
-    EXPECT_EQ(session.Frame()->Editor()->Settings().penColor, 0x1E140Au);
+    EXPECT_EQ(session.Frame()->Editor()->Settings().penColour, 0x1E140Au);
 }
 
 } // namespace

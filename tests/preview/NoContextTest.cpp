@@ -26,7 +26,7 @@ TEST(PreviewWithoutOpenGl, TellsTheUserAndKeepsWorking) {
     pane.view->Run(PreviewCommand::SmoothShading);
     pane.view->Run(PreviewCommand::GridPlane);
     pane.view->Run(PreviewCommand::FlipNormals);
-    pane.view->ApplyColors();
+    pane.view->ApplyColours();
     pane.Drag(Qt::LeftButton, {10, 10}, {46, 10});
     pane.Key(Qt::Key_Up);
     EXPECT_NEAR(pane.view->Camera().Turn(), 10.0f, 1e-5f);

@@ -64,8 +64,8 @@ struct PreviewHarness {
         doc->UpdateAllViews();
     }
 
-    void Lay(std::initializer_list<CPoint> points, bool closed = false) {
-        for (const CPoint& point : points)
+    void Lay(std::initializer_list<Point> points, bool closed = false) {
+        for (const Point& point : points)
             doc->AddNode(point);
         if (closed)
             doc->ToggleOpenClose();
@@ -119,7 +119,7 @@ inline int CountPixels(const QImage& image, const std::function<bool(QRgb)>& tes
     return count;
 }
 
-inline bool IsColor(QRgb pixel, int red, int green, int blue, int tolerance = 2) {
+inline bool IsColour(QRgb pixel, int red, int green, int blue, int tolerance = 2) {
     return std::abs(qRed(pixel) - red) <= tolerance &&
            std::abs(qGreen(pixel) - green) <= tolerance &&
            std::abs(qBlue(pixel) - blue) <= tolerance;

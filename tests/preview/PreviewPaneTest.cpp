@@ -19,14 +19,13 @@ bool IsObjectColoured(QRgb pixel) {
     return qBlue(pixel) > 40 && qBlue(pixel) > qRed(pixel) + 20;
 }
 bool IsBackground(QRgb pixel) {
-    return IsColor(pixel, 0, 0, 0, 0);
+    return IsColour(pixel, 0, 0, 0, 0);
 }
 
 // A profile standing on the axis with both drawn ends at x = 0.
-const std::initializer_list<CPoint> kAxisProfile{
-    {0, 100}, {0, 200}, {200, 400}, {0, 600}, {0, 700}};
-const std::initializer_list<CPoint> kOpenProfile{{100, 100}, {200, 300}, {250, 500}, {150, 700}};
-const std::initializer_list<CPoint> kSquare{{300, 300}, {700, 300}, {700, 700}, {300, 700}};
+const std::initializer_list<Point> kAxisProfile{{0, 100}, {0, 200}, {200, 400}, {0, 600}, {0, 700}};
+const std::initializer_list<Point> kOpenProfile{{100, 100}, {200, 300}, {250, 500}, {150, 700}};
+const std::initializer_list<Point> kSquare{{300, 300}, {700, 300}, {700, 700}, {300, 700}};
 
 // Reads OpenGL state of the pane's context.
 template <typename Query> auto InContext(CGLView& view, Query query) {
@@ -44,7 +43,7 @@ TEST(PreviewPane, AnOpenProfileOfFourNodesShowsTheLatheOverTheBackground) {
     PreviewHarness pane;
     ASSERT_TRUE(pane.view->HasOpenGl());
     EXPECT_TRUE(pane.prompt.shown.empty());
-    const std::vector<CPoint> points(kOpenProfile);
+    const std::vector<Point> points(kOpenProfile);
     for (std::size_t i = 0; i < 3; ++i)
         pane.doc->AddNode(points[i]);
     // Three nodes build nothing: only the background.
@@ -82,7 +81,7 @@ TEST(PreviewPane, TheGridPlaneKeepsItsColourAndNeedsASolid) {
     PreviewHarness pane(400, 400, [](MemoryProfile& profile) {
         profile.WriteInt("Settings", "PreviewGRIDcolor", 0x00FF00);
     });
-    const auto isGrid = [](QRgb pixel) { return IsColor(pixel, 0, 255, 0, 1); };
+    const auto isGrid = [](QRgb pixel) { return IsColour(pixel, 0, 255, 0, 1); };
     pane.view->Run(PreviewCommand::GridPlane);
     EXPECT_EQ(pane.view->StateOf(PreviewCommand::GridPlane), (CommandState{true, true}));
     // No solid yet: the grid is not drawn either.
@@ -181,8 +180,8 @@ TEST(PreviewPane, UpStopsAtElevationEighteenWithTheFrontLightToTheSide) {
     EXPECT_NEAR(back[0], -1.0f, 1e-6f);
     EXPECT_NEAR(back[2], 0.0f, 1e-6f);
 
-    // ApplyColors puts the page's positions back.
-    pane.view->ApplyColors();
+    // ApplyColours puts the page's positions back.
+    pane.view->ApplyColours();
     InContext(*pane.view, [&] {
         glGetLightfv(GL_LIGHT0, GL_POSITION, front);
         return 0;
@@ -289,9 +288,9 @@ TEST(PreviewPane, SmoothShadingFlipNormalsAndColours) {
     PreviewSettings settings = pane.view->Settings();
     settings.background = 0x102030;
     pane.view->SetSettings(settings);
-    pane.view->ApplyColors();
+    pane.view->ApplyColours();
     const QImage image = pane.Grab();
-    EXPECT_TRUE(IsColor(image.pixel(1, 1), 0x30, 0x20, 0x10)) << std::hex << image.pixel(1, 1);
+    EXPECT_TRUE(IsColour(image.pixel(1, 1), 0x30, 0x20, 0x10)) << std::hex << image.pixel(1, 1);
 }
 
 TEST(PreviewPane, PrismStaysDisabledWhileOpenAndNewGoesBackToTheLathe) {
@@ -325,7 +324,7 @@ TEST(PreviewPane, ColoursComeFromTheProfileAndAreWrittenBack) {
     });
     pane->Lay(kOpenProfile);
     const QImage image = pane->Grab();
-    EXPECT_TRUE(IsColor(image.pixel(0, 0), 0x60, 0x40, 0x20));
+    EXPECT_TRUE(IsColour(image.pixel(0, 0), 0x60, 0x40, 0x20));
     // A red solid: red dominates the lit pixels.
     EXPECT_GT(CountPixels(image, [](QRgb p) { return qRed(p) > 60 && qGreen(p) < 0x40; }), 1000);
     EXPECT_EQ(CountPixels(image, IsObjectColoured), 0);
@@ -365,13 +364,13 @@ TEST(PreviewPane, ANewContextAfterReparentingRebuildsTheLists) {
 TEST(PreviewPane, VertexBuffersDrawTheSamePictureAsTheCalls) {
     struct Case {
         const char* name;
-        std::initializer_list<CPoint> curve;
+        std::initializer_list<Point> curve;
         bool closed;
         bool prism;
         bool flip;
         bool smooth;
     };
-    const std::initializer_list<CPoint> kDent{
+    const std::initializer_list<Point> kDent{
         {200, 200}, {600, 250}, {450, 450}, {700, 700}, {250, 650}};
     const Case cases[] = {
         {"open lathe", kOpenProfile, false, false, false, false},

@@ -33,8 +33,8 @@ inline CNode* NodeAt(CVorlanEditorDoc& doc, int index) {
 }
 
 // Appends the points to the document's curve (each an undo step) and closes it when asked.
-inline void LayCurve(CVorlanEditorDoc& doc, const std::vector<CPoint>& points, bool closed) {
-    for (const CPoint& point : points)
+inline void LayCurve(CVorlanEditorDoc& doc, const std::vector<Point>& points, bool closed) {
+    for (const Point& point : points)
         doc.AddNode(point);
     if (closed)
         doc.ToggleOpenClose();
@@ -42,7 +42,7 @@ inline void LayCurve(CVorlanEditorDoc& doc, const std::vector<CPoint>& points, b
 
 struct DocFixture {
     DocFixture() = default;
-    DocFixture(const std::vector<CPoint>& points, bool closed) { SetCurve(points, closed); }
+    DocFixture(const std::vector<Point>& points, bool closed) { SetCurve(points, closed); }
 
     MemoryProfile profile;
     ScriptedPrompt prompt;
@@ -55,12 +55,12 @@ struct DocFixture {
     }
 
     // Appends the points (each an undo step) and closes the curve when asked.
-    void Lay(std::initializer_list<CPoint> points, bool closed = false) {
+    void Lay(std::initializer_list<Point> points, bool closed = false) {
         LayCurve(*doc, points, closed);
     }
 
     // A whole curve on a fresh document, left unmodified.
-    void SetCurve(const std::vector<CPoint>& points, bool closed = false) {
+    void SetCurve(const std::vector<Point>& points, bool closed = false) {
         doc->OnNewDocument();
         LayCurve(*doc, points, closed);
         doc->SetModifiedFlag(false);

@@ -13,14 +13,14 @@
 
 struct RecordingFeedback : ToolFeedback {
     void ShowStatus(std::string_view text) override { status = std::string(text); }
-    void MoveSnapMarker(CPoint to) override { snapMarkers.push_back(to); }
-    void MoveRubberBand(const CRect&, const CRect& to) override { bands.push_back(to); }
-    void DrawGroupMarkers(const CGroupRecord&) override { ++groupMarkerDrawings; }
+    void MoveSnapMarker(Point to) override { snapMarkers.push_back(to); }
+    void MoveRubberBand(const Rect&, const Rect& to) override { bands.push_back(to); }
+    void DrawGroupMarkers(const GroupRecord&) override { ++groupMarkerDrawings; }
     void DrawDragFeedback(const DragFeedback& plan) override { plans.push_back(plan); }
 
     std::string status;
-    std::vector<CPoint> snapMarkers;
-    std::vector<CRect> bands;
+    std::vector<Point> snapMarkers;
+    std::vector<Rect> bands;
     int groupMarkerDrawings = 0;
     std::vector<DragFeedback> plans;
 };
@@ -32,7 +32,7 @@ struct ToolViews : DocumentViews {
     void BuildGroupRecordFromAll(int) override { tools->BuildGroupRecord(); }
     void ChainReplaced() override { tools->ChainReplaced(); }
 
-    CEditorTools* tools = nullptr;
+    EditorTools* tools = nullptr;
     int editorRedraws = 0;
     int updates = 0;
 };
@@ -40,7 +40,7 @@ struct ToolViews : DocumentViews {
 struct ToolsFixture : DocFixture {
     RecordingFeedback feedback;
     ToolViews views;
-    CEditorTools tools{*doc, feedback, prompt};
+    EditorTools tools{*doc, feedback, prompt};
 
     ToolsFixture() {
         views.tools = &tools;
@@ -48,10 +48,10 @@ struct ToolsFixture : DocFixture {
     }
     ~ToolsFixture() { doc->SetViews(nullptr); }
 
-    void Drag(Tool tool, CPoint from, std::initializer_list<CPoint> moves, CPoint to) {
+    void Drag(Tool tool, Point from, std::initializer_list<Point> moves, Point to) {
         tools.SetTool(tool);
         tools.Press(from);
-        for (CPoint m : moves)
+        for (Point m : moves)
             tools.Move(m);
         tools.Release(to);
     }

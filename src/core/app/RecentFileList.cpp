@@ -14,18 +14,18 @@ std::string EntryKey(int index) {
 
 } // namespace
 
-void CRecentFileList::Add(const std::string& path) {
+void RecentFileList::Add(const std::string& path) {
     Remove(path);
     m_entries.insert(m_entries.begin(), path);
     if (m_entries.size() > kSize)
         m_entries.resize(kSize);
 }
 
-void CRecentFileList::Remove(const std::string& path) {
+void RecentFileList::Remove(const std::string& path) {
     m_entries.erase(std::remove(m_entries.begin(), m_entries.end(), path), m_entries.end());
 }
 
-void CRecentFileList::ReadList(const Profile& profile) {
+void RecentFileList::ReadList(const Profile& profile) {
     m_entries.clear();
     for (int i = 0; i < kSize; ++i) {
         std::string path = profile.GetString(kSection, EntryKey(i), "");
@@ -35,7 +35,7 @@ void CRecentFileList::ReadList(const Profile& profile) {
 }
 
 // Unused entries are written empty, so a shorter list does not leave old names behind.
-void CRecentFileList::WriteList(Profile& profile) const {
+void RecentFileList::WriteList(Profile& profile) const {
     for (int i = 0; i < kSize; ++i) {
         const auto index = static_cast<std::size_t>(i);
         profile.WriteString(kSection, EntryKey(i),

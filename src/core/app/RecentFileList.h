@@ -8,7 +8,7 @@
 
 class Profile;
 
-class CRecentFileList {
+class RecentFileList {
 public:
     static constexpr int kSize = 6;
     static constexpr int kDisplayLength = 30;

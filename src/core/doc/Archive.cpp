@@ -10,19 +10,19 @@ constexpr std::uint32_t kLongMarker = 0xFFFF;
 
 } // namespace
 
-CArchive::CArchive(std::vector<unsigned char>& buffer, std::size_t growth)
+Archive::Archive(std::vector<unsigned char>& buffer, std::size_t growth)
     : m_store(&buffer), m_growth(growth) {
     assert(growth > 0 && "an archive must grow by at least one byte");
 }
 
-CArchive::CArchive(std::span<const unsigned char> bytes) : m_load(bytes) {}
+Archive::Archive(std::span<const unsigned char> bytes) : m_load(bytes) {}
 
-CArchive::~CArchive() {
+Archive::~Archive() {
     if (IsStoring())
         Close();
 }
 
-void CArchive::Close() {
+void Archive::Close() {
     assert(IsStoring() && "only a storing archive has anything to flush");
     std::vector<unsigned char>& out = *m_store;
     const std::size_t needed = out.size() + m_fill;
@@ -32,7 +32,7 @@ void CArchive::Close() {
     m_fill = 0;
 }
 
-void CArchive::Append(const unsigned char* data, std::size_t size) {
+void Archive::Append(const unsigned char* data, std::size_t size) {
     assert(IsStoring() && "writing to a loading archive");
     if (m_fill + size > kBufferSize)
         Close();
@@ -44,7 +44,7 @@ void CArchive::Append(const unsigned char* data, std::size_t size) {
     m_fill += size;
 }
 
-void CArchive::WriteString(std::string_view text) {
+void Archive::WriteString(std::string_view text) {
     const std::size_t length = text.size();
     if (length < 0xFF) {
         const auto one = static_cast<unsigned char>(length);
@@ -62,7 +62,7 @@ void CArchive::WriteString(std::string_view text) {
     Append(reinterpret_cast<const unsigned char*>(text.data()), length);
 }
 
-const unsigned char* CArchive::Take(std::size_t size) {
+const unsigned char* Archive::Take(std::size_t size) {
     assert(IsLoading() && "reading from a storing archive");
     if (size > Remaining())
         throw ArchiveError();
@@ -71,7 +71,7 @@ const unsigned char* CArchive::Take(std::size_t size) {
     return data;
 }
 
-std::uint32_t CArchive::ReadUnsigned(std::size_t size) {
+std::uint32_t Archive::ReadUnsigned(std::size_t size) {
     const unsigned char* data = Take(size);
     std::uint32_t value = 0;
     for (std::size_t i = size; i-- > 0;)
@@ -79,11 +79,11 @@ std::uint32_t CArchive::ReadUnsigned(std::size_t size) {
     return value;
 }
 
-std::int32_t CArchive::ReadInt32() {
+std::int32_t Archive::ReadInt32() {
     return static_cast<std::int32_t>(ReadUnsigned(4));
 }
 
-std::optional<std::string> CArchive::ReadString() {
+std::optional<std::string> Archive::ReadString() {
     std::uint32_t length = ReadUnsigned(1);
     if (length == 0xFF) {
         length = ReadUnsigned(2);

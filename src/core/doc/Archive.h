@@ -19,20 +19,20 @@ public:
     ArchiveError() : std::runtime_error("unexpected end of archive") {}
 };
 
-class CArchive {
+class Archive {
 public:
     // Storing: appends to `buffer`, growing its capacity in steps of `growth` bytes. Writes
     // collect in a 4096-byte buffer of the archive's own and reach `buffer` at Close, at the
     // latest when the archive goes.
-    CArchive(std::vector<unsigned char>& buffer, std::size_t growth = 4096);
-    ~CArchive();
-    CArchive(const CArchive&) = delete;
-    CArchive& operator=(const CArchive&) = delete;
+    Archive(std::vector<unsigned char>& buffer, std::size_t growth = 4096);
+    ~Archive();
+    Archive(const Archive&) = delete;
+    Archive& operator=(const Archive&) = delete;
 
     // Flushes what a storing archive holds into its block.
     void Close();
     // Loading: reads `bytes` from the start.
-    explicit CArchive(std::span<const unsigned char> bytes);
+    explicit Archive(std::span<const unsigned char> bytes);
 
     bool IsStoring() const { return m_store != nullptr; }
     bool IsLoading() const { return m_store == nullptr; }

@@ -171,12 +171,12 @@ void CVorlanEditorDoc::CommitEdit() {
     TellObservers();
 }
 
-void CVorlanEditorDoc::ClampPoint(CPoint& point) {
+void CVorlanEditorDoc::ClampPoint(Point& point) {
     point.x = std::max(point.x, 0);
     point.y = std::max(point.y, 0);
 }
 
-CNode* CVorlanEditorDoc::AppendNode(CPoint point, std::int32_t mark) {
+CNode* CVorlanEditorDoc::AppendNode(Point point, std::int32_t mark) {
     auto* node = new CNode(point.x, point.y, mark);
     node->previous = m_last;
     if (m_last != nullptr)
@@ -188,13 +188,13 @@ CNode* CVorlanEditorDoc::AppendNode(CPoint point, std::int32_t mark) {
     return node;
 }
 
-void CVorlanEditorDoc::AddNode(CPoint point) {
+void CVorlanEditorDoc::AddNode(Point point) {
     ClampPoint(point);
     AppendNode(point, 0);
     Commit();
 }
 
-void CVorlanEditorDoc::InsertNode(CPoint point) {
+void CVorlanEditorDoc::InsertNode(Point point) {
     if (m_first == nullptr) {
         ClampPoint(point);
         m_current = AppendNode(point, 0);
@@ -216,7 +216,7 @@ void CVorlanEditorDoc::InsertNode(CPoint point) {
     Commit();
 }
 
-void CVorlanEditorDoc::MoveCurrentNode(CPoint point) {
+void CVorlanEditorDoc::MoveCurrentNode(Point point) {
     if (m_current == nullptr)
         return;
     ClampPoint(point);
@@ -225,7 +225,7 @@ void CVorlanEditorDoc::MoveCurrentNode(CPoint point) {
     Commit();
 }
 
-int CVorlanEditorDoc::SelectInRect(CRect rect) {
+int CVorlanEditorDoc::SelectInRect(Rect rect) {
     if (rect.left > rect.right)
         std::swap(rect.left, rect.right);
     if (rect.top > rect.bottom)
@@ -334,7 +334,7 @@ std::size_t CVorlanEditorDoc::SnapshotSizeHint() const {
     return kHeaderBytes + kNodeBytes * static_cast<std::size_t>(m_count);
 }
 
-void CVorlanEditorDoc::Serialize(CArchive& archive) {
+void CVorlanEditorDoc::Serialize(Archive& archive) {
     if (archive.IsStoring()) {
         Store(archive);
         m_modified = false;
@@ -365,7 +365,7 @@ void CVorlanEditorDoc::Serialize(CArchive& archive) {
     RestoreInvariants();
 }
 
-void CVorlanEditorDoc::Store(CArchive& archive) const {
+void CVorlanEditorDoc::Store(Archive& archive) const {
     archive.WriteString(kMagic);
     archive.WriteInt32(m_closed);
     archive.WriteInt32(m_count);
@@ -378,7 +378,7 @@ void CVorlanEditorDoc::Store(CArchive& archive) const {
 
 // Nodes are created one at a time as their bytes arrive, never from the announced count,
 // so a huge or negative count costs nothing.
-void CVorlanEditorDoc::ReadNodes(CArchive& archive, bool withMarks) {
+void CVorlanEditorDoc::ReadNodes(Archive& archive, bool withMarks) {
     const std::int32_t announced = m_count;
     m_count = 0;
     for (std::int32_t i = 0; i < announced; ++i) {
@@ -430,7 +430,7 @@ bool CVorlanEditorDoc::Redo() {
 void CVorlanEditorDoc::RestoreSnapshot(const Snapshot& snapshot) {
     m_views->ChainReplaced();
     DeleteContents();
-    CArchive archive{std::span<const unsigned char>(snapshot)};
+    Archive archive{std::span<const unsigned char>(snapshot)};
     Serialize(archive);
     MarkCommit(DocumentPart::Curve);
 }
@@ -438,7 +438,7 @@ void CVorlanEditorDoc::RestoreSnapshot(const Snapshot& snapshot) {
 std::vector<unsigned char> CVorlanEditorDoc::CurrentBytes() const {
     std::vector<unsigned char> bytes;
     bytes.reserve(SnapshotSizeHint());
-    CArchive archive(bytes, kGrowth);
+    Archive archive(bytes, kGrowth);
     Store(archive);
     archive.Close();
     return bytes;
@@ -455,7 +455,7 @@ void CVorlanEditorDoc::LoadFromBytes(std::span<const unsigned char> bytes) {
     DeleteContents();
     m_modified = true;
     if (!bytes.empty()) {
-        CArchive archive(bytes);
+        Archive archive(bytes);
         Serialize(archive);
     }
     m_modified = false;

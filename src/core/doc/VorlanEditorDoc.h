@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-class CArchive;
+class Archive;
 class Profile;
 class Prompt;
 
@@ -60,10 +60,10 @@ public:
     CurveRef Curve() const { return {m_first, m_last, m_count, m_closed != 0}; }
 
     // Node operations.
-    void AddNode(CPoint point);
-    void InsertNode(CPoint point);
-    void MoveCurrentNode(CPoint point);
-    int SelectInRect(CRect rect);
+    void AddNode(Point point);
+    void InsertNode(Point point);
+    void MoveCurrentNode(Point point);
+    int SelectInRect(Rect rect);
     void SelectCurrentNode(bool keepOthers);
     void DeselectAll();
     void SelectAll();
@@ -73,7 +73,7 @@ public:
     void ToggleOpenClose();
     // For edits made directly on the nodes: checkpoint and modified flag.
     void CommitEdit();
-    static void ClampPoint(CPoint& point);
+    static void ClampPoint(Point& point);
 
     // The views' hooks. RedrawEditor and UpdateAllViews end a step of the tools: they also
     // tell the observers what the step changed.
@@ -82,7 +82,7 @@ public:
     void UpdateAllViews();
 
     // The document file.
-    void Serialize(CArchive& archive);
+    void Serialize(Archive& archive);
     void DeleteContents();
     // Serialize into a fresh byte block in the current file version.
     std::vector<unsigned char> SaveToBytes();
@@ -137,13 +137,13 @@ private:
     std::size_t SnapshotSizeHint() const;
     void RestoreSnapshot(const Snapshot& snapshot);
     void StartHistory();
-    void Store(CArchive& archive) const;
+    void Store(Archive& archive) const;
     bool TakeContents(std::span<const unsigned char> bytes, const std::string& path, bool modified);
     void Commit();
     void CheckpointCurve();
-    CNode* AppendNode(CPoint point, std::int32_t mark);
+    CNode* AppendNode(Point point, std::int32_t mark);
     void Unlink(CNode* node);
-    void ReadNodes(CArchive& archive, bool withMarks);
+    void ReadNodes(Archive& archive, bool withMarks);
     void RestoreInvariants();
     void ReadProfile();
     void WriteProfile();

@@ -23,12 +23,12 @@ public:
     virtual ~EditorCanvas() = default;
     virtual void SelectPen(EditorPen pen) = 0;
     virtual void SelectFill(EditorFill fill) = 0;
-    virtual void MoveTo(CPoint point) = 0;
+    virtual void MoveTo(Point point) = 0;
     // A line from the current position to `point`, which becomes the current position.
     // A line of no length draws nothing.
-    virtual void LineTo(CPoint point) = 0;
+    virtual void LineTo(Point point) = 0;
     // A circle in the bounding square (x - r, y - r) to (x + r, y + r), right and bottom
     // edges excluded, outlined in black and filled with the selected fill. It leaves the
     // current position and the pen as they were.
-    virtual void Marker(CPoint centre, int radius) = 0;
+    virtual void Marker(Point centre, int radius) = 0;
 };

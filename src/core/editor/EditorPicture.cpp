@@ -20,7 +20,7 @@ std::int32_t Truncate(float value) {
     return static_cast<std::int32_t>(value);
 }
 
-CPoint At(const CNode& node) {
+Point At(const CNode& node) {
     return {node.x, node.y};
 }
 

@@ -17,9 +17,9 @@ void Write(Profile& profile, const IntSetting& setting, int value) {
 
 EditorSettings EditorSettings::Read(const Profile& profile) {
     EditorSettings s{};
-    s.backgroundColor = static_cast<std::uint32_t>(::Read(profile, settings::BGcolor));
-    s.penColor = static_cast<std::uint32_t>(::Read(profile, settings::PENcolor));
-    s.gridColor = static_cast<std::uint32_t>(::Read(profile, settings::GRIDcolor));
+    s.backgroundColour = static_cast<std::uint32_t>(::Read(profile, settings::BackgroundColour));
+    s.penColour = static_cast<std::uint32_t>(::Read(profile, settings::PenColour));
+    s.gridColour = static_cast<std::uint32_t>(::Read(profile, settings::GridColour));
     s.drawPolygon = ::Read(profile, settings::DrawPolygon);
     s.penSize = ::Read(profile, settings::PenSize);
     s.gridSize = ::Read(profile, settings::GridSize);
@@ -27,9 +27,9 @@ EditorSettings EditorSettings::Read(const Profile& profile) {
 }
 
 void EditorSettings::Write(Profile& profile) const {
-    ::Write(profile, settings::BGcolor, static_cast<int>(backgroundColor));
-    ::Write(profile, settings::PENcolor, static_cast<int>(penColor));
-    ::Write(profile, settings::GRIDcolor, static_cast<int>(gridColor));
+    ::Write(profile, settings::BackgroundColour, static_cast<int>(backgroundColour));
+    ::Write(profile, settings::PenColour, static_cast<int>(penColour));
+    ::Write(profile, settings::GridColour, static_cast<int>(gridColour));
     ::Write(profile, settings::DrawPolygon, drawPolygon);
     ::Write(profile, settings::PenSize, penSize);
     ::Write(profile, settings::GridSize, gridSize);

@@ -7,9 +7,9 @@
 class Profile;
 
 struct EditorSettings {
-    std::uint32_t backgroundColor;
-    std::uint32_t penColor;
-    std::uint32_t gridColor;
+    std::uint32_t backgroundColour;
+    std::uint32_t penColour;
+    std::uint32_t gridColour;
     int drawPolygon;
     int penSize;
     int gridSize;

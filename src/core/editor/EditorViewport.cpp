@@ -57,12 +57,12 @@ void EditorViewport::SetScale(Scale scale) {
                    ToleranceInUnits(kSegmentTolerancePixels, scale)};
 }
 
-ScreenPoint EditorViewport::ToScreen(CPoint curve) const {
+ScreenPoint EditorViewport::ToScreen(Point curve) const {
     return {CoordinateToScreen(curve.x, m_scroll.x, m_scale),
             CoordinateToScreen(curve.y, m_scroll.y, m_scale)};
 }
 
-CPoint EditorViewport::ToCurve(ScreenPoint screen) const {
+Point EditorViewport::ToCurve(ScreenPoint screen) const {
     return {CoordinateToCurve(screen.x, m_scroll.x, m_scale),
             CoordinateToCurve(screen.y, m_scroll.y, m_scale)};
 }

@@ -46,10 +46,10 @@ public:
     void SetScale(Scale scale);
 
     // The pixel that shows `curve`; magnified, the top-left one of its square.
-    ScreenPoint ToScreen(CPoint curve) const;
+    ScreenPoint ToScreen(Point curve) const;
     // The curve point the pixel shows; reduced, the top-left one of those it covers. At
     // scale 1 it is the pixel plus the scroll offset.
-    CPoint ToCurve(ScreenPoint screen) const;
+    Point ToCurve(ScreenPoint screen) const;
 
     // The pixel tolerances in curve units, worked out when the scale changes and rounded up
     // to whole units, so that no pixel within them misses: 3 and 5 at scale 1, 2 and 3 at 2,

@@ -10,6 +10,6 @@ int SnapCoordinate(int value, int grid) {
     return remainder > grid / 2 ? value - remainder + grid : value - remainder;
 }
 
-CPoint SnapPoint(CPoint point, int grid) {
+Point SnapPoint(Point point, int grid) {
     return {SnapCoordinate(point.x, grid), SnapCoordinate(point.y, grid)};
 }

@@ -7,4 +7,4 @@
 // One coordinate: to the nearest multiple of `grid`, an exact half going down; a negative
 // coordinate moves toward zero. `grid` must be at least 1.
 int SnapCoordinate(int value, int grid);
-CPoint SnapPoint(CPoint point, int grid);
+Point SnapPoint(Point point, int grid);

@@ -35,7 +35,7 @@ struct MeshExportSettings {
     int steps = settings::mesh::Steps.fallback;
     int sections = settings::mesh::Sections.fallback;
     double scale = 1.0; // on top of the document's mapping
-    std::uint32_t colour = static_cast<std::uint32_t>(settings::PreviewOBJECTcolor.fallback);
+    std::uint32_t colour = static_cast<std::uint32_t>(settings::PreviewObjectColour.fallback);
 
     // A lathe at the scale 1 with these steps and sections (the preview's, for a start).
     static MeshExportSettings WithDensity(int steps, int sections);

@@ -37,14 +37,14 @@ std::int32_t NumberAt(std::string_view text, std::size_t offset) {
 
 } // namespace
 
-std::string FormatPlacementRect(const CRect& rect) {
+std::string FormatPlacementRect(const Rect& rect) {
     char text[64];
     std::snprintf(text, sizeof text, "%04d %04d %04d %04d", rect.left, rect.top, rect.right,
                   rect.bottom);
     return text;
 }
 
-CRect ParsePlacementRect(std::string_view text) {
+Rect ParsePlacementRect(std::string_view text) {
     return {NumberAt(text, 0), NumberAt(text, 5), NumberAt(text, 10), NumberAt(text, 15)};
 }
 
@@ -54,7 +54,7 @@ WindowPlacement WindowPlacement::Read(const Profile& profile) {
     WindowPlacement placement;
     const std::string rect = profile.GetString(kSection, kRect, "");
     if (!rect.empty()) {
-        const CRect stored = ParsePlacementRect(rect);
+        const Rect stored = ParsePlacementRect(rect);
         if (stored.right > stored.left && stored.bottom > stored.top)
             placement.normal = stored;
     }
@@ -69,14 +69,14 @@ void WindowPlacement::Write(Profile& profile) const {
     profile.WriteInt(kSection, kMaximized, maximized ? 1 : 0);
 }
 
-CRect KeepOnScreen(const CRect& rect, const std::vector<CRect>& screens) {
-    const auto overlaps = [&rect](const CRect& screen) {
+Rect KeepOnScreen(const Rect& rect, const std::vector<Rect>& screens) {
+    const auto overlaps = [&rect](const Rect& screen) {
         return rect.left < screen.right && screen.left < rect.right && rect.top < screen.bottom &&
                screen.top < rect.bottom;
     };
     if (screens.empty() || std::any_of(screens.begin(), screens.end(), overlaps))
         return rect;
-    const CRect& screen = screens.front();
+    const Rect& screen = screens.front();
     const long long width = static_cast<long long>(rect.right) - rect.left;
     const long long height = static_cast<long long>(rect.bottom) - rect.top;
     const auto into = [](long long start, long long length, std::int32_t low, std::int32_t high) {

@@ -12,7 +12,7 @@
 class Profile;
 
 struct WindowPlacement {
-    CRect normal{10, 10, 610, 410};
+    Rect normal{10, 10, 610, 410};
     bool iconized = false;
     // Maximized, or minimized from the maximized state (restoring maximizes it again).
     bool maximized = false;
@@ -22,12 +22,12 @@ struct WindowPlacement {
 };
 
 // "%04d %04d %04d %04d" of left, top, right and bottom.
-std::string FormatPlacementRect(const CRect& rect);
+std::string FormatPlacementRect(const Rect& rect);
 // Four numbers read at the offsets 0, 5, 10 and 15, whatever the width they were printed
 // with; a number that is missing reads as 0.
-CRect ParsePlacementRect(std::string_view text);
+Rect ParsePlacementRect(std::string_view text);
 
 // The rectangle as it is, when any part of it lies on one of the screens' work areas; else
 // moved, keeping its size, as far into the first of them as it fits. A rectangle stored on a
 // monitor that has since gone would otherwise open the window where nobody can see it.
-CRect KeepOnScreen(const CRect& rect, const std::vector<CRect>& screens);
+Rect KeepOnScreen(const Rect& rect, const std::vector<Rect>& screens);

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-struct CPoint {
+struct Point {
     std::int32_t x = 0;
     std::int32_t y = 0;
-    friend bool operator==(const CPoint&, const CPoint&) = default;
+    friend bool operator==(const Point&, const Point&) = default;
 };

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // Left and top inclusive, right and bottom exclusive once normalised.
-struct CRect {
+struct Rect {
     std::int32_t left = 0;
     std::int32_t top = 0;
     std::int32_t right = 0;

@@ -4,9 +4,10 @@
 
 namespace {
 
-GlVector4 Scaled(std::uint32_t color, float divisor) {
-    return {ColourByte(color, Channel::Red) / divisor, ColourByte(color, Channel::Green) / divisor,
-            ColourByte(color, Channel::Blue) / divisor, 1.0f};
+GlVector4 Scaled(std::uint32_t colour, float divisor) {
+    return {ColourByte(colour, Channel::Red) / divisor,
+            ColourByte(colour, Channel::Green) / divisor,
+            ColourByte(colour, Channel::Blue) / divisor, 1.0f};
 }
 
 struct PlaceXY {
@@ -24,9 +25,9 @@ PlaceXY LightPlace(int index) {
 
 } // namespace
 
-GlVector4 ColorToGl(std::uint32_t color) {
-    return {ColourUnit(color, Channel::Red), ColourUnit(color, Channel::Green),
-            ColourUnit(color, Channel::Blue), 1.0f};
+GlVector4 ColourToGl(std::uint32_t colour) {
+    return {ColourUnit(colour, Channel::Red), ColourUnit(colour, Channel::Green),
+            ColourUnit(colour, Channel::Blue), 1.0f};
 }
 
 GlVector4 FrontLightPosition(int index) {
@@ -39,8 +40,8 @@ GlVector4 BackLightPosition(int index) {
     return {place.x, place.y, -5.0f, 0.0f};
 }
 
-MaterialValues MaterialFor(std::uint32_t objectColor, std::uint32_t frontLightColor) {
-    return {Scaled(objectColor, 510.0f), Scaled(objectColor, 255.0f),
-            Scaled(frontLightColor, 270.0f), Scaled(objectColor, 765.0f),
+MaterialValues MaterialFor(std::uint32_t objectColour, std::uint32_t frontLightColour) {
+    return {Scaled(objectColour, 510.0f), Scaled(objectColour, 255.0f),
+            Scaled(frontLightColour, 270.0f), Scaled(objectColour, 765.0f),
             GlVector4{0.2f, 0.2f, 0.2f, 1.0f}};
 }

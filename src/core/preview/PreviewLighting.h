@@ -8,7 +8,7 @@
 using GlVector4 = std::array<float, 4>;
 
 // Each component divided by 255, alpha 1.
-GlVector4 ColorToGl(std::uint32_t color);
+GlVector4 ColourToGl(std::uint32_t colour);
 
 // The light position table: index 0 ... 7 is a place in the settings page's 3 x 3 grid
 // without its centre (top left first, row by row); any other index (-1 when none is chosen)
@@ -27,7 +27,7 @@ struct MaterialValues {
     GlVector4 backDiffuse;
     GlVector4 backSpecular;
 };
-MaterialValues MaterialFor(std::uint32_t objectColor, std::uint32_t frontLightColor);
+MaterialValues MaterialFor(std::uint32_t objectColour, std::uint32_t frontLightColour);
 
 // The scene-wide ambient light.
 inline constexpr GlVector4 kAmbientLight{0.1f, 0.1f, 0.1f, 1.0f};

@@ -7,26 +7,26 @@
 
 namespace {
 
-using ColorField = std::uint32_t PreviewSettings::*;
+using ColourField = std::uint32_t PreviewSettings::*;
 
 // The keys in their profile order, each with the field it fills.
-constexpr std::pair<const IntSetting*, ColorField> kColorKeys[] = {
-    {&settings::PreviewBGcolor, &PreviewSettings::background},
-    {&settings::PreviewGRIDcolor, &PreviewSettings::grid},
-    {&settings::PreviewOBJECTcolor, &PreviewSettings::object},
-    {&settings::PreviewFRONTLIGHTcolor, &PreviewSettings::frontLight},
-    {&settings::PreviewBACKLIGHTcolor, &PreviewSettings::backLight},
+constexpr std::pair<const IntSetting*, ColourField> kColourKeys[] = {
+    {&settings::PreviewBackgroundColour, &PreviewSettings::background},
+    {&settings::PreviewGridColour, &PreviewSettings::grid},
+    {&settings::PreviewObjectColour, &PreviewSettings::object},
+    {&settings::PreviewFrontLightColour, &PreviewSettings::frontLight},
+    {&settings::PreviewBackLightColour, &PreviewSettings::backLight},
 };
 
 } // namespace
 
-void PreviewSettings::LoadColors(const Profile& profile) {
-    for (const auto& [setting, field] : kColorKeys)
+void PreviewSettings::LoadColours(const Profile& profile) {
+    for (const auto& [setting, field] : kColourKeys)
         this->*field = static_cast<std::uint32_t>(
             setting->Clamp(profile.GetInt(setting->section, setting->key, setting->fallback)));
 }
 
-void PreviewSettings::SaveColors(Profile& profile) const {
-    for (const auto& [setting, field] : kColorKeys)
+void PreviewSettings::SaveColours(Profile& profile) const {
+    for (const auto& [setting, field] : kColourKeys)
         profile.WriteInt(setting->section, setting->key, static_cast<int>(this->*field));
 }

@@ -19,6 +19,6 @@ struct PreviewSettings {
     int culling = 0;
 
     // The five colours, read and written in the same key order.
-    void LoadColors(const Profile& profile);
-    void SaveColors(Profile& profile) const;
+    void LoadColours(const Profile& profile);
+    void SaveColours(Profile& profile) const;
 };

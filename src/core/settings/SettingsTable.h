@@ -37,9 +37,9 @@ inline constexpr IntSetting Sections{kSection, "Sections", 24, 3, 200};
 // How many changes Undo goes back over.
 inline constexpr IntSetting UndoLevels{kSection, "UndoLevels", 4, 1, 1000};
 // Editor view settings kept in the profile. Colours are 0x00BBGGRR values.
-inline constexpr IntSetting BGcolor{kSection, "BGcolor", 0xFFFFFF, 0, 0xFFFFFF};
-inline constexpr IntSetting PENcolor{kSection, "PENcolor", 0x000000, 0, 0xFFFFFF};
-inline constexpr IntSetting GRIDcolor{kSection, "GRIDcolor", 0x777777, 0, 0xFFFFFF};
+inline constexpr IntSetting BackgroundColour{kSection, "BGcolor", 0xFFFFFF, 0, 0xFFFFFF};
+inline constexpr IntSetting PenColour{kSection, "PENcolor", 0x000000, 0, 0xFFFFFF};
+inline constexpr IntSetting GridColour{kSection, "GRIDcolor", 0x777777, 0, 0xFFFFFF};
 inline constexpr IntSetting DrawPolygon{kSection, "DrawPolygon", 1, 0, 1};
 inline constexpr IntSetting PenSize{kSection, "PenSize", 2, 1, 10};
 inline constexpr IntSetting GridSize{kSection, "GridSize", 10, 3, 500};
@@ -48,15 +48,17 @@ inline constexpr std::string_view kExtrusionHeightKey = "ExtrusionHeight";
 inline constexpr int kExtrusionHeightFallback = 50000;
 
 // The preview's colours, colour references 0x00BBGGRR (red in the lowest byte).
-inline constexpr int kColorMax = 0xFFFFFF;
-inline constexpr IntSetting PreviewBGcolor{kSection, "PreviewBGcolor", 0x000000, 0, kColorMax};
-inline constexpr IntSetting PreviewGRIDcolor{kSection, "PreviewGRIDcolor", 0x777777, 0, kColorMax};
-inline constexpr IntSetting PreviewOBJECTcolor{kSection, "PreviewOBJECTcolor", 0xF3BF0C, 0,
-                                               kColorMax};
-inline constexpr IntSetting PreviewFRONTLIGHTcolor{kSection, "PreviewFRONTLIGHTcolor", 0xFFFFFF, 0,
-                                                   kColorMax};
-inline constexpr IntSetting PreviewBACKLIGHTcolor{kSection, "PreviewBACKLIGHTcolor", 0x888888, 0,
-                                                  kColorMax};
+inline constexpr int kColourMax = 0xFFFFFF;
+inline constexpr IntSetting PreviewBackgroundColour{kSection, "PreviewBGcolor", 0x000000, 0,
+                                                    kColourMax};
+inline constexpr IntSetting PreviewGridColour{kSection, "PreviewGRIDcolor", 0x777777, 0,
+                                              kColourMax};
+inline constexpr IntSetting PreviewObjectColour{kSection, "PreviewOBJECTcolor", 0xF3BF0C, 0,
+                                                kColourMax};
+inline constexpr IntSetting PreviewFrontLightColour{kSection, "PreviewFRONTLIGHTcolor", 0xFFFFFF, 0,
+                                                    kColourMax};
+inline constexpr IntSetting PreviewBackLightColour{kSection, "PreviewBACKLIGHTcolor", 0x888888, 0,
+                                                   kColourMax};
 
 // Ranges of the real-valued settings.
 inline constexpr RealSetting ExtrusionHeight{0.001, 20.0};

@@ -9,16 +9,16 @@
 SheetValues CopyIn(const CVorlanEditorDoc& doc, const EditorSettings& editor,
                    const PreviewSettings& preview, bool smoothShading) {
     SheetValues v;
-    v.editor.penColor = editor.penColor;
-    v.editor.gridColor = editor.gridColor;
-    v.editor.backgroundColor = editor.backgroundColor;
+    v.editor.penColour = editor.penColour;
+    v.editor.gridColour = editor.gridColour;
+    v.editor.backgroundColour = editor.backgroundColour;
     v.editor.curveSteps = doc.curveSettings.steps;
     v.editor.drawPolygon = editor.drawPolygon != 0;
     v.editor.gridSize = editor.gridSize;
     v.editor.penSize = editor.penSize;
     v.editor.undoLevels = doc.Levels();
 
-    v.object.objectColor = preview.object;
+    v.object.objectColour = preview.object;
     v.object.curveSteps = doc.solidSettings.steps;
     v.object.sections = doc.solidSettings.sections;
     v.object.extrusionHeight = doc.solidSettings.extrusionHeight;
@@ -45,16 +45,16 @@ SheetValues CopyIn(const CVorlanEditorDoc& doc, const EditorSettings& editor,
 
 CopyBackResult CopyBack(const SheetValues& v, CVorlanEditorDoc& doc, EditorSettings& editor,
                         PreviewSettings& preview, bool smoothShading) {
-    editor.penColor = v.editor.penColor;
-    editor.gridColor = v.editor.gridColor;
-    editor.backgroundColor = v.editor.backgroundColor;
+    editor.penColour = v.editor.penColour;
+    editor.gridColour = v.editor.gridColour;
+    editor.backgroundColour = v.editor.backgroundColour;
     doc.curveSettings.steps = v.editor.curveSteps;
     editor.drawPolygon = v.editor.drawPolygon ? 1 : 0;
     editor.gridSize = v.editor.gridSize;
     editor.penSize = v.editor.penSize;
     doc.SetLevels(v.editor.undoLevels);
 
-    preview.object = v.object.objectColor;
+    preview.object = v.object.objectColour;
     doc.solidSettings.steps = v.object.curveSteps;
     doc.solidSettings.sections = v.object.sections;
     doc.solidSettings.extrusionHeight = v.object.extrusionHeight;

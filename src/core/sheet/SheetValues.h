@@ -12,9 +12,9 @@ struct EditorSettings;
 struct PreviewSettings;
 
 struct EditorPageValues {
-    std::uint32_t penColor = 0;
-    std::uint32_t gridColor = 0;
-    std::uint32_t backgroundColor = 0;
+    std::uint32_t penColour = 0;
+    std::uint32_t gridColour = 0;
+    std::uint32_t backgroundColour = 0;
     int curveSteps = 0;
     bool drawPolygon = false;
     int gridSize = 0;
@@ -23,7 +23,7 @@ struct EditorPageValues {
 };
 
 struct ObjectPageValues {
-    std::uint32_t objectColor = 0;
+    std::uint32_t objectColour = 0;
     int curveSteps = 0;
     int sections = 0;
     float extrusionHeight = 0;

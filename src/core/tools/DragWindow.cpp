@@ -5,7 +5,7 @@
 
 namespace {
 
-CPoint At(const CNode* node) {
+Point At(const CNode* node) {
     return {node->x, node->y};
 }
 
@@ -15,7 +15,7 @@ const CNode* Back(const CNode* node, int steps, const CurveRef& curve) {
     return node;
 }
 
-void Fill(CDragWindow& window, const CNode* from, int count, const CurveRef& curve) {
+void Fill(DragWindow& window, const CNode* from, int count, const CurveRef& curve) {
     for (int place = 1; place <= count; ++place) {
         window.W(place) = At(from);
         from = from->next != nullptr ? from->next : curve.first;
@@ -29,9 +29,9 @@ int PlaceInShortCurve(const CurveRef& curve, const CNode* current) {
     return place;
 }
 
-DragPath Path(std::initializer_list<CPoint> points) {
+DragPath Path(std::initializer_list<Point> points) {
     DragPath path;
-    for (CPoint point : points)
+    for (Point point : points)
         path.points[static_cast<std::size_t>(path.count++)] = point;
     return path;
 }
@@ -42,7 +42,7 @@ int HighestIndex(int nodeCount) {
 
 } // namespace
 
-void LoadDragWindow(CDragWindow& window, const CurveRef& curve, const CNode* current) {
+void LoadDragWindow(DragWindow& window, const CurveRef& curve, const CNode* current) {
     if (current == nullptr)
         return;
     const int n = curve.count;
@@ -73,11 +73,11 @@ void LoadDragWindow(CDragWindow& window, const CurveRef& curve, const CNode* cur
     }
 }
 
-DragFeedback PlanDragFeedback(CDragWindow& window, int nodeCount, CPoint mouse) {
+DragFeedback PlanDragFeedback(DragWindow& window, int nodeCount, Point mouse) {
     DragFeedback plan;
     const int n = nodeCount;
     const int k = window.index;
-    const CDragWindow& w = window;
+    const DragWindow& w = window;
     if (n >= 2 && (k < 1 || k > HighestIndex(n)))
         plan.mismatchCase = n >= 5 ? 5 : n;
     else if (n == 1) {

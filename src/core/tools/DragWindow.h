@@ -10,22 +10,22 @@
 #include <array>
 #include <optional>
 
-struct CDragWindow {
-    std::array<CPoint, 5> points{}; // W1 to W5
-    int index = 0;                  // the dragged node's place, 1 to 5; 0: no drag
+struct DragWindow {
+    std::array<Point, 5> points{}; // W1 to W5
+    int index = 0;                 // the dragged node's place, 1 to 5; 0: no drag
 
-    CPoint& W(int place) { return points[static_cast<std::size_t>(place - 1)]; }
-    CPoint W(int place) const { return points[static_cast<std::size_t>(place - 1)]; }
+    Point& W(int place) { return points[static_cast<std::size_t>(place - 1)]; }
+    Point W(int place) const { return points[static_cast<std::size_t>(place - 1)]; }
     void Clear() { *this = {}; }
 };
 
 // Loads the window around `current` (nothing when it is null). Points beyond the node count
 // keep what they held.
-void LoadDragWindow(CDragWindow& window, const CurveRef& curve, const CNode* current);
+void LoadDragWindow(DragWindow& window, const CurveRef& curve, const CNode* current);
 
 // A path of up to three points: a move to the first and lines on to the others.
 struct DragPath {
-    std::array<CPoint, 3> points{};
+    std::array<Point, 3> points{};
     int count = 0;
 };
 
@@ -34,19 +34,19 @@ struct DragFeedback {
     std::optional<int> mismatchCase;
     // A one-node curve: a small circle painted out at `from` and drawn at `to`.
     bool singleNode = false;
-    CPoint from;
-    CPoint to;
+    Point from;
+    Point to;
     DragPath erase; // in the background colour with the curve pen's width
     DragPath line;  // dotted, one pixel, grid colour
     // The first `segments` pieces of `before` are painted out, then those of `after` drawn.
     int segments = 0;
-    CDragWindow before;
-    CDragWindow after;
+    DragWindow before;
+    DragWindow after;
 };
 
 // The plan of one mouse move to `mouse` with `nodeCount` nodes; the dragged place of the
 // window takes the mouse point (also on a mismatch).
-DragFeedback PlanDragFeedback(CDragWindow& window, int nodeCount, CPoint mouse);
+DragFeedback PlanDragFeedback(DragWindow& window, int nodeCount, Point mouse);
 
 // The text of a mismatch's message box.
 const char* DragMismatchText(int mismatchCase);

@@ -11,39 +11,39 @@
 
 namespace {
 
-CRect Band(CPoint first, CPoint second) {
+Rect Band(Point first, Point second) {
     return {first.x, first.y, second.x, second.y};
 }
 
 } // namespace
 
-CEditorTools::CEditorTools(CVorlanEditorDoc& doc, ToolFeedback& feedback, Prompt& prompt)
-    : CEditorTools(doc, feedback, prompt, EditorViewport::Identity()) {}
+EditorTools::EditorTools(CVorlanEditorDoc& doc, ToolFeedback& feedback, Prompt& prompt)
+    : EditorTools(doc, feedback, prompt, EditorViewport::Identity()) {}
 
-CEditorTools::CEditorTools(CVorlanEditorDoc& doc, ToolFeedback& feedback, Prompt& prompt,
-                           const EditorViewport& viewport)
+EditorTools::EditorTools(CVorlanEditorDoc& doc, ToolFeedback& feedback, Prompt& prompt,
+                         const EditorViewport& viewport)
     : m_doc(doc), m_prompt(prompt), m_feedback(feedback), m_viewport(viewport) {}
 
-void CEditorTools::SetGrid(bool on, int gridSize) {
+void EditorTools::SetGrid(bool on, int gridSize) {
     m_gridOn = on;
     m_gridSize = gridSize;
 }
 
 // A grid size below 1 cannot be snapped to; such a profile value leaves points as they are.
-CPoint CEditorTools::Snap(CPoint point) const {
+Point EditorTools::Snap(Point point) const {
     return m_gridOn && m_gridSize >= 1 ? SnapPoint(point, m_gridSize) : point;
 }
 
-void CEditorTools::Capture(ToolState state) {
+void EditorTools::Capture(ToolState state) {
     m_captured = true;
     m_state = state;
     m_dragSpent = false;
 }
 
-void CEditorTools::Press(CPoint point) {
+void EditorTools::Press(Point point) {
     if (m_captured)
         return;
-    const CPoint m = Snap(point);
+    const Point m = Snap(point);
     switch (m_tool) {
     case Tool::Add:
         if (m_doc.IsClosed())
@@ -74,7 +74,7 @@ void CEditorTools::Press(CPoint point) {
     }
 }
 
-void CEditorTools::PressTranslate(CPoint m) {
+void EditorTools::PressTranslate(Point m) {
     if (!HitTestNode(m_doc, m, m_viewport.Tolerance())) {
         m_doc.DeselectAll();
         return;
@@ -91,8 +91,8 @@ void CEditorTools::PressTranslate(CPoint m) {
     Capture(ToolState::SingleNodeDrag);
 }
 
-void CEditorTools::Move(CPoint point) {
-    const CPoint m = Snap(point);
+void EditorTools::Move(Point point) {
+    const Point m = Snap(point);
     m_feedback.ShowStatus("X:" + std::to_string(m.x) + " ; Y:" + std::to_string(m.y));
     if (m_gridOn && !m_captured) {
         m_feedback.MoveSnapMarker(m);
@@ -102,7 +102,7 @@ void CEditorTools::Move(CPoint point) {
         MoveCaptured(m);
 }
 
-void CEditorTools::MoveCaptured(CPoint m) {
+void EditorTools::MoveCaptured(Point m) {
     switch (m_tool) {
     case Tool::Translate:
         if (HasGroup()) {
@@ -114,7 +114,7 @@ void CEditorTools::MoveCaptured(CPoint m) {
         }
         break;
     case Tool::Select: {
-        const CRect old = m_band;
+        const Rect old = m_band;
         m_band.right = m.x;
         m_band.bottom = m.y;
         m_feedback.MoveRubberBand(old, m_band);
@@ -138,7 +138,7 @@ void CEditorTools::MoveCaptured(CPoint m) {
 
 // A window out of step with the curve used to bring its message back at every move, a box
 // the user could not leave while holding the button: it now shows once and ends the drag.
-void CEditorTools::FeedDrag(CPoint m) {
+void EditorTools::FeedDrag(Point m) {
     const DragFeedback plan = PlanDragFeedback(m_window, m_doc.NodeCount(), m);
     if (plan.mismatchCase) {
         m_dragSpent = true;
@@ -149,10 +149,10 @@ void CEditorTools::FeedDrag(CPoint m) {
         m_feedback.DrawDragFeedback(plan);
 }
 
-void CEditorTools::Release(CPoint point) {
+void EditorTools::Release(Point point) {
     if (!m_captured)
         return;
-    const CPoint m = Snap(point);
+    const Point m = Snap(point);
     const bool updated = !m_dragSpent && ReleaseCaptured(m);
     m_window.Clear();
     m_captured = false;
@@ -163,7 +163,7 @@ void CEditorTools::Release(CPoint point) {
         m_doc.UpdateAllViews();
 }
 
-bool CEditorTools::ReleaseCaptured(CPoint m) {
+bool EditorTools::ReleaseCaptured(Point m) {
     switch (m_tool) {
     case Tool::Translate:
         if (HasGroup()) {
@@ -194,7 +194,7 @@ bool CEditorTools::ReleaseCaptured(CPoint m) {
     return false;
 }
 
-void CEditorTools::Key(ToolKey key) {
+void EditorTools::Key(ToolKey key) {
     switch (key) {
     case ToolKey::Tab:
         m_doc.SelectNextNode();
@@ -206,34 +206,34 @@ void CEditorTools::Key(ToolKey key) {
     }
 }
 
-void CEditorTools::CancelDrag() {
+void EditorTools::CancelDrag() {
     if (m_captured)
         m_dragSpent = true;
     m_window.Clear();
 }
 
-void CEditorTools::OnInitialUpdate() {
+void EditorTools::OnInitialUpdate() {
     ChainReplaced();
 }
 
-void CEditorTools::ChainReplaced() {
+void EditorTools::ChainReplaced() {
     CancelDrag();
     m_group.DiscardGroupRecord();
 }
 
 // A group drag whose group is gone (Select None, Delete) has nothing left to move.
-void CEditorTools::DiscardGroupRecord() {
+void EditorTools::DiscardGroupRecord() {
     if (m_state == ToolState::GroupDrag || m_state == ToolState::Rotating ||
         m_state == ToolState::Scaling)
         CancelDrag();
     m_group.DiscardGroupRecord();
 }
 
-void CEditorTools::BuildGroupRecord() {
+void EditorTools::BuildGroupRecord() {
     m_group.BuildGroupRecord(m_doc.First());
 }
 
-void CEditorTools::Mirror(bool horizontal) {
+void EditorTools::Mirror(bool horizontal) {
     if (m_group.Count() > 1)
         m_group.MirrorGroup(m_doc, horizontal);
 }

@@ -19,16 +19,16 @@ class ToolFeedback;
 enum class ToolState { Idle, SingleNodeDrag, GroupDrag, RubberBand, Rotating, Scaling };
 enum class ToolKey { Tab, Delete };
 
-class CEditorTools {
+class EditorTools {
 public:
     static constexpr const char* kAddOnClosedCurve =
         "You can't create new isolated points. Use Insert to add points to a closed spline!";
 
     // The drag-mismatch message goes through `prompt`; the hit tests take their tolerances
     // from `viewport`, which the view keeps up to date.
-    CEditorTools(CVorlanEditorDoc& doc, ToolFeedback& feedback, Prompt& prompt);
-    CEditorTools(CVorlanEditorDoc& doc, ToolFeedback& feedback, Prompt& prompt,
-                 const EditorViewport& viewport);
+    EditorTools(CVorlanEditorDoc& doc, ToolFeedback& feedback, Prompt& prompt);
+    EditorTools(CVorlanEditorDoc& doc, ToolFeedback& feedback, Prompt& prompt,
+                const EditorViewport& viewport);
 
     Tool CurrentTool() const { return m_tool; }
     void SetTool(Tool tool) { m_tool = tool; }
@@ -36,9 +36,9 @@ public:
     void SetGrid(bool on, int gridSize);
     bool GridOn() const { return m_gridOn; }
 
-    void Press(CPoint point);
-    void Move(CPoint point);
-    void Release(CPoint point);
+    void Press(Point point);
+    void Move(Point point);
+    void Release(Point point);
     void Key(ToolKey key);
 
     // After New and Open, and whenever the document replaces its chain (undo, redo): no
@@ -55,19 +55,19 @@ public:
 
     bool Captured() const { return m_captured; }
     ToolState State() const { return m_captured ? m_state : ToolState::Idle; }
-    const CGroupRecord& Group() const { return m_group; }
+    const GroupRecord& Group() const { return m_group; }
     int GroupCount() const { return m_group.Count(); }
-    const CDragWindow& DragWindow() const { return m_window; }
-    const CRect& RubberBand() const { return m_band; }
-    CPoint LastMouse() const { return m_lastMouse; }
-    CPoint Snap(CPoint point) const;
+    const DragWindow& Window() const { return m_window; }
+    const Rect& RubberBand() const { return m_band; }
+    Point LastMouse() const { return m_lastMouse; }
+    Point Snap(Point point) const;
 
 private:
-    void PressTranslate(CPoint m);
-    void MoveCaptured(CPoint m);
+    void PressTranslate(Point m);
+    void MoveCaptured(Point m);
     // True when it committed through the document, which updated the views.
-    bool ReleaseCaptured(CPoint m);
-    void FeedDrag(CPoint m);
+    bool ReleaseCaptured(Point m);
+    void FeedDrag(Point m);
     void Capture(ToolState state);
     void CancelDrag();
     void Mirror(bool horizontal);
@@ -85,9 +85,9 @@ private:
     // The drag was cut short (its nodes were replaced, or its feedback found the window out
     // of step with the curve): the rest of it draws and moves nothing.
     bool m_dragSpent = false;
-    CDragWindow m_window;
-    CPoint m_lastMouse;
-    CPoint m_centre;
-    CRect m_band;
-    CGroupRecord m_group;
+    DragWindow m_window;
+    Point m_lastMouse;
+    Point m_centre;
+    Rect m_band;
+    GroupRecord m_group;
 };

@@ -33,14 +33,14 @@ std::int32_t Saturate(std::int64_t value) {
 
 } // namespace
 
-void CGroupRecord::BuildGroupRecord(CNode* first) {
+void GroupRecord::BuildGroupRecord(CNode* first) {
     DiscardGroupRecord();
     for (CNode* node = first; node != nullptr; node = node->next)
         if (node->selected != 0)
             m_entries.push_back({{-5, -5}, {node->x, node->y}, node});
 }
 
-void CGroupRecord::OffsetGroup(int dx, int dy) {
+void GroupRecord::OffsetGroup(int dx, int dy) {
     for (GroupEntry& entry : m_entries) {
         entry.drawn = entry.position;
         entry.position = {Saturate(std::int64_t{entry.position.x} + dx),
@@ -48,7 +48,7 @@ void CGroupRecord::OffsetGroup(int dx, int dy) {
     }
 }
 
-void CGroupRecord::RotateGroup(CPoint centre, int dx, int) {
+void GroupRecord::RotateGroup(Point centre, int dx, int) {
     const long double angle = static_cast<long double>(dx) * kRadiansPerUnit;
     const long double s = std::sin(angle);
     const long double k = std::cos(angle);
@@ -61,7 +61,7 @@ void CGroupRecord::RotateGroup(CPoint centre, int dx, int) {
     }
 }
 
-void CGroupRecord::ScaleGroup(CPoint centre, int dx, int) {
+void GroupRecord::ScaleGroup(Point centre, int dx, int) {
     const float factor = 1.0f + 0.02f * static_cast<float>(dx);
     for (GroupEntry& entry : m_entries) {
         entry.drawn = entry.position;
@@ -72,7 +72,7 @@ void CGroupRecord::ScaleGroup(CPoint centre, int dx, int) {
     }
 }
 
-CPoint CGroupRecord::GroupCentroid() const {
+Point GroupRecord::GroupCentroid() const {
     assert(!m_entries.empty() && "the centroid of a group needs members");
     std::int64_t x = 0;
     std::int64_t y = 0;
@@ -84,7 +84,7 @@ CPoint CGroupRecord::GroupCentroid() const {
     return {static_cast<std::int32_t>(x / count), static_cast<std::int32_t>(y / count)};
 }
 
-void CGroupRecord::ApplyGroupRecord(CVorlanEditorDoc& doc) {
+void GroupRecord::ApplyGroupRecord(CVorlanEditorDoc& doc) {
     for (GroupEntry& entry : m_entries) {
         entry.node->x = std::max(entry.position.x, 0);
         entry.node->y = std::max(entry.position.y, 0);
@@ -92,8 +92,8 @@ void CGroupRecord::ApplyGroupRecord(CVorlanEditorDoc& doc) {
     doc.CommitEdit();
 }
 
-void CGroupRecord::MirrorGroup(CVorlanEditorDoc& doc, bool horizontal) {
-    const CPoint centre = GroupCentroid();
+void GroupRecord::MirrorGroup(CVorlanEditorDoc& doc, bool horizontal) {
+    const Point centre = GroupCentroid();
     if (centre.x > 0)
         for (GroupEntry& entry : m_entries) {
             if (horizontal)

@@ -12,12 +12,12 @@
 class CVorlanEditorDoc;
 
 struct GroupEntry {
-    CPoint drawn{-5, -5};
-    CPoint position; // the new position
+    Point drawn{-5, -5};
+    Point position; // the new position
     CNode* node = nullptr;
 };
 
-class CGroupRecord {
+class GroupRecord {
 public:
     int Count() const { return static_cast<int>(m_entries.size()); }
     std::span<const GroupEntry> Entries() const { return m_entries; }
@@ -27,11 +27,11 @@ public:
     void DiscardGroupRecord() { m_entries.clear(); }
     void OffsetGroup(int dx, int dy);
     // A half turn per 200 units of dx, clockwise on the screen for dx > 0.
-    void RotateGroup(CPoint centre, int dx, int dy);
+    void RotateGroup(Point centre, int dx, int dy);
     // The factor 1 + 0.02 × dx in single precision.
-    void ScaleGroup(CPoint centre, int dx, int dy);
+    void ScaleGroup(Point centre, int dx, int dy);
     // Needs a group.
-    CPoint GroupCentroid() const;
+    Point GroupCentroid() const;
     // Writes the positions into the nodes (negatives as 0) and commits the edit; updating
     // the views is the caller's.
     void ApplyGroupRecord(CVorlanEditorDoc& doc);

@@ -9,18 +9,18 @@
 
 namespace {
 
-float Distance(CPoint from, CPoint to) {
+float Distance(Point from, Point to) {
     const std::int64_t dx = std::int64_t{to.x} - from.x;
     const std::int64_t dy = std::int64_t{to.y} - from.y;
     return std::sqrt(static_cast<float>(dx * dx + dy * dy));
 }
 
-bool Near(const CNode& node, CPoint point, int tolerance) {
+bool Near(const CNode& node, Point point, int tolerance) {
     return std::llabs(std::int64_t{node.x} - point.x) <= tolerance &&
            std::llabs(std::int64_t{node.y} - point.y) <= tolerance;
 }
 
-CPoint At(const CNode& node) {
+Point At(const CNode& node) {
     return {node.x, node.y};
 }
 
@@ -38,21 +38,21 @@ std::int32_t RoundSample(float value) {
 }
 
 // Every piece is tested, also after a hit, as the drawing samples them.
-bool NearPiece(const CNode& p0, const CNode& p1, const CNode& p2, const CNode& p3, CPoint q,
+bool NearPiece(const CNode& p0, const CNode& p1, const CNode& p2, const CNode& p3, Point q,
                int steps, int tolerance) {
     SplineStepper<float> stepper(p0, p1, p2, p3, steps);
-    CPoint earlier{RoundSample(stepper.X()), RoundSample(stepper.Y())};
+    Point earlier{RoundSample(stepper.X()), RoundSample(stepper.Y())};
     bool near = false;
     for (int i = 0; i < steps; ++i) {
         stepper.Advance();
-        const CPoint later{RoundSample(stepper.X()), RoundSample(stepper.Y())};
+        const Point later{RoundSample(stepper.X()), RoundSample(stepper.Y())};
         near = NearSegment(later, earlier, q, tolerance) || near;
         earlier = later;
     }
     return near;
 }
 
-bool HitOpenCurve(CVorlanEditorDoc& doc, CPoint q, int steps, int tolerance) {
+bool HitOpenCurve(CVorlanEditorDoc& doc, Point q, int steps, int tolerance) {
     CNode* first = doc.First();
     CNode* last = doc.Last();
     const int n = doc.NodeCount();
@@ -76,7 +76,7 @@ bool HitOpenCurve(CVorlanEditorDoc& doc, CPoint q, int steps, int tolerance) {
     return false;
 }
 
-bool HitClosedCurve(CVorlanEditorDoc& doc, CPoint q, int steps, int tolerance) {
+bool HitClosedCurve(CVorlanEditorDoc& doc, Point q, int steps, int tolerance) {
     const auto after = [&doc](CNode* node) {
         return node->next != nullptr ? node->next : doc.First();
     };
@@ -93,7 +93,7 @@ bool HitClosedCurve(CVorlanEditorDoc& doc, CPoint q, int steps, int tolerance) {
 
 } // namespace
 
-bool NearSegment(CPoint a, CPoint b, CPoint q, int tolerance) {
+bool NearSegment(Point a, Point b, Point q, int tolerance) {
     const float ab = Distance(a, b);
     const float aq = Distance(a, q);
     const float bq = Distance(b, q);
@@ -104,7 +104,7 @@ bool NearSegment(CPoint a, CPoint b, CPoint q, int tolerance) {
     return side * side / 4 >= heron / 16;
 }
 
-bool HitTestNode(CVorlanEditorDoc& doc, CPoint point, const HitTolerance& tolerance) {
+bool HitTestNode(CVorlanEditorDoc& doc, Point point, const HitTolerance& tolerance) {
     if (doc.NodeCount() < 1)
         return false;
     for (CNode *forward = doc.First(), *backward = doc.Last();
@@ -122,7 +122,7 @@ bool HitTestNode(CVorlanEditorDoc& doc, CPoint point, const HitTolerance& tolera
     return false;
 }
 
-bool HitTestSegment(CVorlanEditorDoc& doc, CPoint point, int steps, const HitTolerance& tolerance) {
+bool HitTestSegment(CVorlanEditorDoc& doc, Point point, int steps, const HitTolerance& tolerance) {
     return doc.IsClosed() ? HitClosedCurve(doc, point, steps, tolerance.segment)
                           : HitOpenCurve(doc, point, steps, tolerance.segment);
 }

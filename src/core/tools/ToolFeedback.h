@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-class CGroupRecord;
+class GroupRecord;
 struct DragFeedback;
 
 class ToolFeedback {
@@ -17,10 +17,10 @@ public:
     // The first pane of the status bar.
     virtual void ShowStatus(std::string_view text) = 0;
     // The grid's snap marker follows the mouse to `to`.
-    virtual void MoveSnapMarker(CPoint to) = 0;
+    virtual void MoveSnapMarker(Point to) = 0;
     // The rubber band from `from` (removed) to `to` (shown).
-    virtual void MoveRubberBand(const CRect& from, const CRect& to) = 0;
+    virtual void MoveRubberBand(const Rect& from, const Rect& to) = 0;
     // An inverted disc at every member's drawn and at its new position.
-    virtual void DrawGroupMarkers(const CGroupRecord& group) = 0;
+    virtual void DrawGroupMarkers(const GroupRecord& group) = 0;
     virtual void DrawDragFeedback(const DragFeedback& plan) = 0;
 };

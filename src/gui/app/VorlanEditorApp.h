@@ -44,7 +44,7 @@ public:
 
     CMainFrame* Frame() const { return m_frame.get(); }
     CVorlanEditorDoc& Document() const { return *m_document; }
-    const CRecentFileList& RecentFiles() const { return m_recentFiles; }
+    const RecentFileList& RecentFiles() const { return m_recentFiles; }
 
     void OnFileNew();
     void OnFileOpen();
@@ -69,7 +69,7 @@ private:
     Profile& m_profile;
     Prompt& m_prompt;
     FileDialogs& m_dialogs;
-    CRecentFileList m_recentFiles;
+    RecentFileList m_recentFiles;
     std::unique_ptr<CVorlanEditorDoc> m_document;
     std::unique_ptr<CMainFrame> m_frame;
     std::optional<RecoveryFolder> m_recoveryFolder;

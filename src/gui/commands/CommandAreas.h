@@ -4,7 +4,7 @@
 #include <functional>
 
 class CGLView;
-class CMeshExportCommands;
+class MeshExportCommands;
 class CommandRegistry;
 class Prompt;
 class CVorlanEditorDoc;
@@ -27,7 +27,7 @@ struct CommandWindow {
     QMainWindow& window;
     QToolBar& editBar;
     QToolBar& previewBar;
-    CMeshExportCommands& mesh;
+    MeshExportCommands& mesh;
     // "Split": the splitter bar moved from the keyboard.
     std::function<void()> trackSplitter;
 };

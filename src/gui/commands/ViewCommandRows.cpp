@@ -58,7 +58,7 @@ void RegisterViewCommands(CommandRegistry& registry, const CommandTargets& targe
                   [&statusBar] { ToggleVisible(statusBar); },
                   {},
                   [&statusBar] { return !statusBar.isHidden(); }});
-    CMeasurementsPanel& measurements = *targets.window.mesh.Panel();
+    MeasurementsPanel& measurements = *targets.window.mesh.Panel();
     registry.Add({ViewMeasurements,
                   "&Measurements",
                   {},

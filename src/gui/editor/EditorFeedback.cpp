@@ -11,17 +11,17 @@
 
 namespace {
 
-CNode NodeAt(CPoint point) {
+CNode NodeAt(Point point) {
     return CNode(point.x, point.y);
 }
 
-QPoint ToQt(CPoint point) {
+QPoint ToQt(Point point) {
     return {point.x, point.y};
 }
 
 // The circle in the bounding square (x - r, y - r) to (x + r, y + r), right and bottom edges
 // excluded, as the node markers are drawn.
-QRect Disc(CPoint centre, int radius) {
+QRect Disc(Point centre, int radius) {
     return {centre.x - radius, centre.y - radius, 2 * radius - 1, 2 * radius - 1};
 }
 
@@ -50,15 +50,15 @@ void DrawPath(QPainter& painter, const DragPath& path) {
 
 } // namespace
 
-CEditorFeedback::CEditorFeedback(QImage& surface, const EditorSettings& settings,
-                                 const CVorlanEditorDoc& document, const EditorViewport& viewport,
-                                 Hooks hooks)
+EditorFeedback::EditorFeedback(QImage& surface, const EditorSettings& settings,
+                               const CVorlanEditorDoc& document, const EditorViewport& viewport,
+                               Hooks hooks)
     : m_surface(surface), m_settings(settings), m_document(document), m_viewport(viewport),
       m_hooks(std::move(hooks)) {}
 
 // The snap marker and the rubber band outlive a repaint where they still apply; the group's
 // markers are shown again as the drag left them.
-void CEditorFeedback::ShowAgainAfterRepaint(const Repainted& repainted) {
+void EditorFeedback::ShowAgainAfterRepaint(const Repainted& repainted) {
     if (!repainted.keepSnapMarker)
         m_snapMarker.reset();
     if (m_snapMarker)
@@ -70,12 +70,12 @@ void CEditorFeedback::ShowAgainAfterRepaint(const Repainted& repainted) {
     RestoreGroupMarkers(repainted.dragging, repainted.group);
 }
 
-void CEditorFeedback::ShowStatus(std::string_view text) {
+void EditorFeedback::ShowStatus(std::string_view text) {
     m_hooks.status(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 // Not-xor with a black pen and fill inverts the disc, so drawing it again removes it.
-void CEditorFeedback::DrawSnapMarker(CPoint at) {
+void EditorFeedback::DrawSnapMarker(Point at) {
     QPainter painter(&m_surface);
     ApplyViewport(painter, m_viewport);
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
@@ -84,7 +84,7 @@ void CEditorFeedback::DrawSnapMarker(CPoint at) {
     painter.drawEllipse(Disc(at, m_settings.MarkerRadius()));
 }
 
-void CEditorFeedback::MoveSnapMarker(CPoint to) {
+void EditorFeedback::MoveSnapMarker(Point to) {
     m_hooks.ensureSurface();
     if (m_snapMarker)
         DrawSnapMarker(*m_snapMarker);
@@ -94,7 +94,7 @@ void CEditorFeedback::MoveSnapMarker(CPoint to) {
 }
 
 // The band's right and bottom edges are left out, as the selection leaves them out.
-void CEditorFeedback::DrawRubberBand(const CRect& band) {
+void EditorFeedback::DrawRubberBand(const Rect& band) {
     const int left = std::min(band.left, band.right);
     const int right = std::max(band.left, band.right);
     const int top = std::min(band.top, band.bottom);
@@ -111,7 +111,7 @@ void CEditorFeedback::DrawRubberBand(const CRect& band) {
     painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 
-void CEditorFeedback::MoveRubberBand(const CRect& from, const CRect& to) {
+void EditorFeedback::MoveRubberBand(const Rect& from, const Rect& to) {
     m_hooks.ensureSurface();
     if (m_rubberBand)
         DrawRubberBand(from);
@@ -120,7 +120,7 @@ void CEditorFeedback::MoveRubberBand(const CRect& from, const CRect& to) {
     m_hooks.show();
 }
 
-void CEditorFeedback::RestoreGroupMarkers(bool dragging, std::span<const GroupEntry> entries) {
+void EditorFeedback::RestoreGroupMarkers(bool dragging, std::span<const GroupEntry> entries) {
     if (!dragging || m_markersFrom.size() != entries.size()) {
         m_markersFrom.clear();
         return;
@@ -131,7 +131,7 @@ void CEditorFeedback::RestoreGroupMarkers(bool dragging, std::span<const GroupEn
                     });
 }
 
-void CEditorFeedback::DrawGroupMarkers(const CGroupRecord& group) {
+void EditorFeedback::DrawGroupMarkers(const GroupRecord& group) {
     m_hooks.ensureSurface();
     const auto entries = group.Entries();
     if (!m_hooks.dragging())
@@ -150,11 +150,11 @@ void CEditorFeedback::DrawGroupMarkers(const CGroupRecord& group) {
 
 // The dragged node's lines and pieces are painted out in the background colour and drawn
 // anew; the rest of the picture waits for the repaint after the release.
-void CEditorFeedback::DrawDragFeedback(const DragFeedback& plan) {
+void EditorFeedback::DrawDragFeedback(const DragFeedback& plan) {
     m_hooks.ensureSurface();
     QPainter painter(&m_surface);
     ApplyViewport(painter, m_viewport);
-    CPainterCanvas canvas(painter, m_settings);
+    PainterCanvas canvas(painter, m_settings);
     if (plan.singleNode) {
         painter.setPen(Qt::white);
         painter.setBrush(Qt::white);
@@ -169,7 +169,7 @@ void CEditorFeedback::DrawDragFeedback(const DragFeedback& plan) {
     DrawPath(painter, plan.erase);
     canvas.SelectPen(EditorPen::Dotted);
     DrawPath(painter, plan.line);
-    const auto segments = [&](const CDragWindow& window) {
+    const auto segments = [&](const DragWindow& window) {
         for (int s = 1; s <= plan.segments; ++s)
             DrawCurveSegment(canvas, NodeAt(window.W(s)), NodeAt(window.W(s + 1)),
                              NodeAt(window.W(s + 2)), NodeAt(window.W(s + 3)),

@@ -18,7 +18,7 @@ class EditorViewport;
 struct EditorSettings;
 struct GroupEntry;
 
-class CEditorFeedback final : public ToolFeedback {
+class EditorFeedback final : public ToolFeedback {
 public:
     // What the feedback asks of the view it draws for.
     struct Hooks {
@@ -40,20 +40,20 @@ public:
     };
 
     // Draws where `viewport` shows the curve.
-    CEditorFeedback(QImage& surface, const EditorSettings& settings,
-                    const CVorlanEditorDoc& document, const EditorViewport& viewport, Hooks hooks);
+    EditorFeedback(QImage& surface, const EditorSettings& settings,
+                   const CVorlanEditorDoc& document, const EditorViewport& viewport, Hooks hooks);
 
     void ShowAgainAfterRepaint(const Repainted& repainted);
 
     void ShowStatus(std::string_view text) override;
-    void MoveSnapMarker(CPoint to) override;
-    void MoveRubberBand(const CRect& from, const CRect& to) override;
-    void DrawGroupMarkers(const CGroupRecord& group) override;
+    void MoveSnapMarker(Point to) override;
+    void MoveRubberBand(const Rect& from, const Rect& to) override;
+    void DrawGroupMarkers(const GroupRecord& group) override;
     void DrawDragFeedback(const DragFeedback& plan) override;
 
 private:
-    void DrawSnapMarker(CPoint at);
-    void DrawRubberBand(const CRect& band);
+    void DrawSnapMarker(Point at);
+    void DrawRubberBand(const Rect& band);
     void RestoreGroupMarkers(bool dragging, std::span<const GroupEntry> entries);
 
     QImage& m_surface;
@@ -61,10 +61,10 @@ private:
     const CVorlanEditorDoc& m_document;
     const EditorViewport& m_viewport;
     Hooks m_hooks;
-    std::optional<CPoint> m_snapMarker;
-    std::optional<CRect> m_rubberBand;
+    std::optional<Point> m_snapMarker;
+    std::optional<Rect> m_rubberBand;
     // Where the group's members stood when their markers were first drawn in this drag:
     // the moves' inversions cancel in pairs, so the surface differs from a repaint by
     // inverted discs at these points and at the members' new positions.
-    std::vector<CPoint> m_markersFrom;
+    std::vector<Point> m_markersFrom;
 };

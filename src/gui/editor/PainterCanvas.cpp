@@ -14,7 +14,7 @@ const QColor kLastFill(50, 220, 50);
 
 } // namespace
 
-QColor ColorFromReference(std::uint32_t reference) {
+QColor ColourFromReference(std::uint32_t reference) {
     return QColor(static_cast<int>(reference & 0xFF), static_cast<int>((reference >> 8) & 0xFF),
                   static_cast<int>((reference >> 16) & 0xFF));
 }
@@ -25,15 +25,15 @@ void ApplyViewport(QPainter& painter, const EditorViewport& viewport) {
     painter.setTransform(QTransform(factor, 0, 0, factor, origin.x, origin.y));
 }
 
-CPainterCanvas::CPainterCanvas(QPainter& painter, const EditorSettings& settings)
-    : m_painter(painter), m_gridPen(ColorFromReference(settings.gridColor), 1),
-      m_dottedPen(ColorFromReference(settings.gridColor), 1),
-      m_curvePen(ColorFromReference(settings.penColor), settings.penSize, Qt::SolidLine,
+PainterCanvas::PainterCanvas(QPainter& painter, const EditorSettings& settings)
+    : m_painter(painter), m_gridPen(ColourFromReference(settings.gridColour), 1),
+      m_dottedPen(ColourFromReference(settings.gridColour), 1),
+      m_curvePen(ColourFromReference(settings.penColour), settings.penSize, Qt::SolidLine,
                  Qt::RoundCap, Qt::RoundJoin),
-      m_erasePen(ColorFromReference(settings.backgroundColor), settings.penSize, Qt::SolidLine,
+      m_erasePen(ColourFromReference(settings.backgroundColour), settings.penSize, Qt::SolidLine,
                  Qt::RoundCap, Qt::RoundJoin),
-      m_nodeFill(ColorFromReference(settings.gridColor)),
-      m_background(ColorFromReference(settings.backgroundColor)), m_fill(m_nodeFill) {
+      m_nodeFill(ColourFromReference(settings.gridColour)),
+      m_background(ColourFromReference(settings.backgroundColour)), m_fill(m_nodeFill) {
     // Three pixels on, three off, the gaps painted in the background colour.
     m_dottedPen.setDashPattern({3, 3});
     m_painter.setRenderHint(QPainter::Antialiasing, false);
@@ -41,7 +41,7 @@ CPainterCanvas::CPainterCanvas(QPainter& painter, const EditorSettings& settings
     m_painter.setBackgroundMode(Qt::OpaqueMode);
 }
 
-void CPainterCanvas::SelectPen(EditorPen pen) {
+void PainterCanvas::SelectPen(EditorPen pen) {
     switch (pen) {
     case EditorPen::Grid:
         m_painter.setPen(m_gridPen);
@@ -55,11 +55,11 @@ void CPainterCanvas::SelectPen(EditorPen pen) {
     }
 }
 
-void CPainterCanvas::SelectErasePen() {
+void PainterCanvas::SelectErasePen() {
     m_painter.setPen(m_erasePen);
 }
 
-void CPainterCanvas::SelectFill(EditorFill fill) {
+void PainterCanvas::SelectFill(EditorFill fill) {
     switch (fill) {
     case EditorFill::Node:
         m_fill = m_nodeFill;
@@ -73,11 +73,11 @@ void CPainterCanvas::SelectFill(EditorFill fill) {
     }
 }
 
-void CPainterCanvas::MoveTo(CPoint point) {
+void PainterCanvas::MoveTo(Point point) {
     m_position = QPoint(point.x, point.y);
 }
 
-void CPainterCanvas::LineTo(CPoint point) {
+void PainterCanvas::LineTo(Point point) {
     const QPoint to(point.x, point.y);
     if (to != m_position)
         m_painter.drawLine(m_position, to);
@@ -86,7 +86,7 @@ void CPainterCanvas::LineTo(CPoint point) {
 
 // A stroked Qt rectangle covers one pixel more than its size, so the square is one smaller
 // to leave out the right and bottom edges.
-void CPainterCanvas::Marker(CPoint centre, int radius) {
+void PainterCanvas::Marker(Point centre, int radius) {
     const QPen pen = m_painter.pen();
     m_painter.setPen(QPen(Qt::black, 1));
     m_painter.setBrush(m_fill);
@@ -96,7 +96,7 @@ void CPainterCanvas::Marker(CPoint centre, int radius) {
     m_painter.setPen(pen);
 }
 
-void CPainterCanvas::Background() {
+void PainterCanvas::Background() {
     m_painter.setPen(QPen(Qt::black, 1));
     m_painter.setBrush(m_background);
     m_painter.drawRect(QRect(0, 0, kDrawingAreaSize - 1, kDrawingAreaSize - 1));

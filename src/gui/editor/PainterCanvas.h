@@ -16,20 +16,20 @@ class EditorViewport;
 class QPainter;
 
 // A colour reference 0x00BBGGRR as a QColor.
-QColor ColorFromReference(std::uint32_t reference);
+QColor ColourFromReference(std::uint32_t reference);
 
 // The painter draws in curve units where the viewport shows them.
 void ApplyViewport(QPainter& painter, const EditorViewport& viewport);
 
-class CPainterCanvas : public EditorCanvas {
+class PainterCanvas : public EditorCanvas {
 public:
-    CPainterCanvas(QPainter& painter, const EditorSettings& settings);
+    PainterCanvas(QPainter& painter, const EditorSettings& settings);
 
     void SelectPen(EditorPen pen) override;
     void SelectFill(EditorFill fill) override;
-    void MoveTo(CPoint point) override;
-    void LineTo(CPoint point) override;
-    void Marker(CPoint centre, int radius) override;
+    void MoveTo(Point point) override;
+    void LineTo(Point point) override;
+    void Marker(Point centre, int radius) override;
 
     // The curve pen's width in the background colour: paints out what the curve pen drew.
     void SelectErasePen();

@@ -94,7 +94,7 @@ void CVorlanEditorView::RenderSurface() {
     {
         QPainter painter(&m_surface);
         ApplyViewport(painter, m_viewport);
-        CPainterCanvas canvas(painter, m_settings);
+        PainterCanvas canvas(painter, m_settings);
         canvas.Background();
         if (GridOn())
             DrawEditorGrid(canvas, m_settings.gridSize);
@@ -188,7 +188,7 @@ void CVorlanEditorView::contextMenuEvent(QContextMenuEvent* event) {
     emit contextMenuRequested(at);
 }
 
-CPoint CVorlanEditorView::CurvePoint(const QMouseEvent* event) const {
+Point CVorlanEditorView::CurvePoint(const QMouseEvent* event) const {
     const QPoint at = event->position().toPoint();
     return m_viewport.ToCurve({at.x(), at.y()});
 }

@@ -43,7 +43,7 @@ public:
     void ChainReplaced() { m_tools.ChainReplaced(); }
     void XMirror() { m_tools.XMirror(); }
     void YMirror() { m_tools.YMirror(); }
-    const CEditorTools& Tools() const { return m_tools; }
+    const EditorTools& Tools() const { return m_tools; }
 
     const EditorSettings& Settings() const { return m_settings; }
     // Takes the settings sheet's values; the document's update repaints with them.
@@ -75,7 +75,7 @@ private:
     void ScrollPage(int direction);
     void RenderSurface();
     void EnsureSurface();
-    CPoint CurvePoint(const QMouseEvent* event) const;
+    Point CurvePoint(const QMouseEvent* event) const;
     void UpdateCursor();
 
     Profile& m_profile;
@@ -87,6 +87,6 @@ private:
     // The picture the pane shows; the feedback draws on it between repaints.
     QImage m_surface;
     bool m_surfaceStale = true;
-    CEditorFeedback m_feedback;
-    CEditorTools m_tools;
+    EditorFeedback m_feedback;
+    EditorTools m_tools;
 };

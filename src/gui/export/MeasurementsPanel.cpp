@@ -13,7 +13,7 @@ QString Figure(double value) {
 
 } // namespace
 
-CMeasurementsPanel::CMeasurementsPanel(QWidget* parent) : QDockWidget("Measurements", parent) {
+MeasurementsPanel::MeasurementsPanel(QWidget* parent) : QDockWidget("Measurements", parent) {
     setObjectName("MeasurementsPanel");
     auto* body = new QWidget(this);
     auto* grid = new QGridLayout(body);
@@ -35,8 +35,8 @@ CMeasurementsPanel::CMeasurementsPanel(QWidget* parent) : QDockWidget("Measureme
     setWidget(body);
 }
 
-void CMeasurementsPanel::Show(const SolidMeasurement& measurement,
-                              const MeshExportSettings& settings) {
+void MeasurementsPanel::Show(const SolidMeasurement& measurement,
+                             const MeshExportSettings& settings) {
     const bool measured = measurement.refusal.empty();
     const std::array<const SolidMeasures*, 2> columns{&measurement.exact, &measurement.mesh};
     for (int column = 0; column < 2; ++column) {
@@ -57,7 +57,7 @@ void CMeasurementsPanel::Show(const SolidMeasurement& measurement,
                         .arg(measurement.triangles));
 }
 
-QStringList CMeasurementsPanel::Texts() const {
+QStringList MeasurementsPanel::Texts() const {
     QStringList texts;
     for (const auto& row : m_rows)
         for (const QLabel* label : row)

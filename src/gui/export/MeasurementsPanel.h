@@ -9,10 +9,10 @@
 
 class QLabel;
 
-class CMeasurementsPanel : public QDockWidget {
+class MeasurementsPanel : public QDockWidget {
     Q_OBJECT
 public:
-    explicit CMeasurementsPanel(QWidget* parent);
+    explicit MeasurementsPanel(QWidget* parent);
 
     // Shows the measurement, or why there is none.
     void Show(const SolidMeasurement& measurement, const MeshExportSettings& settings);

@@ -30,18 +30,18 @@ std::optional<QString> MeshExportDialogs::MeshFileName(QWidget* parent, const QS
 }
 
 bool MeshExportDialogs::EditOptions(QWidget* parent, MeshExportSettings& settings) {
-    CMeshOptionsDialog dialog(settings, parent);
+    MeshOptionsDialog dialog(settings, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     settings = dialog.Settings();
     return true;
 }
 
-CMeshExportCommands::CMeshExportCommands(QMainWindow& window, CVorlanEditorDoc& document,
-                                         Profile& profile, Prompt& prompt, PreviewLook look)
+MeshExportCommands::MeshExportCommands(QMainWindow& window, CVorlanEditorDoc& document,
+                                       Profile& profile, Prompt& prompt, PreviewLook look)
     : QObject(&window), m_window(window), m_document(document), m_profile(profile),
       m_prompt(prompt), m_look(std::move(look)), m_dialogs(std::make_unique<MeshExportDialogs>()),
-      m_panel(new CMeasurementsPanel(&window)) {
+      m_panel(new MeasurementsPanel(&window)) {
     window.addDockWidget(Qt::RightDockWidgetArea, m_panel);
     m_panel->hide();
     connect(m_panel, &QDockWidget::visibilityChanged, this, [this](bool visible) {
@@ -50,9 +50,9 @@ CMeshExportCommands::CMeshExportCommands(QMainWindow& window, CVorlanEditorDoc& 
     });
 }
 
-CMeshExportCommands::~CMeshExportCommands() = default;
+MeshExportCommands::~MeshExportCommands() = default;
 
-MeshExportSettings CMeshExportCommands::CurrentSettings() const {
+MeshExportSettings MeshExportCommands::CurrentSettings() const {
     MeshExportSettings settings = MeshExportSettings::WithDensity(
         m_document.solidSettings.steps, m_document.solidSettings.sections);
     settings.Load(m_profile);
@@ -61,7 +61,7 @@ MeshExportSettings CMeshExportCommands::CurrentSettings() const {
     return settings;
 }
 
-bool CMeshExportCommands::ExportMesh() {
+bool MeshExportCommands::ExportMesh() {
     const QString path = QString::fromStdString(m_document.PathName());
     const QString suggested = path.isEmpty() ? "" : QFileInfo(path).completeBaseName();
     const auto name = m_dialogs->MeshFileName(&m_window, suggested);
@@ -75,16 +75,16 @@ bool CMeshExportCommands::ExportMesh() {
     return WriteMeshFile(Source(), name->toStdString(), settings, m_prompt);
 }
 
-MeshSource CMeshExportCommands::Source() const {
+MeshSource MeshExportCommands::Source() const {
     return {m_document.Curve(), m_document.curveSettings, m_document.povOptions};
 }
 
-void CMeshExportCommands::OnDocumentChanged(const DocumentChange& change) {
+void MeshExportCommands::OnDocumentChanged(const DocumentChange& change) {
     if (change.AffectsSolid())
         Refresh();
 }
 
-void CMeshExportCommands::Refresh() {
+void MeshExportCommands::Refresh() {
     if (m_panel->isHidden())
         return;
     const MeshExportSettings settings = CurrentSettings();

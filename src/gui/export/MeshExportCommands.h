@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-class CMeasurementsPanel;
+class MeasurementsPanel;
 class CVorlanEditorDoc;
 class Profile;
 class Prompt;
@@ -33,16 +33,16 @@ struct PreviewLook {
     std::function<std::uint32_t()> colour;
 };
 
-class CMeshExportCommands : public QObject, public DocumentObserver {
+class MeshExportCommands : public QObject, public DocumentObserver {
     Q_OBJECT
 public:
-    CMeshExportCommands(QMainWindow& window, CVorlanEditorDoc& document, Profile& profile,
-                        Prompt& prompt, PreviewLook look);
-    ~CMeshExportCommands() override;
+    MeshExportCommands(QMainWindow& window, CVorlanEditorDoc& document, Profile& profile,
+                       Prompt& prompt, PreviewLook look);
+    ~MeshExportCommands() override;
 
     // File > Export > Mesh; true when a file was written.
     bool ExportMesh();
-    CMeasurementsPanel* Panel() const { return m_panel; }
+    MeasurementsPanel* Panel() const { return m_panel; }
     // After every change of the curve or of the preview's solid.
     void Refresh();
     // The panel follows the document once the window has added these commands to its
@@ -62,5 +62,5 @@ private:
     Prompt& m_prompt;
     PreviewLook m_look;
     std::unique_ptr<MeshExportDialogs> m_dialogs;
-    CMeasurementsPanel* m_panel;
+    MeasurementsPanel* m_panel;
 };

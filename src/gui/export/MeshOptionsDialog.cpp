@@ -16,7 +16,7 @@ QSpinBox* IntegerBox(const IntSetting& setting, int value, QWidget* parent) {
 
 } // namespace
 
-CMeshOptionsDialog::CMeshOptionsDialog(const MeshExportSettings& settings, QWidget* parent)
+MeshOptionsDialog::MeshOptionsDialog(const MeshExportSettings& settings, QWidget* parent)
     : QDialog(parent), m_settings(settings) {
     setWindowTitle("Mesh Export");
     namespace mesh = settings::mesh;
@@ -39,7 +39,7 @@ CMeshOptionsDialog::CMeshOptionsDialog(const MeshExportSettings& settings, QWidg
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-MeshExportSettings CMeshOptionsDialog::Settings() const {
+MeshExportSettings MeshOptionsDialog::Settings() const {
     MeshExportSettings settings = m_settings;
     settings.steps = m_steps->value();
     settings.sections = m_sections->value();

@@ -8,10 +8,10 @@
 class QDoubleSpinBox;
 class QSpinBox;
 
-class CMeshOptionsDialog : public QDialog {
+class MeshOptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    CMeshOptionsDialog(const MeshExportSettings& settings, QWidget* parent);
+    MeshOptionsDialog(const MeshExportSettings& settings, QWidget* parent);
 
     // The given settings with the dialog's steps, sections and scale.
     MeshExportSettings Settings() const;

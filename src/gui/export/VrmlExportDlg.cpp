@@ -59,7 +59,7 @@ CVrmlExportDlg::CVrmlExportDlg(const VrmlOptions& presets, Prompt& prompt, QWidg
 
 void CVrmlExportDlg::AddColourRow(const char* label, const char* name,
                                   std::uint32_t VrmlOptions::*colour, int row, QGridLayout* grid) {
-    auto* swatch = new CColourSwatch(this);
+    auto* swatch = new ColourSwatch(this);
     swatch->setObjectName(QString(name) + "Color");
     swatch->SetColour(m_options.*colour);
     auto* change = new QPushButton("Change...", this);

@@ -8,7 +8,7 @@
 
 #include <QDialog>
 
-class CColourSwatch;
+class ColourSwatch;
 class Prompt;
 class QCheckBox;
 class QGridLayout;
@@ -20,7 +20,7 @@ public:
 
     // What the user chose, after Export.
     const VrmlOptions& Options() const { return m_options; }
-    CSpinEdit* Box(std::string_view control) const { return m_boxes.Box(control); }
+    SpinEdit* Box(std::string_view control) const { return m_boxes.Box(control); }
 
     void accept() override;
 

@@ -157,7 +157,7 @@ void CMainFrame::CreateClient(Profile& profile, Prompt& prompt) {
                                                                                 : MeshSolid::Lathe;
                      },
                      [this] { return m_preview->Settings().object; }};
-    m_meshCommands = new CMeshExportCommands(*this, m_document, profile, prompt, std::move(look));
+    m_meshCommands = new MeshExportCommands(*this, m_document, profile, prompt, std::move(look));
     connect(m_meshCommands->Panel(), &QDockWidget::visibilityChanged, this,
             &CMainFrame::RefreshCommands);
 }
@@ -183,7 +183,7 @@ void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
     int index = 0;
     for (const std::string& path : paths) {
         const QString shown =
-            QString::fromStdString(AbbreviatePath(path, CRecentFileList::kDisplayLength))
+            QString::fromStdString(AbbreviatePath(path, RecentFileList::kDisplayLength))
                 .replace('&', "&&");
         auto* action = new QAction(QString("&%1 %2").arg(index + 1).arg(shown), this);
         action->setStatusTip("Open this document");

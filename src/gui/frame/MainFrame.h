@@ -19,7 +19,7 @@
 #include <vector>
 
 class CGLView;
-class CMeshExportCommands;
+class MeshExportCommands;
 class CProportionalSplitter;
 class Prompt;
 class CVorlanEditorDoc;
@@ -40,7 +40,7 @@ public:
     CommandRegistry& Commands() const { return *m_commands; }
     CVorlanEditorView* Editor() const { return m_editor; }
     CGLView* PreviewPane() const { return m_preview; }
-    CMeshExportCommands* MeshCommands() const { return m_meshCommands; }
+    MeshExportCommands* MeshCommands() const { return m_meshCommands; }
     CProportionalSplitter* Splitter() const { return m_splitter; }
     QToolBar* EditBar() const { return m_editBar; }
     QToolBar* PreviewBar() const { return m_previewBar; }
@@ -88,7 +88,7 @@ private:
     CProportionalSplitter* m_splitter = nullptr;
     CVorlanEditorView* m_editor = nullptr;
     CGLView* m_preview = nullptr;
-    CMeshExportCommands* m_meshCommands = nullptr;
+    MeshExportCommands* m_meshCommands = nullptr;
     QToolBar* m_editBar = nullptr;
     QToolBar* m_previewBar = nullptr;
     QMenu* m_fileMenu = nullptr;
@@ -99,5 +99,5 @@ private:
     QLabel* m_nodesPane = nullptr;
     QLabel* m_stepsPane = nullptr;
     std::function<bool()> m_closeQuery;
-    CWindowTitle m_title;
+    WindowTitle m_title;
 };

@@ -13,11 +13,11 @@ CPersistentFrame::CPersistentFrame(Profile& profile, QWidget* parent)
 namespace {
 
 // The work areas of the screens, the primary one first.
-std::vector<CRect> ScreenAreas() {
+std::vector<Rect> ScreenAreas() {
     QList<QScreen*> all = QGuiApplication::screens();
     if (QScreen* primary = QGuiApplication::primaryScreen(); all.removeOne(primary))
         all.prepend(primary);
-    std::vector<CRect> areas;
+    std::vector<Rect> areas;
     for (const QScreen* screen : all) {
         const QRect area = screen->availableGeometry();
         areas.push_back(
@@ -37,7 +37,7 @@ void CPersistentFrame::ActivateFrame() {
     }
     m_firstActivation = false;
     const WindowPlacement placement = WindowPlacement::Read(m_profile);
-    const CRect r = KeepOnScreen(placement.normal, ScreenAreas());
+    const Rect r = KeepOnScreen(placement.normal, ScreenAreas());
     move(r.left, r.top);
     resize(r.right - r.left, r.bottom - r.top);
     m_maximizedBeforeMinimized = placement.maximized;

@@ -5,19 +5,19 @@
 #include <QString>
 #include <QWidget>
 
-CWindowTitle::CWindowTitle(QWidget& window, const CVorlanEditorDoc& document)
+WindowTitle::WindowTitle(QWidget& window, const CVorlanEditorDoc& document)
     : m_window(window), m_document(document) {
     Show();
 }
 
-void CWindowTitle::OnDocumentChanged(const DocumentChange& change) {
+void WindowTitle::OnDocumentChanged(const DocumentChange& change) {
     if (change.Has(DocumentPart::File))
         Show();
 }
 
 // "[*]" is where the window shows the desktop's mark of a modified document; Qt draws it as "*"
 // while the window is marked modified and leaves it out otherwise.
-void CWindowTitle::Show() {
+void WindowTitle::Show() {
     m_window.setWindowTitle(QString::fromStdString(m_document.Title()) + "[*] - VorlanEditor");
     m_window.setWindowModified(m_document.IsModified());
 }

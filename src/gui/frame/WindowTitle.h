@@ -8,9 +8,9 @@
 class CVorlanEditorDoc;
 class QWidget;
 
-class CWindowTitle : public DocumentObserver {
+class WindowTitle : public DocumentObserver {
 public:
-    CWindowTitle(QWidget& window, const CVorlanEditorDoc& document);
+    WindowTitle(QWidget& window, const CVorlanEditorDoc& document);
 
     void OnDocumentChanged(const DocumentChange& change) override;
 

@@ -19,9 +19,9 @@ void ShowKeyboardHelp(QWidget* parent) {
 }
 
 void ShowUserManual(QWidget* parent) {
-    auto* window = parent->findChild<CManualWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* window = parent->findChild<ManualWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (window == nullptr)
-        window = new CManualWindow(parent);
+        window = new ManualWindow(parent);
     window->show();
     window->raise();
     window->activateWindow();

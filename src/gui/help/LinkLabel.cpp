@@ -40,7 +40,7 @@ void CLinkLabel::SetUnderline(bool underline) {
 }
 
 QColor CLinkLabel::TextColour() const {
-    return ColorFromReference(m_visited ? kVisitedColour : kLinkColour);
+    return ColourFromReference(m_visited ? kVisitedColour : kLinkColour);
 }
 
 void CLinkLabel::Click() {

@@ -54,7 +54,7 @@ void LoadManual(QTextDocument& document, const QString& markdown, const QUrl& ba
     AnchorHeadings(document);
 }
 
-CManualWindow::CManualWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+ManualWindow::ManualWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle("VorlanEditor User Manual");
     setObjectName("ManualWindow");
     m_browser = new QTextBrowser(this);
@@ -62,7 +62,7 @@ CManualWindow::CManualWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_browser->setOpenExternalLinks(false);
     LoadManual(*m_browser->document(), ManualMarkdown(), QUrl("qrc:/manual/"));
     m_browser->moveCursor(QTextCursor::Start);
-    connect(m_browser, &QTextBrowser::anchorClicked, this, &CManualWindow::FollowLink);
+    connect(m_browser, &QTextBrowser::anchorClicked, this, &ManualWindow::FollowLink);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
@@ -70,7 +70,7 @@ CManualWindow::CManualWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(960, 760);
 }
 
-void CManualWindow::FollowLink(const QUrl& url) {
+void ManualWindow::FollowLink(const QUrl& url) {
     // The manual links only to its own sections.
     if (url.hasFragment())
         m_browser->scrollToAnchor(url.fragment());

@@ -7,10 +7,10 @@
 class QTextBrowser;
 class QTextDocument;
 
-class CManualWindow : public QWidget {
+class ManualWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit CManualWindow(QWidget* parent = nullptr);
+    explicit ManualWindow(QWidget* parent = nullptr);
     QTextBrowser* Browser() const { return m_browser; }
 
 private:

@@ -72,8 +72,8 @@ bool IsDragButton(Qt::MouseButton button) {
     return button == Qt::LeftButton || button == Qt::RightButton;
 }
 
-void ClearColor(std::uint32_t color) {
-    const GlVector4 c = ColorToGl(color);
+void ClearColour(std::uint32_t colour) {
+    const GlVector4 c = ColourToGl(colour);
     glClearColor(c[0], c[1], c[2], c[3]);
 }
 
@@ -81,13 +81,13 @@ void ClearColor(std::uint32_t color) {
 
 CGLView::CGLView(CVorlanEditorDoc& doc, Profile& profile, Prompt& prompt, QWidget* parent)
     : QWidget(parent), m_doc(doc), m_profile(profile), m_prompt(prompt) {
-    m_settings.LoadColors(m_profile);
+    m_settings.LoadColours(m_profile);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(RotationCursor());
     // Without a canvas the pane is an empty plain widget, and the window shows as usual.
     if (!OpenGlWorks())
         return;
-    m_canvas = new CPreviewCanvas(*this);
+    m_canvas = new PreviewCanvas(*this);
     m_canvas->setFormat(PreviewFormat());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -97,7 +97,7 @@ CGLView::CGLView(CVorlanEditorDoc& doc, Profile& profile, Prompt& prompt, QWidge
 CGLView::~CGLView() {
     ReleaseGl();
     QObject::disconnect(m_contextLoss);
-    m_settings.SaveColors(m_profile);
+    m_settings.SaveColours(m_profile);
 }
 
 // Qt gives no reason when a widget's context fails, and a window holding an OpenGL widget
@@ -162,7 +162,7 @@ void CGLView::InitializeGl() {
     glEnable(GL_DEPTH_TEST);
     glShadeModel(m_switches.smoothShading ? GL_SMOOTH : GL_FLAT);
     glClearDepth(1.0);
-    ClearColor(m_settings.background);
+    ClearColour(m_settings.background);
     RebuildSolids();
 }
 
@@ -209,7 +209,7 @@ void CGLView::OnDraw() {
         glRotatef(m_camera.Turn(), 0.0f, 1.0f, 0.0f);
         if (m_switches.gridPlane) {
             glDisable(GL_LIGHTING);
-            const GlVector4 grid = ColorToGl(m_settings.grid);
+            const GlVector4 grid = ColourToGl(m_settings.grid);
             glColor3f(grid[0], grid[1], grid[2]);
             m_sink.CallList(m_gridList);
             glEnable(GL_LIGHTING);
@@ -301,9 +301,9 @@ void CGLView::ToggleSmoothShading() {
     Redraw();
 }
 
-void CGLView::ApplyColors() {
+void CGLView::ApplyColours() {
     WithContext([this] {
-        ClearColor(m_settings.background);
+        ClearColour(m_settings.background);
         SetupLights();
         SetupMaterial();
     });
@@ -375,7 +375,7 @@ void CGLView::keyPressEvent(QKeyEvent* event) {
         m_camera.ResetTurnAndTilt();
     m_light.Press(key);
     // Every key sends the keyboard's direction, replacing the page's light positions until
-    // ApplyColors sets them again.
+    // ApplyColours sets them again.
     WithContext([this] { SendKeyboardLights(); });
     Redraw();
 }

@@ -17,7 +17,7 @@
 #include <QWidget>
 #include <string>
 
-class CPreviewCanvas;
+class PreviewCanvas;
 class GlSink;
 class CVorlanEditorDoc;
 class QOpenGLWidget;
@@ -59,10 +59,10 @@ public:
     const PreviewListHandles& Lists() const { return m_lists; }
 
     // The colours, light positions and culling switch for the settings sheet. SetSettings
-    // only copies; ApplyColors then hands the colours and lights to OpenGL.
+    // only copies; ApplyColours then hands the colours and lights to OpenGL.
     const PreviewSettings& Settings() const { return m_settings; }
     void SetSettings(const PreviewSettings& settings) { m_settings = settings; }
-    void ApplyColors();
+    void ApplyColours();
 
     // The preview toolbar: each command's enabled and ticked state, and running it (a
     // disabled command does nothing).
@@ -88,7 +88,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    friend class CPreviewCanvas;
+    friend class PreviewCanvas;
     void InitializeGl();
     void ResizeGl(int width, int height);
     // GL work outside initializeGL, resizeGL and paintGL; does nothing without a context.
@@ -117,7 +117,7 @@ private:
     // Compiles and plays every list of the pane; lives as long as the lists it keeps.
     OpenGlSink m_sink;
     unsigned m_gridList = 0;
-    CPreviewCanvas* m_canvas = nullptr;
+    PreviewCanvas* m_canvas = nullptr;
     bool m_glReady = false;
     int m_rebuilds = 0;
     QMetaObject::Connection m_contextLoss;

@@ -2,20 +2,20 @@
 
 #include "gui/preview/GLView.h"
 
-CPreviewCanvas::CPreviewCanvas(CGLView& pane) : QOpenGLWidget(&pane), m_pane(pane) {
+PreviewCanvas::PreviewCanvas(CGLView& pane) : QOpenGLWidget(&pane), m_pane(pane) {
     // Mouse and keys go to the pane, which also sets the cursor this surface shows.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void CPreviewCanvas::initializeGL() {
+void PreviewCanvas::initializeGL() {
     m_pane.InitializeGl();
 }
 
-void CPreviewCanvas::resizeGL(int width, int height) {
+void PreviewCanvas::resizeGL(int width, int height) {
     m_pane.ResizeGl(width, height);
 }
 
-void CPreviewCanvas::paintGL() {
+void PreviewCanvas::paintGL() {
     m_pane.OnDraw();
 }

@@ -7,9 +7,9 @@
 
 class CGLView;
 
-class CPreviewCanvas : public QOpenGLWidget {
+class PreviewCanvas : public QOpenGLWidget {
 public:
-    explicit CPreviewCanvas(CGLView& pane);
+    explicit PreviewCanvas(CGLView& pane);
 
 protected:
     void initializeGL() override;

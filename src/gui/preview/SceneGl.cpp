@@ -8,9 +8,9 @@ void SendLights(const PreviewSettings& settings) {
     const GlVector4 front = FrontLightPosition(settings.frontLightPosition);
     const GlVector4 back = BackLightPosition(settings.backLightPosition);
     glLightfv(GL_LIGHT0, GL_POSITION, front.data());
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, ColorToGl(settings.frontLight).data());
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, ColourToGl(settings.frontLight).data());
     glLightfv(GL_LIGHT1, GL_POSITION, back.data());
-    glLightfv(GL_LIGHT1, GL_DIFFUSE, ColorToGl(settings.backLight).data());
+    glLightfv(GL_LIGHT1, GL_DIFFUSE, ColourToGl(settings.backLight).data());
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, kAmbientLight.data());
     glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, 1.0f);
     glEnable(GL_LIGHT0);

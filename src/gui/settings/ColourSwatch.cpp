@@ -5,33 +5,33 @@
 #include <QColorDialog>
 #include <QPainter>
 
-CColourSwatch::CColourSwatch(QWidget* parent) : QFrame(parent) {
+ColourSwatch::ColourSwatch(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     // The page under it reacts to the release of the mouse button.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void CColourSwatch::SetColour(std::uint32_t colour) {
+void ColourSwatch::SetColour(std::uint32_t colour) {
     m_colour = colour;
     update();
 }
 
-QSize CColourSwatch::sizeHint() const {
+QSize ColourSwatch::sizeHint() const {
     const int height = fontMetrics().height() + 6;
     return {3 * height, height};
 }
 
-void CColourSwatch::paintEvent(QPaintEvent* event) {
+void ColourSwatch::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 0));
-    painter.setBrush(ColorFromReference(m_colour));
+    painter.setBrush(ColourFromReference(m_colour));
     painter.drawRect(contentsRect().adjusted(0, 0, -1, -1));
 }
 
 std::optional<std::uint32_t> ChooseColour(QWidget* parent, std::uint32_t colour) {
-    QColorDialog dialog(ColorFromReference(colour), parent);
+    QColorDialog dialog(ColourFromReference(colour), parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QColor chosen = dialog.selectedColor();

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <optional>
 
-class CColourSwatch : public QFrame {
+class ColourSwatch : public QFrame {
     Q_OBJECT
 public:
-    explicit CColourSwatch(QWidget* parent = nullptr);
+    explicit ColourSwatch(QWidget* parent = nullptr);
 
     // A colour reference, 0x00BBGGRR.
     std::uint32_t Colour() const { return m_colour; }

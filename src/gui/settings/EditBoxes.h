@@ -13,7 +13,7 @@
 
 struct BoxRefusal {
     std::string message;
-    CSpinEdit* box;
+    SpinEdit* box;
 };
 
 // The framework's way with a refused box: the message, then the box focused and its text
@@ -24,7 +24,7 @@ template <class Values> class EditBoxes {
 public:
     EditBoxes(std::span<const BoxRule<Values>> rules, QWidget* parent) : m_rules(rules) {
         for (const BoxRule<Values>& rule : rules) {
-            auto* box = new CSpinEdit(rule.spin, parent);
+            auto* box = new SpinEdit(rule.spin, parent);
             box->setObjectName(QString::fromUtf8(rule.control.data(),
                                                  static_cast<qsizetype>(rule.control.size())));
             if (rule.kind == BoxKind::Text)
@@ -33,7 +33,7 @@ public:
         }
     }
 
-    CSpinEdit* Box(std::string_view control) const {
+    SpinEdit* Box(std::string_view control) const {
         for (std::size_t i = 0; i < m_rules.size(); ++i)
             if (m_rules[i].control == control)
                 return m_boxes[i];
@@ -58,5 +58,5 @@ public:
 
 private:
     std::span<const BoxRule<Values>> m_rules;
-    std::vector<CSpinEdit*> m_boxes;
+    std::vector<SpinEdit*> m_boxes;
 };

@@ -20,7 +20,7 @@ int EditSettings(CSettingSheet& sheet, CVorlanEditorDoc& doc, CVorlanEditorView&
     preview.SetSettings(previewSettings);
     if (back.toggleSmoothShading)
         preview.ToggleSmoothShading();
-    preview.ApplyColors();
+    preview.ApplyColours();
     // The preview decides its culling anew when the document tells it, so the page's choice
     // lasts until now.
     doc.CommitSettings();

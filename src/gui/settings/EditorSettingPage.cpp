@@ -9,7 +9,7 @@
 #include <utility>
 
 CEditorSettingPage::CEditorSettingPage(QWidget* parent)
-    : CSettingPage(SheetPage::Editor, "Editor", parent), m_background(AddSwatch("BackgroundColor")),
+    : SettingPage(SheetPage::Editor, "Editor", parent), m_background(AddSwatch("BackgroundColor")),
       m_pen(AddSwatch("PenColor")), m_grid(AddSwatch("GridColor")),
       m_drawPolygon(new QCheckBox("Draw nodes polygon", this)) {
     m_drawPolygon->setObjectName("DrawPolygon");
@@ -51,15 +51,15 @@ CEditorSettingPage::CEditorSettingPage(QWidget* parent)
 }
 
 void CEditorSettingPage::LoadControls(const SheetValues& values) {
-    m_background->SetColour(values.editor.backgroundColor);
-    m_pen->SetColour(values.editor.penColor);
-    m_grid->SetColour(values.editor.gridColor);
+    m_background->SetColour(values.editor.backgroundColour);
+    m_pen->SetColour(values.editor.penColour);
+    m_grid->SetColour(values.editor.gridColour);
     m_drawPolygon->setChecked(values.editor.drawPolygon);
 }
 
 void CEditorSettingPage::StoreControls(SheetValues& values) const {
-    values.editor.backgroundColor = m_background->Colour();
-    values.editor.penColor = m_pen->Colour();
-    values.editor.gridColor = m_grid->Colour();
+    values.editor.backgroundColour = m_background->Colour();
+    values.editor.penColour = m_pen->Colour();
+    values.editor.gridColour = m_grid->Colour();
     values.editor.drawPolygon = m_drawPolygon->isChecked();
 }

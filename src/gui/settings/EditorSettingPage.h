@@ -6,7 +6,7 @@
 
 class QCheckBox;
 
-class CEditorSettingPage : public CSettingPage {
+class CEditorSettingPage : public SettingPage {
     Q_OBJECT
 public:
     explicit CEditorSettingPage(QWidget* parent = nullptr);
@@ -16,8 +16,8 @@ protected:
     void StoreControls(SheetValues& values) const override;
 
 private:
-    CColourSwatch* m_background;
-    CColourSwatch* m_pen;
-    CColourSwatch* m_grid;
+    ColourSwatch* m_background;
+    ColourSwatch* m_pen;
+    ColourSwatch* m_grid;
     QCheckBox* m_drawPolygon;
 };

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 CObjectPage::CObjectPage(QWidget* parent)
-    : CSettingPage(SheetPage::Object, "3D Object", parent), m_object(AddSwatch("ObjectColor")),
+    : SettingPage(SheetPage::Object, "3D Object", parent), m_object(AddSwatch("ObjectColor")),
       m_culling(new QCheckBox("Back-Face Culling", this)),
       m_smooth(new QCheckBox("Smooth Shading", this)) {
     m_culling->setObjectName("Culling");
@@ -31,13 +31,13 @@ CObjectPage::CObjectPage(QWidget* parent)
 }
 
 void CObjectPage::LoadControls(const SheetValues& values) {
-    m_object->SetColour(values.object.objectColor);
+    m_object->SetColour(values.object.objectColour);
     m_culling->setChecked(values.object.culling);
     m_smooth->setChecked(values.object.smooth);
 }
 
 void CObjectPage::StoreControls(SheetValues& values) const {
-    values.object.objectColor = m_object->Colour();
+    values.object.objectColour = m_object->Colour();
     values.object.culling = m_culling->isChecked();
     values.object.smooth = m_smooth->isChecked();
 }

@@ -6,7 +6,7 @@
 
 class QCheckBox;
 
-class CObjectPage : public CSettingPage {
+class CObjectPage : public SettingPage {
     Q_OBJECT
 public:
     explicit CObjectPage(QWidget* parent = nullptr);
@@ -16,7 +16,7 @@ protected:
     void StoreControls(SheetValues& values) const override;
 
 private:
-    CColourSwatch* m_object;
+    ColourSwatch* m_object;
     QCheckBox* m_culling;
     QCheckBox* m_smooth;
 };

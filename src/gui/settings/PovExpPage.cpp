@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 CPovExpPage::CPovExpPage(QWidget* parent)
-    : CSettingPage(SheetPage::Pov, "POV Export", parent), m_primitive(new QComboBox(this)),
+    : SettingPage(SheetPage::Pov, "POV Export", parent), m_primitive(new QComboBox(this)),
       m_conicSweep(new QCheckBox("Conical Sweep", this)), m_open(new QCheckBox("Open", this)),
       m_sturm(new QCheckBox("Sturm", this)) {
     m_primitive->setObjectName("PrimitiveType");

@@ -8,7 +8,7 @@ class QCheckBox;
 class QComboBox;
 class QRadioButton;
 
-class CPovExpPage : public CSettingPage {
+class CPovExpPage : public SettingPage {
     Q_OBJECT
 public:
     explicit CPovExpPage(QWidget* parent = nullptr);

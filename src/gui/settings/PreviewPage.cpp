@@ -22,7 +22,7 @@ void TickPosition(QButtonGroup* group, int index) {
 } // namespace
 
 CPreviewPage::CPreviewPage(QWidget* parent)
-    : CSettingPage(SheetPage::Environment, "3D Environment", parent),
+    : SettingPage(SheetPage::Environment, "3D Environment", parent),
       m_backLight(AddSwatch("BackLightColor")), m_frontLight(AddSwatch("FrontLightColor")),
       m_background(AddSwatch("PreviewBackgroundColor")), m_gridPlane(AddSwatch("GridPlaneColor")) {
     auto* colours = new QGroupBox("Colors", this);

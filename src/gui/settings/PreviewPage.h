@@ -7,7 +7,7 @@
 class QButtonGroup;
 class QGroupBox;
 
-class CPreviewPage : public CSettingPage {
+class CPreviewPage : public SettingPage {
     Q_OBJECT
 public:
     explicit CPreviewPage(QWidget* parent = nullptr);
@@ -20,10 +20,10 @@ private:
     QButtonGroup* LightGrid(const char* label, const char* namePrefix, QGroupBox* group,
                             QLayout*& layout);
 
-    CColourSwatch* m_backLight;
-    CColourSwatch* m_frontLight;
-    CColourSwatch* m_background;
-    CColourSwatch* m_gridPlane;
+    ColourSwatch* m_backLight;
+    ColourSwatch* m_frontLight;
+    ColourSwatch* m_background;
+    ColourSwatch* m_gridPlane;
     QButtonGroup* m_frontPosition = nullptr;
     QButtonGroup* m_backPosition = nullptr;
 };

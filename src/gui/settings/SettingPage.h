@@ -10,12 +10,12 @@
 #include <functional>
 #include <vector>
 
-class CColourSwatch;
+class ColourSwatch;
 
-class CSettingPage : public QWidget {
+class SettingPage : public QWidget {
     Q_OBJECT
 public:
-    CSettingPage(SheetPage page, const QString& caption, QWidget* parent = nullptr);
+    SettingPage(SheetPage page, const QString& caption, QWidget* parent = nullptr);
 
     SheetPage Page() const { return m_page; }
     bool Loaded() const { return m_loaded; }
@@ -23,19 +23,19 @@ public:
     // Checks every box; stores the page's values only when all of them are accepted.
     std::optional<BoxRefusal> Store(SheetValues& values) const;
 
-    CSpinEdit* Box(std::string_view control) const { return m_boxes.Box(control); }
+    SpinEdit* Box(std::string_view control) const { return m_boxes.Box(control); }
     // In the order a release is tested against them.
-    const std::vector<CColourSwatch*>& Swatches() const { return m_swatches; }
+    const std::vector<ColourSwatch*>& Swatches() const { return m_swatches; }
 
 protected:
     virtual void LoadControls(const SheetValues& values) = 0;
     virtual void StoreControls(SheetValues& values) const = 0;
-    CColourSwatch* AddSwatch(const char* name);
+    ColourSwatch* AddSwatch(const char* name);
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     SheetPage m_page;
     EditBoxes<SheetValues> m_boxes;
-    std::vector<CColourSwatch*> m_swatches;
+    std::vector<ColourSwatch*> m_swatches;
     bool m_loaded = false;
 };

@@ -14,7 +14,7 @@ CSettingSheet::CSettingSheet(Prompt& prompt, QWidget* parent)
     : QDialog(parent), m_prompt(prompt), m_tabs(new QTabWidget(this)) {
     setWindowTitle("Settings...");
     m_pages = {new CEditorSettingPage, new CObjectPage, new CPreviewPage, new CPovExpPage};
-    for (CSettingPage* page : m_pages)
+    for (SettingPage* page : m_pages)
         m_tabs->addTab(page, page->windowTitle());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
@@ -37,7 +37,7 @@ void CSettingSheet::showEvent(QShowEvent* event) {
 }
 
 void CSettingSheet::LoadShownPage() {
-    CSettingPage* page = Page(m_current);
+    SettingPage* page = Page(m_current);
     if (!page->Loaded())
         page->Load(values);
 }
@@ -57,7 +57,7 @@ void CSettingSheet::PageChanged(int index) {
 }
 
 bool CSettingSheet::StorePage(int index) {
-    CSettingPage* page = Page(index);
+    SettingPage* page = Page(index);
     if (!page->Loaded())
         return true;
     if (const auto refusal = page->Store(values)) {

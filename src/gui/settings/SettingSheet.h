@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <array>
 
-class CSettingPage;
+class SettingPage;
 class Prompt;
 class QTabWidget;
 
@@ -23,7 +23,7 @@ public:
     // values it was given.
     SheetValues values;
 
-    CSettingPage* Page(int index) const { return m_pages.at(static_cast<std::size_t>(index)); }
+    SettingPage* Page(int index) const { return m_pages.at(static_cast<std::size_t>(index)); }
     QTabWidget* Tabs() const { return m_tabs; }
 
     void accept() override;
@@ -39,6 +39,6 @@ private:
 
     Prompt& m_prompt;
     QTabWidget* m_tabs;
-    std::array<CSettingPage*, 4> m_pages{};
+    std::array<SettingPage*, 4> m_pages{};
     int m_current = 0;
 };

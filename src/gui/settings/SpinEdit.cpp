@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-CSpinEdit::CSpinEdit(std::optional<SpinRange> spin, QWidget* parent)
+SpinEdit::SpinEdit(std::optional<SpinRange> spin, QWidget* parent)
     : QAbstractSpinBox(parent), m_spin(spin) {
     setButtonSymbols(m_spin ? QAbstractSpinBox::UpDownArrows : QAbstractSpinBox::NoButtons);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
@@ -13,40 +13,40 @@ CSpinEdit::CSpinEdit(std::optional<SpinRange> spin, QWidget* parent)
         m_position = m_spin->min;
 }
 
-void CSpinEdit::SetText(const QString& text) {
+void SpinEdit::SetText(const QString& text) {
     lineEdit()->setText(text);
 }
 
-void CSpinEdit::SetMaxLength(int length) {
+void SpinEdit::SetMaxLength(int length) {
     lineEdit()->setMaxLength(length);
 }
 
-void CSpinEdit::SelectText() {
+void SpinEdit::SelectText() {
     lineEdit()->selectAll();
 }
 
 // Any text is kept as typed; the page decides what it accepts.
-QValidator::State CSpinEdit::validate(QString&, int&) const {
+QValidator::State SpinEdit::validate(QString&, int&) const {
     return QValidator::Acceptable;
 }
 
 // Qt sizes a spin box by texts it does not have here; room for a height such as "0.001" or a
 // number up to 10000, whatever the font.
-QSize CSpinEdit::sizeHint() const {
+QSize SpinEdit::sizeHint() const {
     QSize hint = QAbstractSpinBox::sizeHint();
     hint.rwidth() += fontMetrics().horizontalAdvance(QStringLiteral("0.0001"));
     return hint;
 }
 
-QSize CSpinEdit::minimumSizeHint() const {
+QSize SpinEdit::minimumSizeHint() const {
     return sizeHint();
 }
 
-QAbstractSpinBox::StepEnabled CSpinEdit::stepEnabled() const {
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const {
     return m_spin ? (StepUpEnabled | StepDownEnabled) : StepNone;
 }
 
-void CSpinEdit::stepBy(int steps) {
+void SpinEdit::stepBy(int steps) {
     if (!m_spin)
         return;
     const bool heldASecond = m_held.isValid() && m_held.elapsed() >= kAccelerationDelayMs;
@@ -56,24 +56,24 @@ void CSpinEdit::stepBy(int steps) {
     lineEdit()->setText(QString::number(m_position));
 }
 
-void CSpinEdit::keyPressEvent(QKeyEvent* event) {
+void SpinEdit::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && !event->isAutoRepeat())
         m_held.start();
     QAbstractSpinBox::keyPressEvent(event);
 }
 
-void CSpinEdit::keyReleaseEvent(QKeyEvent* event) {
+void SpinEdit::keyReleaseEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat())
         m_held.invalidate();
     QAbstractSpinBox::keyReleaseEvent(event);
 }
 
-void CSpinEdit::mousePressEvent(QMouseEvent* event) {
+void SpinEdit::mousePressEvent(QMouseEvent* event) {
     m_held.start();
     QAbstractSpinBox::mousePressEvent(event);
 }
 
-void CSpinEdit::mouseReleaseEvent(QMouseEvent* event) {
+void SpinEdit::mouseReleaseEvent(QMouseEvent* event) {
     m_held.invalidate();
     QAbstractSpinBox::mouseReleaseEvent(event);
 }

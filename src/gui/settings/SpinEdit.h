@@ -9,10 +9,10 @@
 #include <QElapsedTimer>
 #include <optional>
 
-class CSpinEdit : public QAbstractSpinBox {
+class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
 public:
-    explicit CSpinEdit(std::optional<SpinRange> spin, QWidget* parent = nullptr);
+    explicit SpinEdit(std::optional<SpinRange> spin, QWidget* parent = nullptr);
 
     void SetText(const QString& text);
     void SetMaxLength(int length);

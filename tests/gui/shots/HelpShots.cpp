@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     saved = Save(about, out, "about-after-failed-click") && saved;
     CKeyboardHelpDlg keys;
     saved = Save(keys, out, "keyboard") && saved;
-    CManualWindow manual;
+    ManualWindow manual;
     saved = Save(manual, out, "manual") && saved;
     manual.Browser()->scrollToAnchor("the-tools");
     saved = Save(manual, out, "manual-tools") && saved;

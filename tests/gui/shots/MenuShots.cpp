@@ -84,7 +84,7 @@ void MeshOptionsShots(const QString& folder) {
                                std::pair{MeshSolid::Prism, "mesh-options-prism"}}) {
         MeshExportSettings settings = MeshExportSettings::WithDensity(5, 24);
         settings.solid = solid;
-        CMeshOptionsDialog dialog(settings, nullptr);
+        MeshOptionsDialog dialog(settings, nullptr);
         dialog.show();
         GuiSession::Settle();
         dialog.grab().save(folder + "/" + name + ".png");
