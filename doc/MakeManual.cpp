@@ -141,10 +141,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_manual MANUAL.md EXAMPLES OUTPUT_FOLDER\n");
         return 2;
     }
-    // The shots must not read or change the user's own profile and desktop files.
+    // The shots must not read or change the user's own profile, desktop files and recovery
+    // files (one left by a killed editor would be offered, and the dialog would wait).
     QTemporaryDir home;
     setenv("XDG_CONFIG_HOME", qPrintable(home.filePath("config")), 1);
     setenv("XDG_DATA_HOME", qPrintable(home.filePath("data")), 1);
+    setenv("XDG_STATE_HOME", qPrintable(home.filePath("state")), 1);
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Kestrali");
     QApplication::setApplicationName("VorlanEditor");

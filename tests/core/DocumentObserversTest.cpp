@@ -135,6 +135,11 @@ TEST_F(Changes, EachCommitRaisesTheRevisionOnceAndIsToldOnceWithWhatItTouched) {
              EXPECT_TRUE(d.OnOpenDocument(examples + "/star.vor"));
          },
          true, Parts({Part::Curve, Part::File, Part::Opened})},
+        {"a recovery", nothing,
+         [](CVorlanEditorDoc& d) {
+             EXPECT_TRUE(d.OnRecoverDocument(d.CurrentBytes(), "/kept/cup.vor"));
+         },
+         true, Parts({Part::Curve, Part::File, Part::Opened})},
         {"Open of a missing file", nothing,
          [&examples](CVorlanEditorDoc& d) { EXPECT_FALSE(d.OnOpenDocument(examples + "/none")); },
          false, 0},
@@ -172,7 +177,7 @@ TEST_F(Changes, EachCommitRaisesTheRevisionOnceAndIsToldOnceWithWhatItTouched) {
         {"Save", nothing,
          [&saved](CVorlanEditorDoc& d) {
              EXPECT_TRUE(d.OnSaveDocument(saved.string()));
-             EXPECT_EQ(d.WindowTitle(), saved.filename().string() + " - VorlanEditor");
+             EXPECT_EQ(d.Title(), saved.filename().string());
          },
          false, file},
         {"Save that fails", nothing,

@@ -1,4 +1,4 @@
-// The document's six profile values: defaults, conversions, and range clamping.
+// The document's profile values: defaults, conversions, and range clamping.
 #include "ScriptedPrompt.h"
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/platform/MemoryProfile.h"
@@ -24,11 +24,15 @@ TEST(DocumentProfile, AFreshProfileGivesTheDefaultsAndIsWrittenBack) {
         EXPECT_FLOAT_EQ(doc.povOptions.sweepHeight, 1.0f);
         EXPECT_EQ(PovOptions{}.mapping, doc.povOptions.mapping) << "options never read agree";
         EXPECT_EQ(PovOptions{}.proportionalFactor, doc.povOptions.proportionalFactor);
+        EXPECT_EQ(doc.Levels(), 4);
         doc.solidSettings.sections = 12;
+        doc.SetLevels(25);
     }
     EXPECT_EQ(profile.Stored("Settings", "PropMapping"), "1");
     EXPECT_EQ(profile.Stored("Settings", "Sections"), "12");
     EXPECT_EQ(profile.Stored("Settings", "ExtrusionHeight"), "50000");
+    EXPECT_EQ(profile.Stored("Settings", "UndoLevels"), "25");
+    EXPECT_EQ(CVorlanEditorDoc(profile, prompt).Levels(), 25);
 }
 
 TEST(DocumentProfile, ExtrusionHeightConversions) {
@@ -70,12 +74,16 @@ TEST(DocumentProfile, ValuesOutsideTheAcceptedRangesAreBroughtIntoRange) {
     profile.WriteInt("Settings", "Sections", -3);
     profile.WriteInt("Settings", "ProportionalFactor", 7);
     profile.WriteInt("Settings", "PropMapping", 0);
+    profile.WriteInt("Settings", "UndoLevels", 0);
     CVorlanEditorDoc doc(profile, prompt);
+    EXPECT_EQ(doc.Levels(), 1);
     EXPECT_EQ(doc.curveSettings.steps, 1);
     EXPECT_EQ(doc.solidSettings.steps, 40);
     EXPECT_EQ(doc.solidSettings.sections, 3);
     EXPECT_EQ(doc.povOptions.proportionalFactor, 7) << "values in range are read as they are";
     EXPECT_EQ(doc.povOptions.mapping, PovMapping::Normalize);
+    profile.WriteInt("Settings", "UndoLevels", 1001);
+    EXPECT_EQ(CVorlanEditorDoc(profile, prompt).Levels(), 1000);
 }
 
 } // namespace

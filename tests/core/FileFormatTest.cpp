@@ -54,7 +54,12 @@ TEST_F(FileFormat, AnEmptyOpenCurveIsNineteenBytes) {
 TEST_F(FileFormat, AClosedTriangleWithTheSecondNodeSelected) {
     Lay({{10, 20}, {30, 40}, {50, 60}}, true);
     Select({1});
+    const std::uint64_t revision = doc->Revision();
+    EXPECT_EQ(doc->CurrentBytes(), ReadFixture("triangle-v12.vor"));
+    EXPECT_TRUE(doc->IsModified()) << "the bytes for a copy leave the document as it is";
+    EXPECT_EQ(doc->Revision(), revision);
     EXPECT_EQ(doc->SaveToBytes(), ReadFixture("triangle-v12.vor"));
+    EXPECT_FALSE(doc->IsModified()) << "a write clears the flag, the undo checkpoints' too";
     EXPECT_EQ(doc->SaveToBytes().size(), 55u);
 }
 

@@ -29,7 +29,7 @@ const BoxRule<SheetValues>& Box(SheetPage page, std::string_view control) {
 TEST(SheetValues, CopyBackGivesEveryOwnerFieldTheValueOfItsControl) {
     Owners o;
     SheetValues v = CopyIn(o.doc, o.editor, o.preview, false);
-    v.editor = {0x010203, 0x040506, 0x070809, 7, false, 33, 4};
+    v.editor = {0x010203, 0x040506, 0x070809, 7, false, 33, 4, 250};
     v.object = {0x0A0B0C, 12, 48, 2.5f, true, true};
     v.environment = {0x111111, 0x222222, 0x333333, 0x444444, 6, 1};
     v.pov = {true, "bowl", true, 42.5f, true, 17, 0, 2};
@@ -43,6 +43,7 @@ TEST(SheetValues, CopyBackGivesEveryOwnerFieldTheValueOfItsControl) {
     EXPECT_EQ(o.editor.drawPolygon, 0);
     EXPECT_EQ(o.editor.gridSize, 33);
     EXPECT_EQ(o.editor.penSize, 4);
+    EXPECT_EQ(o.doc.Levels(), 250);
     EXPECT_EQ(o.preview.object, 0x0A0B0Cu);
     EXPECT_EQ(o.doc.solidSettings.steps, 12);
     EXPECT_EQ(o.doc.solidSettings.sections, 48);
@@ -95,6 +96,10 @@ TEST(SheetRules, EachPageRefusesItsBadValuesWithTheFrameworksMessages) {
         {SheetPage::Editor, "PenSize", "2.5", "Please enter an integer."},
         {SheetPage::Editor, "EditorCurveSteps", "", "Please enter an integer."},
         {SheetPage::Editor, "EditorCurveSteps", "0", "Please enter an integer between 1 and 20."},
+        {SheetPage::Editor, "UndoLevels", "0", "Please enter an integer between 1 and 1000."},
+        {SheetPage::Editor, "UndoLevels", "1001", "Please enter an integer between 1 and 1000."},
+        {SheetPage::Editor, "UndoLevels", "-4", "Please enter an integer between 1 and 1000."},
+        {SheetPage::Editor, "UndoLevels", "4.5", "Please enter an integer."},
         {SheetPage::Object, "ObjectCurveSteps", "41", "Please enter an integer between 1 and 40."},
         {SheetPage::Object, "Sections", "2", "Please enter an integer between 3 and 200."},
         {SheetPage::Object, "Sections", "many", "Please enter an integer."},
@@ -130,6 +135,8 @@ TEST(SheetRules, GoodTextIsTakenAndShownAgainAsThePageShowsIt) {
     const Case cases[] = {
         {SheetPage::Editor, "GridSize", " 3 ", "3"},
         {SheetPage::Editor, "PenSize", "+10", "10"},
+        {SheetPage::Editor, "UndoLevels", "1", "1"},
+        {SheetPage::Editor, "UndoLevels", " 1000", "1000"},
         {SheetPage::Object, "ObjectExtrusionHeight", "0.001", "0.001"},
         {SheetPage::Object, "ObjectExtrusionHeight", "20", "20"},
         {SheetPage::Object, "ObjectExtrusionHeight", "1.23456789", "1.23457"},
@@ -161,7 +168,8 @@ TEST(SheetRules, ThePagesCheckTheirBoxesInTheirOrder) {
         return result;
     };
     using V = std::vector<std::string_view>;
-    EXPECT_EQ(names(SheetPage::Editor), (V{"EditorCurveSteps", "GridSize", "PenSize"}));
+    EXPECT_EQ(names(SheetPage::Editor),
+              (V{"EditorCurveSteps", "GridSize", "PenSize", "UndoLevels"}));
     EXPECT_EQ(names(SheetPage::Object),
               (V{"ObjectCurveSteps", "Sections", "ObjectExtrusionHeight"}));
     EXPECT_TRUE(names(SheetPage::Environment).empty());

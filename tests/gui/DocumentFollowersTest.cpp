@@ -44,7 +44,14 @@ TEST_F(DocumentFollowers, EachChangeReachesTheWindowAndRebuildsThePreviewOnlyFor
          [&] {
              doc.AddNode({500, 100});
          },
-         1, [&] { EXPECT_EQ(NodesPane(), "Nodes: 5"); }},
+         1,
+         [&] {
+             EXPECT_EQ(NodesPane(), "Nodes: 5");
+             // The desktop's mark: Qt's placeholder in the title, shown as "*" while modified.
+             EXPECT_EQ(session.Frame()->windowTitle(), "Untitled[*] - VorlanEditor");
+             EXPECT_TRUE(session.Frame()->isWindowModified());
+             EXPECT_EQ(session.Title(), "Untitled* - VorlanEditor");
+         }},
         {"every node selected", [&] { doc.SelectAll(); }, 0,
          [&] { EXPECT_TRUE(ShownEnabled(CommandId::ToolRotate)); }},
         {"the selection cleared", [&] { doc.DeselectAll(); }, 0,
@@ -54,7 +61,10 @@ TEST_F(DocumentFollowers, EachChangeReachesTheWindowAndRebuildsThePreviewOnlyFor
         {"a redo", [&] { doc.Redo(); }, 1, [&] { EXPECT_EQ(NodesPane(), "Nodes: 5"); }},
         {"a redo with nothing to redo", [&] { doc.Redo(); }, 0, [] {}},
         {"a save", [&] { ASSERT_TRUE(doc.OnSaveDocument(saved.toStdString())); }, 0,
-         [&] { EXPECT_EQ(session.Title(), QFileInfo(saved).fileName() + " - VorlanEditor"); }},
+         [&] {
+             EXPECT_EQ(session.Title(), QFileInfo(saved).fileName() + " - VorlanEditor");
+             EXPECT_FALSE(session.Frame()->isWindowModified());
+         }},
         {"a new document",
          [&] {
              session.Frame()->PreviewPane()->SetSolidChoice(Solid::Prism);

@@ -1,12 +1,14 @@
 // Documents as the user meets them: the save question before New, Open, a recent file, a
-// drop and Exit; Save and Save As; the recent-file list; undo across Open.
+// drop and Exit; Save and Save As; the recent-file list; a history of undo per document.
 #include "GuiSession.h"
 
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QTest>
 #include <QUrl>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -158,22 +160,65 @@ TEST_F(Documents, DroppedFilesAreOpenedInTurnAfterTheSaveQuestion) {
     EXPECT_EQ(session.Doc().NodeCount(), 3);
 }
 
-TEST_F(Documents, UndoAfterOpenBringsBackThePreviousCurveWithoutModifying) {
-    session.Doc().AddNode({10, 10});
-    session.Doc().AddNode({20, 20});
-    EXPECT_TRUE(session.Enabled(CommandId::EditUndo));
-    EXPECT_FALSE(session.Enabled(CommandId::EditRedo));
-    session.prompt.answers = {PromptAnswer::No};
-    ASSERT_TRUE(session.app->OpenDocumentFile(WriteDocument(dir, "one.vor", {{5, 5}})));
-    EXPECT_EQ(session.Doc().NodeCount(), 1);
-    session.Frame()->Action(CommandId::EditUndo)->trigger();
-    EXPECT_EQ(session.Doc().NodeCount(), 2);
-    EXPECT_FALSE(session.Doc().IsModified());
-    EXPECT_TRUE(session.Enabled(CommandId::EditRedo));
-    EXPECT_EQ(session.Frame()->StatusTexts()[2], "Nodes: 2");
-    session.Frame()->Action(CommandId::EditRedo)->trigger();
-    EXPECT_EQ(session.Doc().NodeCount(), 1);
-    EXPECT_FALSE(session.Enabled(CommandId::EditRedo));
+// Each document starts a history of its own, however it came: Undo and Redo are disabled right
+// after New, Open or a drop, so the previous document's curve can never be saved over the file.
+TEST_F(Documents, NewOpenAndADropEachStartTheirOwnHistory) {
+    const QString a = WriteDocument(dir, "a.vor", {{5, 5}});
+    const QString b = WriteDocument(dir, "b.vor", {{6, 6}, {7, 7}});
+    const QByteArray bBytes = Contents(b);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"New", [&] { session.Frame()->Action(CommandId::FileNew)->trigger(); }},
+        {"Open",
+         [&] {
+             session.dialogs.names = {b};
+             session.Frame()->Action(CommandId::FileOpen)->trigger();
+         }},
+        {"a drop", [&] { emit session.Frame()->filesDropped({b}); }},
+    };
+    for (const auto& [name, replace] : ways) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(session.app->OpenDocumentFile(a));
+        session.Doc().AddNode({10, 10});
+        session.Doc().AddNode({20, 20});
+        session.Frame()->Action(CommandId::EditUndo)->trigger();
+        EXPECT_TRUE(session.Enabled(CommandId::EditUndo));
+        EXPECT_TRUE(session.Enabled(CommandId::EditRedo));
+        session.prompt.answers = {PromptAnswer::No};
+        replace();
+        EXPECT_FALSE(session.Enabled(CommandId::EditUndo));
+        EXPECT_FALSE(session.Enabled(CommandId::EditRedo));
+        const int count = session.Doc().NodeCount();
+        session.Frame()->Action(CommandId::EditUndo)->trigger();
+        EXPECT_EQ(session.Doc().NodeCount(), count);
+        EXPECT_FALSE(session.Doc().IsModified());
+    }
+    session.Frame()->Action(CommandId::FileSave)->trigger();
+    EXPECT_EQ(Contents(b), bBytes);
+}
+
+// The reported flow through the window's own keys: Ctrl+S after Ctrl+Z wrote a's curve over b.
+TEST_F(Documents, OpenAThenBThenCtrlZAndCtrlSLeaveBOnDiskAsItWas) {
+    const QString a = WriteDocument(dir, "a.vor", {{5, 5}, {15, 25}});
+    const QString b = WriteDocument(dir, "b.vor", {{6, 6}, {7, 7}, {8, 8}});
+    const QByteArray bBytes = Contents(b);
+    for (const QString& path : {a, b}) {
+        session.dialogs.names = {path};
+        session.Frame()->Action(CommandId::FileOpen)->trigger();
+    }
+    // The keys reach the window's shortcuts only once it is active.
+    session.Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(session.Frame()));
+    QWindow* window = session.Frame()->windowHandle();
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(session.Doc().NodeCount(), 3);
+    EXPECT_EQ(session.Title(), "b.vor - VorlanEditor");
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Contents(b), bBytes);
+    EXPECT_TRUE(session.prompt.shown.empty());
+    // b's own change is undone by the same key.
+    session.Doc().AddNode({9, 9});
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(session.Doc().NodeCount(), 3);
 }
 
 } // namespace

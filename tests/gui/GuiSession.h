@@ -78,7 +78,10 @@ public:
 
     CMainFrame* Frame() const { return app ? app->Frame() : nullptr; }
     CVorlanEditorDoc& Doc() const { return app->Document(); }
-    QString Title() const { return Frame()->windowTitle(); }
+    // The title as the window shows it: the modified mark in place of Qt's placeholder.
+    QString Title() const {
+        return Frame()->windowTitle().replace("[*]", Frame()->isWindowModified() ? "*" : "");
+    }
     bool Enabled(CommandId command) const {
         Frame()->RefreshCommands();
         return Frame()->Action(command)->isEnabled();

@@ -1,5 +1,5 @@
-// Runs the window tests with a QApplication, the profile and the desktop files in a fresh
-// temporary folder.
+// Runs the window tests with a QApplication, the profile, the desktop files and the recovery
+// files in a fresh temporary folder.
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     const std::string root = folder;
     setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
     setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+    setenv("XDG_STATE_HOME", (root + "/state").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", root.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     // Qt's own dialogs, which the tests can answer.

@@ -94,6 +94,16 @@ TEST_F(MeshExport, WritesEachFormatWithTheDialogsOptionsAndRemembersThem) {
     EXPECT_FALSE(QFile::exists(out.filePath("cancelled.stl")));
 }
 
+// A modified document's title carries the desktop's mark, which never reaches the name offered.
+TEST_F(MeshExport, TheNameOfferedIsTheDocumentsOwn) {
+    session.Doc().AddNode({300, 300});
+    session.Frame()->Action(CommandId::ExportMesh)->trigger();
+    session.Doc().OnNewDocument();
+    session.Doc().AddNode({300, 300});
+    session.Frame()->Action(CommandId::ExportMesh)->trigger();
+    EXPECT_EQ(dialogs->suggestions, (std::vector<QString>{"vase", ""}));
+}
+
 TEST_F(MeshExport, RefusalsAreShownAndNothingIsWritten) {
     session.Frame()->PreviewPane()->SetSolidChoice(Solid::Prism);
     const QString path = QDir::temp().filePath("vorlan_open_prism.stl");

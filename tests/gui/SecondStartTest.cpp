@@ -3,50 +3,26 @@
 // running editor cannot take it. The windows are watched and driven from outside with
 // xdotool, as no window manager runs here.
 #include "GuiSession.h"
+#include "RealProgram.h"
 #include "gui/app/SingleInstance.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <list>
 
 namespace {
 
-constexpr int kWaitMs = 5000;
+constexpr int kWaitMs = kRealProgramWaitMs;
 // Far more than a hand-over takes, far less than the wait for a hung editor adds to it.
 constexpr int kHandOverMs = 1500;
 const QString kUntitled = "Untitled - VorlanEditor";
-
-QString Xdotool(const QStringList& arguments) {
-    QProcess xdotool;
-    xdotool.start(VORLAN_XDOTOOL, arguments);
-    xdotool.waitForFinished(kWaitMs);
-    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
-}
-
-template <class Done> bool WaitUntil(Done done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < kWaitMs)
-        QThread::msleep(20);
-    return done();
-}
 
 class SecondStart : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(root.isValid());
-        for (const char* folder : {"config", "data", "run", "docs"})
-            ASSERT_TRUE(QDir(root.path()).mkdir(folder));
-        QFile::setPermissions(root.filePath("run"), QFileDevice::ReadOwner |
-                                                        QFileDevice::WriteOwner |
-                                                        QFileDevice::ExeOwner);
-        environment.insert("XDG_CONFIG_HOME", root.filePath("config"));
-        environment.insert("XDG_DATA_HOME", root.filePath("data"));
-        environment.insert("XDG_RUNTIME_DIR", root.filePath("run"));
+        ASSERT_TRUE(QDir(root.path()).mkdir("docs"));
+        environment = RealProgramEnvironment(root);
     }
     void TearDown() override {
         for (QProcess& editor : editors) {
@@ -97,7 +73,7 @@ protected:
     }
 
     QTemporaryDir root;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment;
     std::list<QProcess> editors;
 };
 

@@ -47,7 +47,7 @@ SheetValues Owned(GuiSession& session) {
 bool Same(const SheetValues& a, const SheetValues& b) {
     const auto editor = [](const EditorPageValues& e) {
         return std::tuple(e.penColour, e.gridColour, e.backgroundColour, e.curveSteps,
-                          e.drawPolygon, e.gridSize, e.penSize);
+                          e.drawPolygon, e.gridSize, e.penSize, e.undoLevels);
     };
     const auto object = [](const ObjectPageValues& o) {
         return std::tuple(o.objectColour, o.curveSteps, o.sections, o.extrusionHeight, o.smooth);
@@ -184,6 +184,7 @@ TEST_F(SettingSheet, OkGivesEveryControlsValueToItsOwner) {
         {Editor, "PenSize", text("7"), [&] { return editor().penSize == 7; }},
         {Editor, "GridSize", text("25"), [&] { return editor().gridSize == 25; }},
         {Editor, "EditorCurveSteps", text("20"), [&] { return doc.curveSettings.steps == 20; }},
+        {Editor, "UndoLevels", text("12"), [&] { return doc.Levels() == 12; }},
         {Editor, "DrawPolygon", tick, [&] { return editor().drawPolygon == 0; }},
         {Object, "ObjectCurveSteps", text("9"), [&] { return doc.solidSettings.steps == 9; }},
         {Object, "ObjectColor", colour(0x123456), [&] { return preview().object == 0x123456; }},

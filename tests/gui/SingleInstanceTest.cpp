@@ -101,7 +101,7 @@ TEST_F(HandedOver, ADocumentAsksToSaveTheModifiedOneAsFileOpenDoes) {
     session.prompt.answers = {PromptAnswer::Cancel};
     session.app->OpenHandedOverDocument(cup);
     EXPECT_EQ(session.prompt.Texts(), std::vector<std::string>{"Save changes to Untitled?"});
-    EXPECT_EQ(session.Title(), "Untitled - VorlanEditor") << "cancelled: the document stays";
+    EXPECT_EQ(session.Title(), "Untitled* - VorlanEditor") << "cancelled: the document stays";
     session.prompt.answers = {PromptAnswer::No};
     session.app->OpenHandedOverDocument(cup);
     EXPECT_EQ(session.Title(), "cup.vor - VorlanEditor");

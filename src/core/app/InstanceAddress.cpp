@@ -1,5 +1,7 @@
 #include "core/app/InstanceAddress.h"
 
+#include "core/platform/Fnv1a.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <sys/socket.h>
@@ -31,16 +33,6 @@ std::string Hex(std::uint64_t value, int digits) {
     return text;
 }
 
-// FNV-1a: stable across runs and builds, which std::hash is not required to be.
-std::uint64_t Fingerprint(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325u;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3u;
-    }
-    return hash;
-}
-
 // '~' never comes out of the escaping, so a hashed word cannot equal an escaped one.
 std::string FileNameWord(std::string_view value) {
     std::string word;
@@ -48,7 +40,7 @@ std::string FileNameWord(std::string_view value) {
         const auto byte = static_cast<unsigned char>(c);
         word += IsKeptAsIs(byte) ? std::string(1, c) : "%" + Hex(byte, 2);
     }
-    return word.size() <= kLongestKeyWord ? word : "~" + Hex(Fingerprint(value), 16);
+    return word.size() <= kLongestKeyWord ? word : "~" + Hex(Fnv1a64().Add(value).Value(), 16);
 }
 
 std::string_view WithoutScreen(std::string_view display) {

@@ -7,6 +7,25 @@ CUndoBuffer::CUndoBuffer(int levels) : m_levels(levels) {
     assert(levels > 0 && "the undo buffer needs at least one level");
 }
 
+void CUndoBuffer::SetLevels(int levels) {
+    assert(levels > 0 && "the undo buffer needs at least one level");
+    m_levels = levels;
+    Trim();
+}
+
+void CUndoBuffer::Trim() {
+    const std::size_t bound = static_cast<std::size_t>(m_levels) + 1;
+    while (m_undo.size() > 1 && m_undo.size() + m_redo.size() > bound)
+        m_undo.pop_back();
+    while (!m_redo.empty() && m_undo.size() + m_redo.size() > bound)
+        m_redo.pop_back();
+}
+
+void CUndoBuffer::ClearHistory() {
+    m_undo.clear();
+    m_redo.clear();
+}
+
 void CUndoBuffer::PushUndo(Snapshot snapshot) {
     if (m_undo.size() > static_cast<std::size_t>(m_levels))
         m_undo.pop_back();

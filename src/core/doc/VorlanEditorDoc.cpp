@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kUndoLevels = 4;
 constexpr std::size_t kGrowth = 4096;
 constexpr std::size_t kHeaderBytes = 19;
 constexpr std::size_t kNodeBytes = 12;
@@ -53,7 +52,8 @@ int ExtrusionHeightToProfile(float height) {
 } // namespace
 
 CVorlanEditorDoc::CVorlanEditorDoc(Profile& profile, Prompt& prompt)
-    : CUndoBuffer(kUndoLevels), m_profile(profile), m_prompt(prompt), m_views(&NoViews()) {
+    : CUndoBuffer(settings::UndoLevels.fallback), m_profile(profile), m_prompt(prompt),
+      m_views(&NoViews()) {
     ReadProfile();
     m_committedSettings = CurrentSettings();
 }
@@ -75,6 +75,7 @@ void CVorlanEditorDoc::ReadProfile() {
     curveSettings.steps = read(settings::EditorSteps);
     solidSettings.steps = read(settings::PreviewSteps);
     solidSettings.sections = read(settings::Sections);
+    SetLevels(read(settings::UndoLevels));
     const RealSetting& height = settings::ExtrusionHeight;
     solidSettings.extrusionHeight = ExtrusionHeightFromProfile(
         m_profile.GetInt(height.section, height.key, height.Stored(height.fallback)));
@@ -89,6 +90,7 @@ void CVorlanEditorDoc::WriteProfile() {
     write(settings::EditorSteps, curveSettings.steps);
     write(settings::PreviewSteps, solidSettings.steps);
     write(settings::Sections, solidSettings.sections);
+    write(settings::UndoLevels, Levels());
     m_profile.WriteInt(settings::ExtrusionHeight.section, settings::ExtrusionHeight.key,
                        ExtrusionHeightToProfile(solidSettings.extrusionHeight));
 }
@@ -353,14 +355,7 @@ std::size_t CVorlanEditorDoc::SnapshotSizeHint() const {
 
 void CVorlanEditorDoc::Serialize(Archive& archive) {
     if (archive.IsStoring()) {
-        archive.WriteString(kMagic);
-        archive.WriteInt32(m_closed);
-        archive.WriteInt32(m_count);
-        for (const CNode* node = m_first; node != nullptr; node = node->next) {
-            archive.WriteInt32(node->x);
-            archive.WriteInt32(node->y);
-            archive.WriteInt32(node->selected);
-        }
+        Store(archive);
         m_modified = false;
         return;
     }
@@ -387,6 +382,17 @@ void CVorlanEditorDoc::Serialize(Archive& archive) {
         return;
     }
     RestoreInvariants();
+}
+
+void CVorlanEditorDoc::Store(Archive& archive) const {
+    archive.WriteString(kMagic);
+    archive.WriteInt32(m_closed);
+    archive.WriteInt32(m_count);
+    for (const CNode* node = m_first; node != nullptr; node = node->next) {
+        archive.WriteInt32(node->x);
+        archive.WriteInt32(node->y);
+        archive.WriteInt32(node->selected);
+    }
 }
 
 // Nodes are created one at a time as their bytes arrive, never from the announced count,
@@ -418,6 +424,12 @@ void CVorlanEditorDoc::TakeCheckpoint() {
     PushCheckpoint(SaveToBytes());
 }
 
+void CVorlanEditorDoc::StartHistory() {
+    // Per document: a shared history let Undo after Open save the old curve over the new file.
+    ClearHistory();
+    TakeCheckpoint();
+}
+
 bool CVorlanEditorDoc::Undo() {
     const Snapshot* snapshot = StepBack();
     if (snapshot != nullptr)
@@ -442,12 +454,19 @@ void CVorlanEditorDoc::RestoreSnapshot(const Snapshot& snapshot) {
     MarkCommit(DocumentPart::Curve);
 }
 
-std::vector<unsigned char> CVorlanEditorDoc::SaveToBytes() {
+std::vector<unsigned char> CVorlanEditorDoc::CurrentBytes() const {
     std::vector<unsigned char> bytes;
     bytes.reserve(SnapshotSizeHint());
     Archive archive(bytes, kGrowth);
-    Serialize(archive);
+    Store(archive);
     archive.Close();
+    return bytes;
+}
+
+// As every write of the document does, this one clears the modified flag.
+std::vector<unsigned char> CVorlanEditorDoc::SaveToBytes() {
+    std::vector<unsigned char> bytes = CurrentBytes();
+    m_modified = false;
     return bytes;
 }
 
@@ -468,7 +487,7 @@ bool CVorlanEditorDoc::OnNewDocument() {
     m_closed = 0;
     m_views->ResetPreviewSolid();
     m_views->ForgetPreviewLists();
-    TakeCheckpoint();
+    StartHistory();
     MarkReplaced(DocumentPart::New);
     TellObservers();
     return true;
@@ -485,20 +504,32 @@ bool CVorlanEditorDoc::OnOpenDocument(const std::string& path) {
         m_prompt.Warn("Cannot open \"" + path + "\": " + reason + ".");
         return false;
     }
+    return TakeContents(
+        std::span(reinterpret_cast<const unsigned char*>(contents->data()), contents->size()), path,
+        false);
+}
+
+bool CVorlanEditorDoc::OnRecoverDocument(std::span<const unsigned char> bytes,
+                                         const std::string& path) {
+    return TakeContents(bytes, path, true);
+}
+
+bool CVorlanEditorDoc::TakeContents(std::span<const unsigned char> bytes, const std::string& path,
+                                    bool modified) {
     try {
-        LoadFromBytes(
-            std::span(reinterpret_cast<const unsigned char*>(contents->data()), contents->size()));
+        LoadFromBytes(bytes);
     } catch (const std::bad_alloc&) {
         DeleteContents();
         m_modified = false;
         MarkCommit(DocumentPart::Curve);
         TellObservers();
-        m_prompt.Warn("Not enough memory to open \"" + path + "\".");
+        m_prompt.Warn("Not enough memory to open \"" + (path.empty() ? Title() : path) + "\".");
         return false;
     }
     m_views->ForgetPreviewLists();
-    TakeCheckpoint();
+    StartHistory();
     m_pathName = path;
+    m_modified = modified;
     MarkReplaced(DocumentPart::Opened);
     TellObservers();
     return true;
@@ -516,10 +547,6 @@ bool CVorlanEditorDoc::OnSaveDocument(const std::string& path) {
     m_pathName = path;
     TellObservers();
     return true;
-}
-
-std::string CVorlanEditorDoc::WindowTitle() const {
-    return Title() + " - VorlanEditor";
 }
 
 std::string CVorlanEditorDoc::Title() const {

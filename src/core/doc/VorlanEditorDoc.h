@@ -28,7 +28,8 @@ class Prompt;
 
 class CVorlanEditorDoc final : public CUndoBuffer {
 public:
-    // Reads the document's six profile values; the destructor writes them back.
+    // Reads the document's profile values (the undo depth among them); the destructor writes
+    // them back.
     CVorlanEditorDoc(Profile& profile, Prompt& prompt);
     ~CVorlanEditorDoc();
 
@@ -41,9 +42,10 @@ public:
     void AddObserver(DocumentObserver& observer) { m_observers.Add(observer); }
     void RemoveObserver(DocumentObserver& observer) { m_observers.Remove(observer); }
     // Rises by one with every commit: each change of the curve (node operations, Open/Close,
-    // Delete, an Undo or Redo that restored a state, New, Open) and each settings change that
-    // alters what the editor, the solids or the exports are made from. Selection marks, the
-    // path, the modified flag and an Undo or Redo with nothing to restore leave it as it is.
+    // Delete, an Undo or Redo that restored a state, New, Open, a recovery) and each settings
+    // change that alters what the editor, the solids or the exports are made from. Selection
+    // marks, the path, the modified flag, the undo depth and an Undo or Redo with nothing to
+    // restore leave it as it is.
     std::uint64_t Revision() const { return m_observers.Revision(); }
 
     // The curve.
@@ -92,6 +94,9 @@ public:
     void DeleteContents();
     // Serialize into a fresh byte block in the current file version.
     std::vector<unsigned char> SaveToBytes();
+    // The same bytes, leaving the document as it is, its modified flag included: for copies
+    // that are no save, such as the recovery file.
+    std::vector<unsigned char> CurrentBytes() const;
     // Reads a whole file's bytes as Open does, the messages included.
     void LoadFromBytes(std::span<const unsigned char> bytes);
 
@@ -100,6 +105,9 @@ public:
     bool OnNewDocument();
     bool OnOpenDocument(const std::string& path);
     bool OnSaveDocument(const std::string& path);
+    // A document's bytes kept by an editor that was killed, read as Open reads a file: the
+    // document stays modified under `path` (empty: Untitled), so only Save writes it anywhere.
+    bool OnRecoverDocument(std::span<const unsigned char> bytes, const std::string& path);
 
     // The file version of the document last read: "1.2", or "1.0" for an old file.
     std::string_view LoadedVersion() const { return m_loadedVersion; }
@@ -109,8 +117,6 @@ public:
     const std::string& PathName() const { return m_pathName; }
     // The file name of the path, "Untitled" for a document never saved or opened.
     std::string Title() const;
-    // The main window's title for the document.
-    std::string WindowTitle() const;
 
     // Settings, read by the editor, the preview and the exports and edited by the settings
     // sheet; none of them is an undo step. Each owner's group is handed on whole.
@@ -129,7 +135,8 @@ public:
 
     // The undo history: a checkpoint of the curve as it is now, and going back and forth
     // over the checkpoints. Undo and Redo return whether a state was restored; both update
-    // the views either way.
+    // the views either way. New, Open and a recovered document each start a history of
+    // their own; the depth (Levels, SetLevels) is a setting.
     void TakeCheckpoint();
     bool Undo();
     bool Redo();
@@ -137,6 +144,9 @@ public:
 private:
     std::size_t SnapshotSizeHint() const;
     void RestoreSnapshot(const Snapshot& snapshot);
+    void StartHistory();
+    void Store(Archive& archive) const;
+    bool TakeContents(std::span<const unsigned char> bytes, const std::string& path, bool modified);
     void Commit();
     void CheckpointCurve();
     CNode* AppendNode(Point point, std::int32_t mark);

@@ -93,6 +93,13 @@ inline constexpr IntSetting Sections{.section = kSection,
                                      .max = 200,
                                      .spin = SpinRange{3, 200},
                                      .flag = {"--sections", "N", "sections around the axis"}};
+// How many changes Undo goes back over.
+inline constexpr IntSetting UndoLevels{.section = kSection,
+                                       .key = "UndoLevels",
+                                       .fallback = 4,
+                                       .min = 1,
+                                       .max = 1000,
+                                       .spin = SpinRange{1, 1000}};
 // Stored in hundred-thousandths; see CVorlanEditorDoc for the conversions. The spin reaches
 // 0, which the page then refuses like a typed 0.
 inline constexpr RealSetting ExtrusionHeight{.section = kSection,

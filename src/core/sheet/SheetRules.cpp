@@ -45,6 +45,10 @@ constexpr Rule kEditorBoxes[] = {
      .kind = BoxKind::Integer,
      .integer = settings::PenSize,
      .integerField = [](SheetValues& v) { return &v.editor.penSize; }},
+    {.control = "UndoLevels",
+     .kind = BoxKind::Integer,
+     .integer = settings::UndoLevels,
+     .integerField = [](SheetValues& v) { return &v.editor.undoLevels; }},
 };
 
 constexpr Rule kObjectBoxes[] = {

@@ -16,6 +16,7 @@ SheetValues CopyIn(const CVorlanEditorDoc& doc, const EditorSettings& editor,
     v.editor.drawPolygon = editor.drawPolygon != 0;
     v.editor.gridSize = editor.gridSize;
     v.editor.penSize = editor.penSize;
+    v.editor.undoLevels = doc.Levels();
 
     v.object.objectColour = preview.object;
     v.object.curveSteps = doc.solidSettings.steps;
@@ -51,6 +52,7 @@ CopyBackResult CopyBack(const SheetValues& v, CVorlanEditorDoc& doc, EditorSetti
     editor.drawPolygon = v.editor.drawPolygon ? 1 : 0;
     editor.gridSize = v.editor.gridSize;
     editor.penSize = v.editor.penSize;
+    doc.SetLevels(v.editor.undoLevels);
 
     preview.object = v.object.objectColour;
     doc.solidSettings.steps = v.object.curveSteps;

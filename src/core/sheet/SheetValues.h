@@ -19,6 +19,7 @@ struct EditorPageValues {
     bool drawPolygon = false;
     int gridSize = 0;
     int penSize = 0;
+    int undoLevels = 0;
 };
 
 struct ObjectPageValues {

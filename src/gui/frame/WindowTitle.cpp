@@ -15,6 +15,9 @@ void WindowTitle::OnDocumentChanged(const DocumentChange& change) {
         Show();
 }
 
+// "[*]" is where the window shows the desktop's mark of a modified document; Qt draws it as "*"
+// while the window is marked modified and leaves it out otherwise.
 void WindowTitle::Show() {
-    m_window.setWindowTitle(QString::fromStdString(m_document.WindowTitle()));
+    m_window.setWindowTitle(QString::fromStdString(m_document.Title()) + "[*] - VorlanEditor");
+    m_window.setWindowModified(m_document.IsModified());
 }

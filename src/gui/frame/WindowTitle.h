@@ -1,5 +1,6 @@
-// The main window's title, as the document names itself: set when the window starts and again
-// whenever the document's path or modified state changes.
+// The main window's title, "<name> - VorlanEditor" as the document names itself, with the
+// desktop's mark of a modified document: set when the window starts and again whenever the
+// document's path or modified state changes.
 #pragma once
 
 #include "core/doc/DocumentObserver.h"

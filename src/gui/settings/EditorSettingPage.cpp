@@ -4,9 +4,9 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <utility>
 
 CEditorSettingPage::CEditorSettingPage(QWidget* parent)
     : SettingPage(SheetPage::Editor, "Editor", parent), m_background(AddSwatch("BackgroundColor")),
@@ -26,12 +26,16 @@ CEditorSettingPage::CEditorSettingPage(QWidget* parent)
     table->addWidget(Box("GridSize"), 2, 2);
     table->setColumnStretch(4, 1);
 
-    auto* steps = new QHBoxLayout;
-    auto* stepsLabel = new QLabel("Curve steps", this);
-    stepsLabel->setBuddy(Box("EditorCurveSteps"));
-    steps->addWidget(stepsLabel);
-    steps->addWidget(Box("EditorCurveSteps"));
-    steps->addStretch();
+    auto* steps = new QGridLayout;
+    int row = 0;
+    for (const auto& [text, control] :
+         {std::pair{"Curve steps", "EditorCurveSteps"}, std::pair{"Undo levels", "UndoLevels"}}) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(Box(control));
+        steps->addWidget(label, row, 0);
+        steps->addWidget(Box(control), row++, 1);
+    }
+    steps->setColumnStretch(2, 1);
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(table);
@@ -42,7 +46,8 @@ CEditorSettingPage::CEditorSettingPage(QWidget* parent)
 
     setTabOrder(Box("PenSize"), Box("GridSize"));
     setTabOrder(Box("GridSize"), Box("EditorCurveSteps"));
-    setTabOrder(Box("EditorCurveSteps"), m_drawPolygon);
+    setTabOrder(Box("EditorCurveSteps"), Box("UndoLevels"));
+    setTabOrder(Box("UndoLevels"), m_drawPolygon);
 }
 
 void CEditorSettingPage::LoadControls(const SheetValues& values) {

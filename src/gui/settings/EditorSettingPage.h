@@ -1,5 +1,5 @@
 // The "Editor" page: the editor's pen, grid and background colours, pen and grid size, the
-// curve steps it draws with and the nodes-polygon switch.
+// curve steps it draws with, how many changes Undo goes back over and the nodes-polygon switch.
 #pragma once
 
 #include "gui/settings/SettingPage.h"

@@ -1,7 +1,8 @@
 // Writes pictures of the main window while a new user draws and edits a vase profile with
 // the mouse tools: Add, Translate, Insert, the rubber band, Rotate, Scale, the mirrors and
 // Undo, with the feedback of the drags caught before their releases; and the tools' cursors.
-// Usage: editor_shots OUTPUT_FOLDER (under an X display, with a throw-away XDG_CONFIG_HOME).
+// Usage: editor_shots OUTPUT_FOLDER (under an X display, with a throw-away XDG_CONFIG_HOME and
+// XDG_STATE_HOME).
 #include "GuiSession.h"
 #include "gui/editor/ToolCursors.h"
 #include "gui/editor/VorlanEditorView.h"

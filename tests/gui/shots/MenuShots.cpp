@@ -3,7 +3,7 @@
 // check the menus' texts, keys, ticks and which entries are grayed; and the mesh export's
 // options dialog.
 // Usage: menu_shots OUTPUT_FOLDER EXAMPLES_FOLDER (under an X display, with a throw-away
-// XDG_CONFIG_HOME).
+// XDG_CONFIG_HOME and XDG_STATE_HOME).
 #include "GuiSession.h"
 #include "gui/editor/VorlanEditorView.h"
 #include "gui/export/MeshOptionsDialog.h"
