@@ -95,7 +95,10 @@ int RefuseOverwritingInput(const std::string& output) {
 }
 
 int FinishStandardOutput(int exitCode) {
-    errno = 0;
+    // A write that failed already, as one longer than the buffer does at once, has left its
+    // reason in errno; otherwise the flush gives it.
+    if (std::cout && std::ferror(stdout) == 0)
+        errno = 0;
     std::cout.flush();
     const bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
     if (!failed)
