@@ -78,6 +78,18 @@ bool OpenWithoutComplaint(CVorlanEditorDoc& doc, const StderrPrompt& prompt,
     return OpenDocument(doc, path) && prompt.Count() == 0;
 }
 
+bool HasSolid(const CVorlanEditorDoc& doc, Solid solid) {
+    if (solid == Solid::Prism && !doc.IsClosed()) {
+        std::cerr << "vorlan: the curve is open; only a closed curve has a prism\n";
+        return false;
+    }
+    if (solid == Solid::Lathe && !doc.IsClosed() && doc.NodeCount() < 4) {
+        std::cerr << "vorlan: an open curve needs four nodes or more for a lathe\n";
+        return false;
+    }
+    return true;
+}
+
 std::string OutputPath(const std::string& argument) {
     return argument == "-" ? "/dev/stdout" : argument;
 }
