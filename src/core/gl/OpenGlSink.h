@@ -1,10 +1,10 @@
-// The GlSink that draws the preview. Its calls go to the current OpenGL context through a table
-// of GL functions, but a list it
-// compiles is kept as a program: pieces of display list for the state calls, and each mesh
-// surface in a vertex buffer of its own, uploaded once per build and drawn with one call per
-// primitive over shared vertices. Compiling a surface call by call into a display list costs
-// far more than the upload, and the buffers light each shared vertex once. CallList plays a
-// program back; the pane calls the sink's CallList and DeleteList for its lists.
+// The GlSink that draws the preview, in the pane and in `vorlan picture`. Its calls go to the
+// current OpenGL context through the table it is given, but a list it compiles is kept as a
+// program: pieces of display list for the state calls, and each mesh surface in a vertex
+// buffer of its own, uploaded once per build and drawn with one call per primitive over shared
+// vertices. Compiling a surface call by call into a display list costs far more than the
+// upload, and the buffers light each shared vertex once. CallList plays a program back; its
+// owner calls the sink's CallList and DeleteList for its lists.
 #pragma once
 
 #include "core/gl/GlFunctions.h"

@@ -44,9 +44,9 @@ void DrawPreviewFrame(const GlFunctions& gl, OpenGlSink& sink, const PreviewList
                       GLuint gridList, const PreviewSettings& settings,
                       const PreviewSwitches& switches, const PreviewCamera& camera);
 
-// The pane's picture of the curve's solid, width by height pixels, into the current context of
-// `gl` as a pane of that size shows it on a fresh start; the context is left holding it.
-// Failures to build are told through the prompt.
+// The curve's solid as a pane of width by height pixels shows it with these settings, switches
+// and camera, drawn into the current context of `gl`, which is left holding the picture; its
+// lists are deleted again. A build that fails for want of memory is told through the prompt.
 void DrawPreviewPicture(const GlFunctions& gl, CurveView curve, const SolidSettings& solid,
                         const PreviewSettings& settings, const PreviewSwitches& switches,
                         const PreviewCamera& camera, int width, int height, Prompt& prompt);
