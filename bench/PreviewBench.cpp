@@ -9,12 +9,12 @@
 #include "BenchRatios.h"
 #include "ScriptedPrompt.h"
 #include "core/doc/VorlanEditorDoc.h"
+#include "core/gl/PreviewFrame.h"
 #include "core/mesh/LatheMesh.h"
 #include "core/mesh/PrismMesh.h"
 #include "core/platform/MemoryProfile.h"
 #include "core/preview/PreviewCamera.h"
 #include "gui/preview/GLView.h"
-#include "gui/preview/SceneGl.h"
 
 #include <GL/glu.h>
 #include <QApplication>
@@ -189,8 +189,8 @@ protected:
         gluPerspective(40.0, 1.0, static_cast<double>(0.1f), 200.0);
         glTranslatef(0.0f, 0.0f, -PreviewCamera::kStartDistance);
         glMatrixMode(GL_MODELVIEW);
-        SendLights(m_settings);
-        SendMaterial(m_settings);
+        SendLights(LinkedGl(), m_settings);
+        SendMaterial(LinkedGl(), m_settings);
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_CULL_FACE);
         glShadeModel(GL_FLAT);

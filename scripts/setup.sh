@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6opengl6-dev qt6-svg-dev libgl-dev libglu1-mesa-dev
   nlohmann-json3-dev
+  libosmesa6-dev libpng-dev
   xvfb xauth xdotool libgl1-mesa-dri
   povray view3dscene locales
   admesh assimp-utils nodejs npm desktop-file-utils appstream

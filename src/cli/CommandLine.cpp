@@ -78,6 +78,18 @@ bool OpenWithoutComplaint(CVorlanEditorDoc& doc, const StderrPrompt& prompt,
     return OpenDocument(doc, path) && prompt.Count() == 0;
 }
 
+bool HasSolid(const CVorlanEditorDoc& doc, Solid solid) {
+    if (solid == Solid::Prism && !doc.IsClosed()) {
+        std::cerr << "vorlan: the curve is open; only a closed curve has a prism\n";
+        return false;
+    }
+    if (solid == Solid::Lathe && !doc.IsClosed() && doc.NodeCount() < 4) {
+        std::cerr << "vorlan: an open curve needs four nodes or more for a lathe\n";
+        return false;
+    }
+    return true;
+}
+
 std::string OutputPath(const std::string& argument) {
     return argument == "-" ? "/dev/stdout" : argument;
 }
@@ -95,7 +107,10 @@ int RefuseOverwritingInput(const std::string& output) {
 }
 
 int FinishStandardOutput(int exitCode) {
-    errno = 0;
+    // A write that failed already, as one longer than the buffer does at once, has left its
+    // reason in errno; otherwise the flush gives it.
+    if (std::cout && std::ferror(stdout) == 0)
+        errno = 0;
     std::cout.flush();
     const bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
     if (!failed)

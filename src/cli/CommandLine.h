@@ -4,6 +4,7 @@
 
 #include "cli/Commands.h"
 #include "cli/StderrPrompt.h"
+#include "core/model/Solid.h"
 #include "core/settings/SettingsTable.h"
 
 #include <charconv>
@@ -49,6 +50,10 @@ template <const IntSetting& setting> constexpr Option IntegerOption() {
 template <const RealSetting& setting> constexpr Option NumberOption() {
     return {setting.flag.name, setting.flag.argument, setting.flag.meaning,
             [] { return ShownNumber(setting.fallback); }};
+}
+// An option the command cannot do without, so it shows no default.
+template <const IntSetting& setting> constexpr Option RequiredOption() {
+    return {setting.flag.name, setting.flag.argument, setting.flag.meaning};
 }
 template <const IntSetting& setting> constexpr Option ColourOption() {
     return {setting.flag.name, setting.flag.argument, setting.flag.meaning,
@@ -171,3 +176,7 @@ bool OpenDocument(CVorlanEditorDoc& doc, const std::string& path);
 // a complaint, is not used.
 bool OpenWithoutComplaint(CVorlanEditorDoc& doc, const StderrPrompt& prompt,
                           const std::string& path);
+
+// Whether the document's curve makes the solid (a prism needs a closed curve, the lathe of an
+// open one four nodes); says what it lacks when not.
+bool HasSolid(const CVorlanEditorDoc& doc, Solid solid);

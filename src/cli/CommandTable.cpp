@@ -48,6 +48,11 @@ std::vector<Command> MakeCommands() {
          "area, exactly for the sampled profile and for the mesh, then\n"
          "the mesh's triangle and vertex counts",
          kMeshOptions, false, RunMeasure},
+        {"picture", "IN.vor OUT.png --width W --height H",
+         "draw the 3D pane's picture of the lathe (or the prism) as a PNG\n"
+         "file, with a fresh profile's colours and lights; drawn off-screen\n"
+         "by Mesa's software renderer, with no window and no display",
+         kPictureOptions, true, RunPicture},
     };
 }
 

@@ -76,6 +76,14 @@ inline constexpr Option kMeshOptions[] = {
     NumberOption<settings::mesh::Scale>(),
 };
 
+inline constexpr Option kPictureOptions[] = {
+    RequiredOption<settings::picture::Width>(),
+    RequiredOption<settings::picture::Height>(),
+    NumberOption<settings::picture::Turn>(),
+    NumberOption<settings::picture::Tilt>(),
+    kPrismOption,
+};
+
 struct Command {
     std::string_view name;
     std::string operands; // as the usage text names them, "IN.vor OUT"

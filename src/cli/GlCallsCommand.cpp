@@ -8,7 +8,6 @@
 #include "core/preview/RecordingSink.h"
 
 #include <cstdio>
-#include <iostream>
 
 namespace {
 
@@ -45,14 +44,8 @@ int RunGlCalls(const Arguments& args) {
         return kExitFailed;
 
     const bool prism = line->Has(kPrismOption);
-    if (prism && !doc.IsClosed()) {
-        std::cerr << "vorlan: the curve is open; only a closed curve has a prism\n";
+    if (!HasSolid(doc, prism ? Solid::Prism : Solid::Lathe))
         return kExitFailed;
-    }
-    if (!prism && !doc.IsClosed() && doc.NodeCount() < 4) {
-        std::cerr << "vorlan: an open curve needs four nodes or more for a lathe\n";
-        return kExitFailed;
-    }
     RecordingSink sink(PrintCall);
     PreviewListHandles lists;
     const bool built = prism ? BuildPrismLists(doc.CurveValue(), solid.Prism(), lists, sink, prompt)

@@ -57,6 +57,12 @@ row 2 "copy takes one document" copy
 row 2 "copy takes one document" copy "$vase" OUT
 row 2 "vrml takes an input document and an output file" vrml "$vase"
 row 2 "vrml takes an input document and an output file" vrml "$vase" OUT extra
+size=(--width 8 --height 8)
+row 2 "picture takes an input document and an output PNG file" picture "$vase" "${size[@]}"
+row 2 "picture takes an input document and an output PNG file" picture "$vase" OUT extra "${size[@]}"
+row 2 "picture needs --width and --height" picture "$vase" OUT
+row 2 "picture needs --width and --height" picture "$vase" OUT --width 8
+row 2 "picture needs --width and --height" picture "$vase" OUT --height 8 --turn 5
 row 2 "unknown command" frobnicate
 row 2 "no command given"
 row 2 "unknown option '--bogus'" pov "$vase" OUT --bogus
@@ -77,6 +83,7 @@ for input in "$missing" truncated.vor random.vor folder.vor fifo.vor /dev/zero; 
   row 1 "$message" pov "$input" OUT
   row 1 "$message" copy "$input"
   row 1 "$message" vrml "$input" OUT
+  row 1 "$message" picture "$input" OUT "${size[@]}"
   row 1 "$message" convert "$input" OLD.out
 done
 if [ "$(id -u)" -ne 0 ]; then
@@ -90,6 +97,8 @@ row 1 "an open curve needs four nodes" gl-calls empty.vor
 row 1 "No spline to export!" pov empty.vor OUT
 row 1 "No spline to export!" copy empty.vor
 row 1 "has no nodes" vrml empty.vor OUT
+row 1 "an open curve needs four nodes" picture empty.vor OUT "${size[@]}"
+row 1 "only a closed curve has a prism" picture "$vase" OUT "${size[@]}" --prism
 
 # Option values: out of range, not numbers, nan, inf, beyond the type.
 for value in 0 -5 41 2147483648 -2147483649 99999999999999999999; do
@@ -110,11 +119,23 @@ row 1 "--shininess: Please enter a number between 0 and 1." vrml "$vase" OUT --s
 row 1 "--sections: Please enter an integer between 3 and 500." vrml "$vase" OUT --sections 501
 row 1 "--hole-radius: Please enter an integer between 0 and 1000." vrml "$vase" OUT --hole-radius -1
 row 2 "--pigment takes a colour as RRGGBB" vrml "$vase" OUT --pigment ffffff00
+for value in 0 -1 8193 2147483648; do
+  row 1 "--width: Please enter an integer between 1 and 8192." picture "$vase" OUT --width "$value" --height 8
+  row 1 "--height: Please enter an integer between 1 and 8192." picture "$vase" OUT --width 8 --height "$value"
+done
+for value in abc 1.5 "" 0x10; do
+  row 2 "--width: Please enter an integer." picture "$vase" OUT --width "$value" --height 8
+done
+for value in nan inf -inf 360.5 -361 1e999; do
+  row 1 "--turn: Please enter a number between -360 and 360." picture "$vase" OUT "${size[@]}" --turn "$value"
+  row 1 "--tilt: Please enter a number between -360 and 360." picture "$vase" OUT "${size[@]}" --tilt "$value"
+done
+row 2 "--tilt: Please enter a number." picture "$vase" OUT "${size[@]}" --tilt up
 
 # Outputs that cannot be written: the old file and the input stay as they were.
 cp "$vase" doc.vor
 for command in "convert doc.vor doc.vor" "pov doc.vor doc.vor" "vrml doc.vor doc.vor" \
-  "convert doc.vor ./doc.vor"; do
+  "convert doc.vor ./doc.vor" "picture doc.vor doc.vor --width 8 --height 8"; do
   # shellcheck disable=SC2086
   row 1 "is the input document" $command
   cmp -s doc.vor "$vase" || fail "$command changed the input"
@@ -126,6 +147,8 @@ row 1 "No such file or directory" convert "$vase" missing/OUT
 row 1 "No such file or directory" pov "$vase" missing/OUT
 row 1 "No space left on device" convert "$vase" /dev/full
 row 1 "No space left on device" vrml "$vase" /dev/full
+row 1 "No space left on device" picture "$vase" /dev/full "${size[@]}"
+row 1 "No such file or directory" picture "$vase" missing/OUT.png "${size[@]}"
 row 1 "No such device or address" pov "$vase" fifo.vor
 if [ "$(id -u)" -ne 0 ]; then
   chmod 0444 OLD.out
@@ -134,7 +157,8 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 # Standard output that cannot take the text.
-for command in "info $vase" "gl-calls $vase" "copy $vase" "pov $vase -" "--help" "info --help"; do
+for command in "info $vase" "gl-calls $vase" "copy $vase" "pov $vase -" "--help" "info --help" \
+  "picture $vase - --width 8 --height 8"; do
   got=0
   # shellcheck disable=SC2086
   timeout 10 "$vorlan" $command >/dev/full 2>stderr.txt || got=$?
@@ -146,7 +170,7 @@ done
 # What is not an error: help for every subcommand (its own part of the usage, wherever the
 # --help stands), "-" for standard output, a symbolic link written through with its file's
 # mode, devices written and not replaced.
-for command in info convert gl-calls pov copy vrml mesh measure; do
+for command in info convert gl-calls pov copy vrml mesh measure picture; do
   for line in "$command --help" "$command IN.vor -h" "$command --bogus --help"; do
     # shellcheck disable=SC2086
     out=$("$vorlan" $line 2>&1) || fail "vorlan $line failed"
@@ -158,6 +182,8 @@ done
 grep -q '^#declare' stdout.txt || fail "pov to - wrote nothing to stdout"
 [ ! -e ./- ] || fail "pov to - wrote a file named -"
 "$vorlan" convert "$vase" - | cmp -s - "$vase" || fail "convert to - is not the document"
+"$vorlan" picture "$vase" - "${size[@]}" >stdout.txt || fail "picture to - failed"
+[ "$(head -c 4 stdout.txt | tail -c 3)" = PNG ] || fail "picture to - wrote no PNG to stdout"
 "$vorlan" pov "$vase" /dev/stdout >stdout.txt || fail "pov to /dev/stdout failed"
 [ -L /dev/stdout ] || fail "/dev/stdout was replaced"
 grep -q '^#declare' stdout.txt || fail "pov to /dev/stdout wrote nothing to stdout"

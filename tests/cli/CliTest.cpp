@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
+#include <png.h>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -163,6 +164,8 @@ TEST_F(Cli, AnOptionGivenTheDefaultItsHelpShowsChangesNothing) {
         {"vrml", {"DOC OUT.wrl"}},
         {"mesh", {"DOC OUT.obj", "DOC OUT.obj --prism"}},
         {"measure", {"DOC", "DOC --prism"}},
+        {"picture",
+         {"DOC OUT.png --width 64 --height 48", "DOC OUT.png --width 48 --height 64 --prism"}},
     };
     const fs::path out = dir / "out";
     const auto outcome = [&](std::string arguments) {
@@ -196,6 +199,85 @@ TEST_F(Cli, AnOptionGivenTheDefaultItsHelpShowsChangesNothing) {
                     << name << " " << run << given;
             }
         }
+}
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb; // rows from the top, three bytes a pixel
+};
+
+// The pixels of PNG bytes as libpng reads them; none when they are no PNG.
+Picture ReadPng(const std::string& bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0)
+        return {};
+    image.format = PNG_FORMAT_RGB;
+    Picture picture{static_cast<int>(image.width), static_cast<int>(image.height),
+                    std::vector<unsigned char>(PNG_IMAGE_SIZE(image))};
+    if (png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr) == 0)
+        return {};
+    return picture;
+}
+
+// The solid's default colour is light blue (red 12, green 191, blue 243), the background black.
+struct PixelCounts {
+    int object = 0;
+    int background = 0;
+};
+PixelCounts CountPixels(const Picture& picture) {
+    PixelCounts counts;
+    for (std::size_t i = 0; i + 2 < picture.rgb.size(); i += 3) {
+        const int red = picture.rgb[i], green = picture.rgb[i + 1], blue = picture.rgb[i + 2];
+        counts.object += blue > 40 && blue > red + 20 ? 1 : 0;
+        counts.background += red == 0 && green == 0 && blue == 0 ? 1 : 0;
+    }
+    return counts;
+}
+
+TEST_F(Cli, PictureDrawsEverySampleAndSolidInMemoryTheSameEachTime) {
+    // There is no display to be had: Mesa's off-screen renderer draws the picture in memory.
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    struct Case {
+        const char* sample;
+        const char* view; // options that turn the view, or none
+    };
+    const Case cases[] = {{"vase.vor", ""},
+                          {"vase.vor", " --turn 30 --tilt -50"},
+                          {"goblet.vor", " --tilt 80"},
+                          {"star.vor", ""},
+                          {"star.vor", " --prism"},
+                          {"star.vor", " --prism --turn -35.5 --tilt 20"}};
+    const std::string out = (dir / "picture.png").string();
+    // The first picture of each sample's solid, which one turned otherwise must differ from.
+    std::map<std::string, std::string> firsts;
+    for (const Case& c : cases) {
+        const std::string view = c.view;
+        const std::string solid =
+            c.sample + std::string(view.find("--prism") != std::string::npos ? " prism" : " lathe");
+        SCOPED_TRACE(solid + c.view);
+        const std::string arguments = std::string("picture '") + VORLAN_EXAMPLES + "/" + c.sample +
+                                      "' '" + out + "' --width 160 --height 120" + c.view;
+        const Result drawn = Run(arguments);
+        ASSERT_EQ(drawn.exit, 0) << drawn.err;
+        EXPECT_EQ(drawn.err, "");
+        const std::string bytes = Slurp(out);
+        ASSERT_EQ(Run(arguments).exit, 0);
+        EXPECT_TRUE(Slurp(out) == bytes) << "a second run wrote other bytes";
+
+        const Picture picture = ReadPng(bytes);
+        ASSERT_EQ(picture.width, 160);
+        ASSERT_EQ(picture.height, 120);
+        const PixelCounts counts = CountPixels(picture);
+        EXPECT_GT(counts.object, 160 * 120 / 100);
+        EXPECT_GT(counts.background, 160 * 120 / 4);
+        const auto [first, isFirst] = firsts.emplace(solid, bytes);
+        if (!isFirst) {
+            EXPECT_FALSE(first->second == bytes) << "the view did not turn";
+        }
+    }
 }
 
 TEST_F(Cli, VersionIsTheProjectsVersion) {

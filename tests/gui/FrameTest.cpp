@@ -53,7 +53,8 @@ TEST_F(Frame, MenusHoldEveryItemInOrder) {
         EXPECT_EQ(Texts(pops[i]->menu()->actions()), expected[i]) << i;
     QMenu* exportMenu = pops[0]->menu()->actions()[7]->menu();
     ASSERT_NE(exportMenu, nullptr);
-    EXPECT_EQ(Texts(exportMenu->actions()), (QStringList{"&POV ...", "&VRML ...", "&Mesh ..."}));
+    EXPECT_EQ(Texts(exportMenu->actions()),
+              (QStringList{"&POV ...", "&VRML ...", "&Mesh ...", "P&review Picture ..."}));
     EXPECT_FALSE(pops[0]->menu()->actions()[5]->isEnabled()) << "the grayed placeholder";
 }
 

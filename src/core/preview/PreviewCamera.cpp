@@ -20,8 +20,8 @@ MoveEffect PreviewCamera::Move(int x, int y, DragButton button) {
         return MoveEffect::None;
     MoveEffect effect = MoveEffect::Repaint;
     if (button == DragButton::Left) {
-        m_turn += static_cast<float>(x - m_lastX) * kDegreesPerPixel;
-        m_tilt += static_cast<float>(y - m_lastY) * kDegreesPerPixel;
+        TurnBy(static_cast<float>(x - m_lastX) * kDegreesPerPixel,
+               static_cast<float>(y - m_lastY) * kDegreesPerPixel);
     } else if (button == DragButton::Right) {
         const float distance = m_distance + static_cast<float>(y - m_lastY) * kDistancePerPixel;
         m_distance = distance < kNearestDistance ? kNearestDistance : distance;
@@ -30,6 +30,11 @@ MoveEffect PreviewCamera::Move(int x, int y, DragButton button) {
     m_lastX = x;
     m_lastY = y;
     return effect;
+}
+
+void PreviewCamera::TurnBy(float turn, float tilt) {
+    m_turn += turn;
+    m_tilt += tilt;
 }
 
 void PreviewCamera::ResetTurnAndTilt() {

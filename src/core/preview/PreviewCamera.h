@@ -34,6 +34,8 @@ public:
     bool Release();
     // A mouse move to (x, y) with the given button state.
     MoveEffect Move(int x, int y, DragButton button);
+    // Turns and tilts the solid further by these degrees, as a left drag does.
+    void TurnBy(float turn, float tilt);
     // Home: back to the starting view. The distance stays.
     void ResetTurnAndTilt();
 

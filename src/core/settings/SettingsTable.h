@@ -220,6 +220,30 @@ inline constexpr IntSetting Specular{.fallback = 0xFFFFFF,
                                      .flag = {"--specular", "RRGGBB", "the highlights' colour"}};
 } // namespace vrml
 
+// `vorlan picture`: the size it draws at, which it must be told (so the sizes have no default
+// that counts), and how far the view is turned and tilted from the pane's start, as a drag
+// with the left button moves it.
+namespace picture {
+inline constexpr IntSetting Width{.fallback = 0,
+                                  .min = 1,
+                                  .max = 8192,
+                                  .flag = {"--width", "W", "the picture's width in pixels"}};
+inline constexpr IntSetting Height{.fallback = 0,
+                                   .min = 1,
+                                   .max = 8192,
+                                   .flag = {"--height", "H", "the picture's height in pixels"}};
+inline constexpr RealSetting Turn{
+    .fallback = 0.0,
+    .min = -360.0,
+    .max = 360.0,
+    .flag = {"--turn", "DEG", "degrees about the vertical, as a drag to the right"}};
+inline constexpr RealSetting Tilt{
+    .fallback = 0.0,
+    .min = -360.0,
+    .max = 360.0,
+    .flag = {"--tilt", "DEG", "degrees about the horizontal, as a drag downwards"}};
+} // namespace picture
+
 } // namespace settings
 
 // Up to six significant digits, as the pages show floats (0.001, 20, 5000), whatever the

@@ -3,6 +3,7 @@
 #include "gui/commands/CommandRegistry.h"
 #include "gui/export/ExportCommands.h"
 #include "gui/export/MeshExportCommands.h"
+#include "gui/preview/GLView.h"
 
 #include <QMainWindow>
 
@@ -58,6 +59,16 @@ void RegisterFileCommands(CommandRegistry& registry, const CommandTargets& targe
                   "Export a closed triangle mesh: STL, OBJ or glTF.",
                   {},
                   [&mesh = targets.window.mesh] { mesh.ExportMesh(); }});
+    registry.Add(
+        {ExportPicture,
+         "P&review Picture ...",
+         {},
+         "Save the 3D pane's picture as a PNG file.",
+         {},
+         [&frame, &doc = targets.document, &preview = targets.preview, &prompt = targets.prompt] {
+             ExportPreviewPicture(&frame, doc, preview, prompt);
+         },
+         [&preview = targets.preview] { return preview.HasOpenGl(); }});
     registry.Add({AppExit,
                   "E&xit",
                   {},

@@ -1,15 +1,19 @@
 #include "gui/export/ExportCommands.h"
 
 #include "core/doc/VorlanEditorDoc.h"
+#include "core/export/ExportFile.h"
 #include "core/export/Identifiers.h"
 #include "core/export/PovWriter.h"
 #include "core/export/VrmlWriter.h"
 #include "gui/export/VrmlExportDlg.h"
+#include "gui/preview/GLView.h"
 #include "gui/settings/EditSettings.h"
 #include "gui/settings/SettingSheet.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <optional>
 
@@ -30,15 +34,16 @@ std::optional<std::string> ClipboardText(const CVorlanEditorDoc& doc, Solid shap
     return PovClipboardText(doc.CurveValue(), doc.curveSettings, doc.povOptions, shape, prompt);
 }
 
-// A save dialog that starts at "untitled" in the current folder and asks before replacing a
-// file.
+// A save dialog that starts at the suggested name in the current folder and asks before
+// replacing a file.
 std::optional<std::string> AskExportPath(QWidget* parent, const QString& title,
-                                         const QStringList& filters, const QString& suffix) {
+                                         const QStringList& filters, const QString& suffix,
+                                         const QString& suggested = "untitled") {
     QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(suffix);
-    dialog.selectFile("untitled");
+    dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
@@ -71,6 +76,27 @@ void ExportVrml(QWidget* parent, CVorlanEditorDoc& doc, Prompt& prompt) {
     if (dialog.exec() != QDialog::Accepted)
         return;
     WriteVrml(doc, *path, dialog.Options(), prompt);
+}
+
+void ExportPreviewPicture(QWidget* parent, const CVorlanEditorDoc& doc, CGLView& preview,
+                          Prompt& prompt) {
+    const QString name = QFileInfo(QString::fromStdString(doc.Title())).completeBaseName();
+    const auto path = AskExportPath(parent, "Save Preview Picture",
+                                    {"PNG Images (*.png)", "All Files (*)"}, "png", name);
+    if (!path)
+        return;
+    const QImage picture = preview.GrabFramebuffer();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (picture.isNull() || !picture.save(&buffer, "PNG")) {
+        prompt.Warn("   Cannot make the preview's picture!");
+        return;
+    }
+    WriteExportBytes(*path,
+                     {reinterpret_cast<const unsigned char*>(bytes.constData()),
+                      static_cast<std::size_t>(bytes.size())},
+                     prompt);
 }
 
 void CopyToClipboard(const CVorlanEditorDoc& doc, Solid shape, Prompt& prompt) {

@@ -1,4 +1,5 @@
-// The window's ways out for the curve: File > Export > POV and VRML, and Edit > Copy.
+// The window's ways out for the curve: File > Export > POV, VRML and Preview Picture, and
+// Edit > Copy.
 #pragma once
 
 #include "core/model/Solid.h"
@@ -15,5 +16,9 @@ void ExportPov(QWidget* parent, CVorlanEditorDoc& doc, CVorlanEditorView& editor
                Prompt& prompt);
 // Asks for the file, shows the options dialog and writes the world after Export.
 void ExportVrml(QWidget* parent, CVorlanEditorDoc& doc, Prompt& prompt);
+// Asks for the file, the document's name suggested, and writes the preview's picture as the
+// screen shows it, at the screen's pixel ratio, as PNG.
+void ExportPreviewPicture(QWidget* parent, const CVorlanEditorDoc& doc, CGLView& preview,
+                          Prompt& prompt);
 // The POV-Ray text of the shape the preview shows on the clipboard.
 void CopyToClipboard(const CVorlanEditorDoc& doc, Solid shape, Prompt& prompt);

@@ -2,16 +2,14 @@
 
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/frame/StatusPanes.h"
+#include "core/gl/PreviewFrame.h"
 #include "core/platform/Prompt.h"
 #include "core/preview/NullGlSink.h"
 #include "core/preview/PreviewGrid.h"
-#include "core/preview/PreviewLighting.h"
 #include "core/preview/PreviewLists.h"
 #include "gui/preview/PreviewCanvas.h"
 #include "gui/preview/PreviewCursors.h"
-#include "gui/preview/SceneGl.h"
 
-#include <GL/glu.h>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOffscreenSurface>
@@ -70,11 +68,6 @@ PreviewKey PreviewKeyOf(int key) {
 
 bool IsDragButton(Qt::MouseButton button) {
     return button == Qt::LeftButton || button == Qt::RightButton;
-}
-
-void ClearColour(std::uint32_t colour) {
-    const GlVector4 c = ColourToGl(colour);
-    glClearColor(c[0], c[1], c[2], c[3]);
 }
 
 } // namespace
@@ -155,14 +148,8 @@ void CGLView::InitializeGl() {
     const int w = m_canvas->width();
     const int h = m_canvas->height();
     m_aspect = h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 1.0f;
-    SetProjection();
-    SetupLights();
-    SetupMaterial();
+    SetUpPreview(m_gl, m_settings, m_switches, m_aspect, m_camera.Distance());
     BuildGridList(m_sink, m_gridList);
-    glEnable(GL_DEPTH_TEST);
-    glShadeModel(m_switches.smoothShading ? GL_SMOOTH : GL_FLAT);
-    glClearDepth(1.0);
-    ClearColour(m_settings.background);
     RebuildSolids();
 }
 
@@ -170,31 +157,24 @@ void CGLView::ReleaseGl() {
     if (!m_glReady)
         return;
     m_canvas->makeCurrent();
-    for (unsigned* list : {&m_lists.lathe, &m_lists.prism, &m_lists.prismCap, &m_gridList}) {
-        if (*list != 0)
-            m_sink.DeleteList(*list);
-        *list = 0;
-    }
+    m_sink.DeleteLists({m_lists.lathe, m_lists.prism, m_lists.prismCap, m_gridList});
+    m_lists.lathe = m_lists.prism = m_lists.prismCap = m_gridList = 0;
     m_canvas->doneCurrent();
     m_glReady = false;
 }
 
 void CGLView::ForgetLists() {
     // Deleted, not only forgotten, so that every New and Open does not leak three lists.
-    WithContext([this] {
-        for (unsigned list : {m_lists.lathe, m_lists.prism, m_lists.prismCap})
-            if (list != 0)
-                m_sink.DeleteList(list);
-    });
+    WithContext([this] { m_sink.DeleteLists({m_lists.lathe, m_lists.prism, m_lists.prismCap}); });
     m_lists = {};
 }
 
 void CGLView::ResizeGl(int width, int height) {
     const qreal ratio = m_canvas->devicePixelRatio();
-    glViewport(0, 0, static_cast<GLsizei>(width * ratio), static_cast<GLsizei>(height * ratio));
+    m_gl.Viewport(0, 0, static_cast<GLsizei>(width * ratio), static_cast<GLsizei>(height * ratio));
     if (height > 0) {
         m_aspect = static_cast<float>(width) / static_cast<float>(height);
-        SetProjection();
+        SetProjection(m_gl, m_aspect, m_camera.Distance());
     }
 }
 
@@ -202,45 +182,8 @@ void CGLView::OnDraw() {
     if (g_painting)
         return;
     g_painting = true;
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (m_lists.lathe != 0 || m_lists.prism != 0) {
-        glPushMatrix();
-        glRotatef(m_camera.Tilt(), 1.0f, 0.0f, 0.0f);
-        glRotatef(m_camera.Turn(), 0.0f, 1.0f, 0.0f);
-        if (m_switches.gridPlane) {
-            glDisable(GL_LIGHTING);
-            const GlVector4 grid = ColourToGl(m_settings.grid);
-            glColor3f(grid[0], grid[1], grid[2]);
-            m_sink.CallList(m_gridList);
-            glEnable(GL_LIGHTING);
-        }
-        m_sink.CallList(m_switches.solid == Solid::Lathe ? m_lists.lathe : m_lists.prism);
-        glPopMatrix();
-    }
-    glFinish();
+    DrawPreviewFrame(m_gl, m_sink, m_lists, m_gridList, m_settings, m_switches, m_camera);
     g_painting = false;
-}
-
-void CGLView::SetProjection() {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    // The near plane is the single-precision 0.1 as the projection has always had it.
-    gluPerspective(40.0, m_aspect, static_cast<double>(0.1f), 200.0);
-    glTranslatef(0.0f, 0.0f, -m_camera.Distance());
-    glMatrixMode(GL_MODELVIEW);
-}
-
-void CGLView::SetupLights() {
-    SendLights(m_settings);
-}
-
-void CGLView::SetupMaterial() {
-    SendMaterial(m_settings);
-}
-
-void CGLView::SendKeyboardLights() {
-    glLightfv(GL_LIGHT0, GL_POSITION, m_light.FrontPosition().data());
-    glLightfv(GL_LIGHT1, GL_POSITION, m_light.BackPosition().data());
 }
 
 void CGLView::SetSurfaceDrawing(SurfaceDrawing drawing) {
@@ -250,10 +193,7 @@ void CGLView::SetSurfaceDrawing(SurfaceDrawing drawing) {
 
 void CGLView::RebuildSolids() {
     m_settings.culling = Rebuild(m_sink) ? 1 : 0;
-    if (m_settings.culling == 1)
-        glEnable(GL_CULL_FACE);
-    else
-        glDisable(GL_CULL_FACE);
+    SetCulling(m_gl, m_settings.culling == 1);
 }
 
 // New shows the lathe again; Open keeps the solid chosen.
@@ -297,15 +237,15 @@ void CGLView::ToggleGridPlane() {
 
 void CGLView::ToggleSmoothShading() {
     m_switches.smoothShading = !m_switches.smoothShading;
-    WithContext([this] { glShadeModel(m_switches.smoothShading ? GL_SMOOTH : GL_FLAT); });
+    WithContext([this] { SetShading(m_gl, m_switches.smoothShading); });
     Redraw();
 }
 
 void CGLView::ApplyColours() {
     WithContext([this] {
-        ClearColour(m_settings.background);
-        SetupLights();
-        SetupMaterial();
+        SetClearColour(m_gl, m_settings.background);
+        SendLights(m_gl, m_settings);
+        SendMaterial(m_gl, m_settings);
     });
     Redraw();
 }
@@ -365,7 +305,7 @@ void CGLView::mouseMoveEvent(QMouseEvent* event) {
     if (effect == MoveEffect::None)
         return;
     if (effect == MoveEffect::Reproject)
-        WithContext([this] { SetProjection(); });
+        WithContext([this] { SetProjection(m_gl, m_aspect, m_camera.Distance()); });
     Redraw();
 }
 
@@ -376,7 +316,7 @@ void CGLView::keyPressEvent(QKeyEvent* event) {
     m_light.Press(key);
     // Every key sends the keyboard's direction, replacing the page's light positions until
     // ApplyColours sets them again.
-    WithContext([this] { SendKeyboardLights(); });
+    WithContext([this] { SendKeyboardLights(m_gl, m_light); });
     Redraw();
 }
 

@@ -5,12 +5,12 @@
 #pragma once
 
 #include "core/doc/DocumentObserver.h"
+#include "core/gl/OpenGlSink.h"
 #include "core/preview/KeyboardLight.h"
 #include "core/preview/PreviewCamera.h"
 #include "core/preview/PreviewCommands.h"
 #include "core/preview/PreviewLists.h"
 #include "core/preview/PreviewSettings.h"
-#include "gui/preview/OpenGlSink.h"
 
 #include <QImage>
 #include <QMetaObject>
@@ -94,10 +94,6 @@ private:
     // GL work outside initializeGL, resizeGL and paintGL; does nothing without a context.
     template <typename Work> void WithContext(Work work);
     void OnDraw();
-    void SetProjection();
-    void SetupLights();
-    void SetupMaterial();
-    void SendKeyboardLights();
     void RebuildSolids();
     // Rebuilds both solids into the sink; returns whether back faces may be culled.
     bool Rebuild(GlSink& sink);
@@ -113,9 +109,11 @@ private:
     PreviewCamera m_camera;
     KeyboardLight m_light;
     float m_aspect = 1.0f;
+    // Qt makes the canvas's context current, which the linked library's calls then serve.
+    const GlFunctions& m_gl = LinkedGl();
     PreviewListHandles m_lists;
     // Compiles and plays every list of the pane; lives as long as the lists it keeps.
-    OpenGlSink m_sink;
+    OpenGlSink m_sink{m_gl};
     unsigned m_gridList = 0;
     PreviewCanvas* m_canvas = nullptr;
     bool m_glReady = false;

@@ -1,20 +1,10 @@
-#include "gui/preview/OpenGlSink.h"
+#include "core/gl/OpenGlSink.h"
 
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <cassert>
 #include <new>
 
-namespace {
-
-QOpenGLFunctions& Gl() {
-    return *QOpenGLContext::currentContext()->functions();
-}
-
-} // namespace
-
 GLuint OpenGlSink::GenLists(GLsizei range) {
-    return glGenLists(range);
+    return m_gl.GenLists(range);
 }
 
 void OpenGlSink::NewList(GLuint list, GLenum mode) {
@@ -25,24 +15,24 @@ void OpenGlSink::NewList(GLuint list, GLenum mode) {
     m_recording = &program;
     m_piecesUsed = 0;
     m_surfacesUsed = 0;
-    glNewList(list, GL_COMPILE);
+    m_gl.NewList(list, GL_COMPILE);
     program.steps.push_back({Step::Kind::Piece, list});
 }
 
 void OpenGlSink::OpenPiece(Program& program) {
     if (m_piecesUsed == program.pieces.size())
-        program.pieces.push_back(glGenLists(1));
+        program.pieces.push_back(m_gl.GenLists(1));
     const GLuint piece = program.pieces[m_piecesUsed++];
-    glNewList(piece, GL_COMPILE);
+    m_gl.NewList(piece, GL_COMPILE);
     program.steps.push_back({Step::Kind::Piece, piece});
 }
 
 void OpenGlSink::EndList() {
     assert(m_recording != nullptr && "EndList ends a NewList");
-    glEndList();
+    m_gl.EndList();
     Program& program = *m_recording;
     for (std::size_t i = m_piecesUsed; i < program.pieces.size(); ++i)
-        glDeleteLists(program.pieces[i], 1);
+        m_gl.DeleteLists(program.pieces[i], 1);
     program.pieces.resize(m_piecesUsed);
     for (std::size_t i = m_surfacesUsed; i < program.surfaces.size(); ++i)
         Free(program.surfaces[i]);
@@ -53,7 +43,7 @@ void OpenGlSink::EndList() {
 void OpenGlSink::CallList(GLuint list) {
     const auto found = m_programs.find(list);
     if (found == m_programs.end()) {
-        glCallList(list);
+        m_gl.CallList(list);
         return;
     }
     if (m_recording == nullptr) {
@@ -61,7 +51,7 @@ void OpenGlSink::CallList(GLuint list) {
         return;
     }
     // A program inside the one being compiled is called when this one plays.
-    glEndList();
+    m_gl.EndList();
     m_recording->steps.push_back({Step::Kind::Call, list});
     OpenPiece(*m_recording);
 }
@@ -80,7 +70,7 @@ void OpenGlSink::DrawSurface(const Mesh& mesh, const MeshSurface& surface, const
         GlSink::DrawSurface(mesh, surface, style);
         return;
     }
-    glEndList();
+    m_gl.EndList();
     program.steps.push_back({Step::Kind::Surface, static_cast<GLuint>(m_surfacesUsed++)});
     OpenPiece(program);
 }
@@ -99,21 +89,20 @@ bool OpenGlSink::Upload(const Mesh& mesh, const MeshSurface& surface, const Play
     for (std::size_t& offset : buffers.offsets)
         offset *= sizeof(GLuint);
     buffers.normals = m_arrays.normals;
-    QOpenGLFunctions& gl = Gl();
     if (buffers.vertices == 0) {
-        gl.glGenBuffers(1, &buffers.vertices);
-        gl.glGenBuffers(1, &buffers.indices);
+        m_gl.GenBuffers(1, &buffers.vertices);
+        m_gl.GenBuffers(1, &buffers.indices);
     }
-    gl.glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
-    gl.glBufferData(GL_ARRAY_BUFFER,
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
+    m_gl.BufferData(GL_ARRAY_BUFFER,
                     static_cast<GLsizeiptr>(m_arrays.vertexFloats * sizeof(GLfloat)),
                     m_arrays.vertices, GL_STATIC_DRAW);
-    gl.glBindBuffer(GL_ARRAY_BUFFER, 0);
-    gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
-    gl.glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+    m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
+    m_gl.BufferData(GL_ELEMENT_ARRAY_BUFFER,
                     static_cast<GLsizeiptr>(m_arrays.indexCount * sizeof(GLuint)), m_arrays.indices,
                     GL_STATIC_DRAW);
-    gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     return true;
 }
 
@@ -121,7 +110,7 @@ void OpenGlSink::Play(const Program& program) {
     for (const Step& step : program.steps) {
         switch (step.kind) {
         case Step::Kind::Piece:
-            glCallList(step.value);
+            m_gl.CallList(step.value);
             break;
         case Step::Kind::Surface:
             Draw(program.surfaces[step.value]);
@@ -134,76 +123,81 @@ void OpenGlSink::Play(const Program& program) {
 }
 
 void OpenGlSink::Draw(const SurfaceBuffers& buffers) {
-    QOpenGLFunctions& gl = Gl();
     const GLsizei stride = static_cast<GLsizei>((buffers.normals ? 6 : 3) * sizeof(GLfloat));
-    gl.glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
-    gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, stride, nullptr);
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
+    m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
+    m_gl.EnableClientState(GL_VERTEX_ARRAY);
+    m_gl.VertexPointer(3, GL_FLOAT, stride, nullptr);
     if (buffers.normals) {
-        glEnableClientState(GL_NORMAL_ARRAY);
-        glNormalPointer(GL_FLOAT, stride, reinterpret_cast<const void*>(3 * sizeof(GLfloat)));
+        m_gl.EnableClientState(GL_NORMAL_ARRAY);
+        m_gl.NormalPointer(GL_FLOAT, stride, reinterpret_cast<const void*>(3 * sizeof(GLfloat)));
     }
     for (std::size_t p = 0; p < buffers.modes.size(); ++p)
-        glDrawElements(buffers.modes[p], buffers.counts[p], GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(buffers.offsets[p]));
+        m_gl.DrawElements(buffers.modes[p], buffers.counts[p], GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(buffers.offsets[p]));
     if (buffers.normals)
-        glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
-    gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    gl.glBindBuffer(GL_ARRAY_BUFFER, 0);
+        m_gl.DisableClientState(GL_NORMAL_ARRAY);
+    m_gl.DisableClientState(GL_VERTEX_ARRAY);
+    m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 void OpenGlSink::Free(SurfaceBuffers& buffers) {
     if (buffers.vertices != 0) {
-        Gl().glDeleteBuffers(1, &buffers.vertices);
-        Gl().glDeleteBuffers(1, &buffers.indices);
+        m_gl.DeleteBuffers(1, &buffers.vertices);
+        m_gl.DeleteBuffers(1, &buffers.indices);
     }
     buffers = {};
 }
 
 void OpenGlSink::DeleteList(GLuint list) {
-    glDeleteLists(list, 1);
+    m_gl.DeleteLists(list, 1);
     const auto found = m_programs.find(list);
     if (found == m_programs.end())
         return;
     for (const GLuint piece : found->second.pieces)
-        glDeleteLists(piece, 1);
+        m_gl.DeleteLists(piece, 1);
     for (SurfaceBuffers& buffers : found->second.surfaces)
         Free(buffers);
     m_programs.erase(found);
 }
 
+void OpenGlSink::DeleteLists(std::initializer_list<GLuint> lists) {
+    for (const GLuint list : lists)
+        if (list != 0)
+            DeleteList(list);
+}
+
 void OpenGlSink::Begin(GLenum mode) {
-    glBegin(mode);
+    m_gl.Begin(mode);
 }
 void OpenGlSink::End() {
-    glEnd();
+    m_gl.End();
 }
 void OpenGlSink::Normal3f(GLfloat x, GLfloat y, GLfloat z) {
-    glNormal3f(x, y, z);
+    m_gl.Normal3f(x, y, z);
 }
 void OpenGlSink::Vertex3f(GLfloat x, GLfloat y, GLfloat z) {
-    glVertex3f(x, y, z);
+    m_gl.Vertex3f(x, y, z);
 }
 void OpenGlSink::Normal3d(GLdouble x, GLdouble y, GLdouble z) {
-    glNormal3d(x, y, z);
+    m_gl.Normal3d(x, y, z);
 }
 void OpenGlSink::Vertex3d(GLdouble x, GLdouble y, GLdouble z) {
-    glVertex3d(x, y, z);
+    m_gl.Vertex3d(x, y, z);
 }
 void OpenGlSink::Vertex3dv(const GLdouble* v) {
-    glVertex3dv(v);
+    m_gl.Vertex3dv(v);
 }
 void OpenGlSink::FrontFace(GLenum mode) {
-    glFrontFace(mode);
+    m_gl.FrontFace(mode);
 }
 void OpenGlSink::PushMatrix() {
-    glPushMatrix();
+    m_gl.PushMatrix();
 }
 void OpenGlSink::PopMatrix() {
-    glPopMatrix();
+    m_gl.PopMatrix();
 }
 void OpenGlSink::Translated(GLdouble x, GLdouble y, GLdouble z) {
-    glTranslated(x, y, z);
+    m_gl.Translated(x, y, z);
 }

@@ -1,14 +1,17 @@
-// The GlSink of the preview pane. Its calls go to the current OpenGL context, but a list it
-// compiles is kept as a program: pieces of display list for the state calls, and each mesh
-// surface in a vertex buffer of its own, uploaded once per build and drawn with one call per
-// primitive over shared vertices. Compiling a surface call by call into a display list costs
-// far more than the upload, and the buffers light each shared vertex once. CallList plays a
-// program back; the pane calls the sink's CallList and DeleteList for its lists.
+// The GlSink that draws the preview, in the pane and in `vorlan picture`. Its calls go to the
+// current OpenGL context through the table it is given, but a list it compiles is kept as a
+// program: pieces of display list for the state calls, and each mesh surface in a vertex
+// buffer of its own, uploaded once per build and drawn with one call per primitive over shared
+// vertices. Compiling a surface call by call into a display list costs far more than the
+// upload, and the buffers light each shared vertex once. CallList plays a program back; its
+// owner calls the sink's CallList and DeleteList for its lists.
 #pragma once
 
+#include "core/gl/GlFunctions.h"
 #include "core/preview/GlSink.h"
 #include "core/preview/SurfaceArrays.h"
 
+#include <initializer_list>
 #include <unordered_map>
 #include <vector>
 
@@ -18,7 +21,8 @@ enum class SurfaceDrawing { Buffers, Immediate };
 
 class OpenGlSink : public GlSink {
 public:
-    explicit OpenGlSink(SurfaceDrawing drawing = SurfaceDrawing::Buffers) : m_drawing(drawing) {}
+    explicit OpenGlSink(const GlFunctions& gl, SurfaceDrawing drawing = SurfaceDrawing::Buffers)
+        : m_gl(gl), m_drawing(drawing) {}
     void SetSurfaceDrawing(SurfaceDrawing drawing) { m_drawing = drawing; }
 
     GLuint GenLists(GLsizei range) override;
@@ -40,6 +44,8 @@ public:
 
     // Deletes a list with its pieces and buffers; the context must be current.
     void DeleteList(GLuint list);
+    // DeleteList for each list allocated (not 0).
+    void DeleteLists(std::initializer_list<GLuint> lists);
 
 private:
     struct SurfaceBuffers {
@@ -64,9 +70,10 @@ private:
     bool Upload(const Mesh& mesh, const MeshSurface& surface, const PlayStyle& style,
                 SurfaceBuffers& buffers);
     void Play(const Program& program);
-    static void Draw(const SurfaceBuffers& buffers);
-    static void Free(SurfaceBuffers& buffers);
+    void Draw(const SurfaceBuffers& buffers);
+    void Free(SurfaceBuffers& buffers);
 
+    const GlFunctions& m_gl;
     SurfaceDrawing m_drawing;
     std::unordered_map<GLuint, Program> m_programs;
     Program* m_recording = nullptr;
