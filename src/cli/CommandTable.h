@@ -30,7 +30,7 @@ inline constexpr Option kNormalizeOption =
 inline constexpr Option kConicSweepOption = Switch("--conic-sweep", {});
 inline constexpr Option kOpenOption = Switch("--open", {});
 inline constexpr Option kSturmOption =
-    Switch("--sturm", "the object's switches (prism; open and sturm also sor)");
+    Switch("--sturm", "the object's switches (prism; sor: open, sturm; lathe: sturm)");
 
 inline constexpr Option kGlCallsOptions[] = {
     kPrismOption,

@@ -111,6 +111,13 @@ row 1 "--sections: Please enter an integer between 3 and 500." vrml "$vase" OUT 
 row 1 "--hole-radius: Please enter an integer between 0 and 1000." vrml "$vase" OUT --hole-radius -1
 row 2 "--pigment takes a colour as RRGGBB" vrml "$vase" OUT --pigment ffffff00
 
+# Options that the chosen primitive does not take are refused, never dropped.
+row 2 "--open applies to the prism or the sor, not to the lathe" pov "$vase" OUT --open
+row 2 "--conic-sweep applies to the prism, not to the lathe" pov "$vase" OUT --sturm --conic-sweep
+row 2 "--sweep-height applies to the prism, not to the lathe" pov "$vase" OUT --sweep-height 2
+row 2 "--conic-sweep applies to the prism, not to the sor" pov "$vase" OUT --primitive sor --conic-sweep
+row 2 "--sweep-height applies to the prism, not to the sor" pov "$vase" OUT --primitive sor --open --sweep-height 2
+
 # Outputs that cannot be written: the old file and the input stay as they were.
 cp "$vase" doc.vor
 for command in "convert doc.vor doc.vor" "pov doc.vor doc.vor" "vrml doc.vor doc.vor" \

@@ -237,7 +237,7 @@ TEST(SpinSteps, ASpinStartsFromTheWholePartOfItsBoxOrItsLastPosition) {
 }
 
 TEST(PovRules, ThePrimitiveDecidesWhichControlsAreEnabled) {
-    EXPECT_EQ(PrimitiveEnabling(0), (PovEnabling{false, false, false, false}));
+    EXPECT_EQ(PrimitiveEnabling(0), (PovEnabling{false, true, false, false}));
     EXPECT_EQ(PrimitiveEnabling(1), (PovEnabling{true, true, true, true}));
     EXPECT_EQ(PrimitiveEnabling(2), (PovEnabling{false, true, true, false}));
     EXPECT_EQ(PrimitiveEnabling(-1), std::nullopt);

@@ -265,7 +265,7 @@ TEST_F(SettingSheet, ThePrimitiveAndTheMappingEnableThePovControls) {
                 Find<QCheckBox>(sheet, "Open")->isEnabled(),
                 Find<QCheckBox>(sheet, "ConicalSweep")->isEnabled()};
         };
-        EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false})) << "LATHE";
+        EXPECT_EQ(enabled(), (std::vector<bool>{false, true, false, false})) << "LATHE";
         primitive->setFocus();
         QTest::keyClick(primitive, Qt::Key_Down);
         EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true})) << "PRISM";

@@ -159,15 +159,15 @@ std::string PovText(CurveView curve, const PovOptions& options, PovRoute route,
             AppendPoint(text, mapping, curve[i]);
             text += i < 2 ? ",\n" : "\n";
         }
-    if (primitive != PovPrimitive::Lathe) {
-        if (!file) {
+    const PovSwitches switches = SwitchesOf(primitive);
+    if (!file) {
+        if (primitive == PovPrimitive::Prism)
             text += kClipboardPrismSwitches;
-        } else {
-            if (options.open)
-                text += "\topen\n";
-            if (options.sturm)
-                text += "\tsturm\n";
-        }
+    } else {
+        if (options.open && switches.open)
+            text += "\topen\n";
+        if (options.sturm && switches.sturm)
+            text += "\tsturm\n";
     }
     text += file ? "}\n// end of file" : "}\n";
     return text;

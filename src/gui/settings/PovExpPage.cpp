@@ -90,7 +90,7 @@ void CPovExpPage::ApplyPrimitiveRule(int primitive) {
     const auto enabling = PrimitiveEnabling(primitive);
     if (!enabling)
         return;
-    Box("PovExtrusionHeight")->setEnabled(enabling->extrusionHeight);
+    Box("PovExtrusionHeight")->setEnabled(enabling->sweepHeight);
     m_sturm->setEnabled(enabling->sturm);
     m_open->setEnabled(enabling->open);
     m_conicSweep->setEnabled(enabling->conicSweep);
