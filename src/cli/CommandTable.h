@@ -32,6 +32,9 @@ inline constexpr Option kOpenOption = Switch("--open", {});
 inline constexpr Option kSturmOption =
     Switch("--sturm", "the object's switches (prism; sor: open, sturm; lathe: sturm)");
 
+inline constexpr Option kSceneOption =
+    Switch("--scene", "also write the scene OUT.pov: the object on a floor");
+
 inline constexpr Option kGlCallsOptions[] = {
     kPrismOption,
     IntegerOption<settings::Sections>(),
@@ -50,6 +53,7 @@ inline constexpr Option kPovOptions[] = {
     kSturmOption,
     NumberOption<settings::SweepHeight>(),
     IntegerOption<settings::EditorSteps>(),
+    kSceneOption,
     kYesOption,
 };
 

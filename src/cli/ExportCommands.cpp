@@ -7,6 +7,8 @@
 #include "core/export/PovWriter.h"
 #include "core/export/VrmlWriter.h"
 #include "core/platform/MemoryProfile.h"
+#include "core/preview/PreviewSettings.h"
+#include "core/render/PreviewStyle.h"
 
 #include <algorithm>
 #include <iostream>
@@ -84,6 +86,9 @@ int RunPov(const Arguments& args) {
         return UsageError(*refusal);
 
     const std::string output = OutputPath(line->positional[1]);
+    if (line->Has(kSceneOption) && line->positional[1] == "-")
+        return UsageError(std::string(kSceneOption.name) +
+                          " writes the scene beside a file, not beside standard output");
     if (IsSameFile(line->positional[0], output))
         return RefuseOverwritingInput(output);
     MemoryProfile profile;
@@ -110,11 +115,16 @@ int RunPov(const Arguments& args) {
     options.conicSweep = line->Has(kConicSweepOption);
     options.open = line->Has(kOpenOption);
     options.sturm = line->Has(kSturmOption);
+    options.scene = line->Has(kSceneOption);
 
     if (!OpenWithoutComplaint(doc, prompt, line->positional[0]))
         return kExitFailed;
-    return WritePovFile(doc.CurveValue(), doc.curveSettings, options, output, prompt) ? kExitOk
-                                                                                      : kExitFailed;
+    PreviewSettings look;
+    look.LoadColours(profile);
+    return WritePovFile(doc.CurveValue(), doc.curveSettings, options, PreviewStyle(look), output,
+                        prompt)
+               ? kExitOk
+               : kExitFailed;
 }
 
 int RunCopy(const Arguments& args) {

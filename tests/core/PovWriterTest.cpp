@@ -4,6 +4,7 @@
 
 #include "CommaLocale.h"
 #include "DocFixture.h"
+#include "core/export/PovScene.h"
 #include "core/model/Point.h"
 #include "core/platform/AtomicFile.h"
 
@@ -40,7 +41,8 @@ protected:
     fs::path Path(const std::string& name) const { return m_dir / name; }
 
     bool WritePov(const std::string& path) {
-        return WritePovFile(doc->CurveValue(), doc->curveSettings, doc->povOptions, path, prompt);
+        return WritePovFile(doc->CurveValue(), doc->curveSettings, doc->povOptions, SceneStyle{},
+                            path, prompt);
     }
     std::optional<std::string> Clipboard(Solid shape) {
         return PovClipboardText(doc->CurveValue(), doc->curveSettings, doc->povOptions, shape,

@@ -44,6 +44,8 @@ struct PovOptions {
     bool conicSweep = false;
     bool open = false;
     bool sturm = false;
+    // Also write the ready scene NAME.pov beside the export NAME.inc.
+    bool scene = false;
     std::string objectName = "untitled";
 
     friend bool operator==(const PovOptions&, const PovOptions&) = default;
