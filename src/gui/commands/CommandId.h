@@ -44,6 +44,7 @@ enum class CommandId {
     AppAbout,
     NextPane,
     PreviousPane,
+    FileRender,
     // Not a command: the number of them, for checks that every command has its row.
     Count,
 };

@@ -3,8 +3,23 @@
 #include "gui/commands/CommandRegistry.h"
 #include "gui/export/ExportCommands.h"
 #include "gui/export/MeshExportCommands.h"
+#include "gui/render/RenderWindow.h"
 
 #include <QMainWindow>
+
+namespace {
+
+// One render window per main window, made at the first render.
+void ShowRender(QMainWindow& frame, CVorlanEditorDoc& doc, CGLView& preview, Prompt& prompt) {
+    auto* window = frame.findChild<RenderWindow*>();
+    if (window == nullptr)
+        window = new RenderWindow(doc, preview, prompt, &frame);
+    window->show();
+    window->raise();
+    window->Render();
+}
+
+} // namespace
 
 void RegisterFileCommands(CommandRegistry& registry, const CommandTargets& targets) {
     using B = ButtonPicture;
@@ -58,6 +73,13 @@ void RegisterFileCommands(CommandRegistry& registry, const CommandTargets& targe
                   "Export a closed triangle mesh: STL, OBJ or glTF.",
                   {},
                   [&mesh = targets.window.mesh] { mesh.ExportMesh(); }});
+    registry.Add({FileRender,
+                  "&Render...\tF9",
+                  {K("F9")},
+                  "Render the 3D pane's solid with POV-Ray, as the pane shows it\nRender",
+                  {},
+                  [&frame, &doc = targets.document, &preview = targets.preview,
+                   &prompt = targets.prompt] { ShowRender(frame, doc, preview, prompt); }});
     registry.Add({AppExit,
                   "E&xit",
                   {},

@@ -232,6 +232,14 @@ void CGLView::SetProjection() {
 
 void CGLView::SetupLights() {
     SendLights(m_settings);
+    m_keyboardLights = false;
+}
+
+std::array<std::array<float, 4>, 2> CGLView::LightVectors() const {
+    if (m_keyboardLights)
+        return {m_light.FrontPosition(), m_light.BackPosition()};
+    return {FrontLightPosition(m_settings.frontLightPosition),
+            BackLightPosition(m_settings.backLightPosition)};
 }
 
 void CGLView::SetupMaterial() {
@@ -302,6 +310,7 @@ void CGLView::ToggleSmoothShading() {
 }
 
 void CGLView::ApplyColours() {
+    m_keyboardLights = false;
     WithContext([this] {
         ClearColour(m_settings.background);
         SetupLights();
@@ -374,6 +383,7 @@ void CGLView::keyPressEvent(QKeyEvent* event) {
     if (key == PreviewKey::Home)
         m_camera.ResetTurnAndTilt();
     m_light.Press(key);
+    m_keyboardLights = true;
     // Every key sends the keyboard's direction, replacing the page's light positions until
     // ApplyColours sets them again.
     WithContext([this] { SendKeyboardLights(); });
