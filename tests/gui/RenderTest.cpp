@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QOpenGLWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -112,6 +113,18 @@ TEST(RenderShots, DuringAndAfterARender) {
     ASSERT_TRUE(session.Start({QString(VORLAN_EXAMPLES) + "/goblet.vor"}));
     session.Frame()->resize(900, 600);
     GuiSession::Settle();
+    // Tilted to see the goblet from the side, as in the pane beside it.
+    CGLView* pane = session.Frame()->PreviewPane();
+    QWidget* surface = pane->Canvas() != nullptr ? static_cast<QWidget*>(pane->Canvas()) : pane;
+    QTest::mousePress(surface, Qt::LeftButton, {}, {100, 100});
+    QMouseEvent move(QEvent::MouseMove, QPointF(160, 380), surface->mapToGlobal(QPointF(160, 380)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(surface, &move);
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, {160, 380});
+    GuiSession::Settle();
+    pane->GrabFramebuffer().save(QString("%1/render-pane-x%2.png")
+                                     .arg(folder)
+                                     .arg(QString::number(qApp->devicePixelRatio())));
     session.Frame()->Action(CommandId::FileRender)->trigger();
     auto* window = session.Frame()->findChild<RenderWindow*>();
     ASSERT_NE(window, nullptr);

@@ -226,7 +226,8 @@ void AppendFloor(std::string& out, const SceneLook& look, const SceneBox& box) {
     AppendColour(out, Halfway(look.floor, look.background));
     out += " scale ";
     AppendFixed(out, tile > 0 ? tile : 1);
-    out += " }\n}\n";
+    // The object takes the lights as the window gives them, also one from below the floor.
+    out += " }\n\tno_shadow\n}\n";
 }
 
 const char* TurnText(SceneStand::Turn turn) {
