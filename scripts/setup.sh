@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev libqt6opengl6-dev qt6-svg-dev libgl-dev libglu1-mesa-dev
   nlohmann-json3-dev
   xvfb xauth xdotool libgl1-mesa-dri
-  povray view3dscene locales
+  povray view3dscene locales python3
   admesh assimp-utils nodejs npm desktop-file-utils appstream
   openbox libglib2.0-bin
 )
