@@ -117,6 +117,9 @@ row 2 "--conic-sweep applies to the prism, not to the lathe" pov "$vase" OUT --s
 row 2 "--sweep-height applies to the prism, not to the lathe" pov "$vase" OUT --sweep-height 2
 row 2 "--conic-sweep applies to the prism, not to the sor" pov "$vase" OUT --primitive sor --conic-sweep
 row 2 "--sweep-height applies to the prism, not to the sor" pov "$vase" OUT --primitive sor --open --sweep-height 2
+row 2 "--scene writes the scene beside a file, not beside standard output" pov "$vase" - --scene
+row 1 "The scene would replace the export itself!" pov "$vase" OUT.pov --scene
+[ ! -e OUT.pov ] || fail "a refused scene left OUT.pov"
 
 # Outputs that cannot be written: the old file and the input stay as they were.
 cp "$vase" doc.vor
