@@ -12,7 +12,7 @@ packages=(
   nlohmann-json3-dev
   libosmesa6-dev libpng-dev
   xvfb xauth xdotool libgl1-mesa-dri
-  povray view3dscene locales
+  povray view3dscene locales python3
   admesh assimp-utils nodejs npm desktop-file-utils appstream
   openbox libglib2.0-bin
 )

@@ -30,7 +30,10 @@ inline constexpr Option kNormalizeOption =
 inline constexpr Option kConicSweepOption = Switch("--conic-sweep", {});
 inline constexpr Option kOpenOption = Switch("--open", {});
 inline constexpr Option kSturmOption =
-    Switch("--sturm", "the object's switches (prism; open and sturm also sor)");
+    Switch("--sturm", "the object's switches (prism; sor: open, sturm; lathe: sturm)");
+
+inline constexpr Option kSceneOption =
+    Switch("--scene", "also write the scene OUT.pov: the object on a floor");
 
 inline constexpr Option kGlCallsOptions[] = {
     kPrismOption,
@@ -50,6 +53,7 @@ inline constexpr Option kPovOptions[] = {
     kSturmOption,
     NumberOption<settings::SweepHeight>(),
     IntegerOption<settings::EditorSteps>(),
+    kSceneOption,
     kYesOption,
 };
 

@@ -7,6 +7,8 @@
 #include "core/export/PovWriter.h"
 #include "core/export/VrmlWriter.h"
 #include "core/platform/MemoryProfile.h"
+#include "core/preview/PreviewSettings.h"
+#include "core/render/PreviewStyle.h"
 
 #include <algorithm>
 #include <iostream>
@@ -19,6 +21,39 @@ namespace {
 std::string PrimitiveList() {
     const std::vector<std::string_view> names = Choices(kPrimitiveOption.argument);
     return Alternatives(std::vector<std::string>(names.begin(), names.end()));
+}
+
+// The options that only some primitives take, and which of the primitive's switches says so.
+struct SwitchOption {
+    std::string_view name;
+    bool PovSwitches::*applies;
+};
+constexpr SwitchOption kSwitchOptions[] = {
+    {kConicSweepOption.name, &PovSwitches::conicSweep},
+    {kOpenOption.name, &PovSwitches::open},
+    {kSturmOption.name, &PovSwitches::sturm},
+    {settings::SweepHeight.flag.name, &PovSwitches::sweepHeight},
+};
+
+// "the prism or the sor": the primitives that take the option.
+std::string PrimitivesTaking(const SwitchOption& option) {
+    const std::vector<std::string_view> names = Choices(kPrimitiveOption.argument);
+    std::vector<std::string> taking;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (SwitchesOf(static_cast<PovPrimitive>(i)).*option.applies)
+            taking.push_back("the " + std::string(names[i]));
+    return Alternatives(taking);
+}
+
+// An option the primitive would not write is refused rather than dropped without a word.
+std::optional<std::string> InapplicableOption(const CommandLine& line, PovPrimitive primitive) {
+    const std::string_view name =
+        Choices(kPrimitiveOption.argument).at(static_cast<std::size_t>(primitive));
+    for (const SwitchOption& option : kSwitchOptions)
+        if (line.Has(option.name) && !(SwitchesOf(primitive).*option.applies))
+            return std::string(option.name) + " applies to " + PrimitivesTaking(option) +
+                   ", not to the " + std::string(name);
+    return std::nullopt;
 }
 
 std::optional<PovPrimitive> PrimitiveNamed(std::string_view name) {
@@ -47,8 +82,13 @@ int RunPov(const Arguments& args) {
         primitive = PrimitiveNamed(*name);
     if (!primitive)
         return UsageError(std::string(kPrimitiveOption.name) + " takes " + PrimitiveList());
+    if (const auto refusal = InapplicableOption(*line, *primitive))
+        return UsageError(*refusal);
 
     const std::string output = OutputPath(line->positional[1]);
+    if (line->Has(kSceneOption) && line->positional[1] == "-")
+        return UsageError(std::string(kSceneOption.name) +
+                          " writes the scene beside a file, not beside standard output");
     if (IsSameFile(line->positional[0], output))
         return RefuseOverwritingInput(output);
     MemoryProfile profile;
@@ -75,11 +115,16 @@ int RunPov(const Arguments& args) {
     options.conicSweep = line->Has(kConicSweepOption);
     options.open = line->Has(kOpenOption);
     options.sturm = line->Has(kSturmOption);
+    options.scene = line->Has(kSceneOption);
 
     if (!OpenWithoutComplaint(doc, prompt, line->positional[0]))
         return kExitFailed;
-    return WritePovFile(doc.CurveValue(), doc.curveSettings, options, output, prompt) ? kExitOk
-                                                                                      : kExitFailed;
+    PreviewSettings look;
+    look.LoadColours(profile);
+    return WritePovFile(doc.CurveValue(), doc.curveSettings, options, PreviewStyle(look), output,
+                        prompt)
+               ? kExitOk
+               : kExitFailed;
 }
 
 int RunCopy(const Arguments& args) {

@@ -132,6 +132,16 @@ for value in nan inf -inf 360.5 -361 1e999; do
 done
 row 2 "--tilt: Please enter a number." picture "$vase" OUT "${size[@]}" --tilt up
 
+# Options that the chosen primitive does not take are refused, never dropped.
+row 2 "--open applies to the prism or the sor, not to the lathe" pov "$vase" OUT --open
+row 2 "--conic-sweep applies to the prism, not to the lathe" pov "$vase" OUT --sturm --conic-sweep
+row 2 "--sweep-height applies to the prism, not to the lathe" pov "$vase" OUT --sweep-height 2
+row 2 "--conic-sweep applies to the prism, not to the sor" pov "$vase" OUT --primitive sor --conic-sweep
+row 2 "--sweep-height applies to the prism, not to the sor" pov "$vase" OUT --primitive sor --open --sweep-height 2
+row 2 "--scene writes the scene beside a file, not beside standard output" pov "$vase" - --scene
+row 1 "The scene would replace the export itself!" pov "$vase" OUT.pov --scene
+[ ! -e OUT.pov ] || fail "a refused scene left OUT.pov"
+
 # Outputs that cannot be written: the old file and the input stay as they were.
 cp "$vase" doc.vor
 for command in "convert doc.vor doc.vor" "pov doc.vor doc.vor" "vrml doc.vor doc.vor" \

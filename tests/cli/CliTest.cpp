@@ -167,6 +167,9 @@ TEST_F(Cli, AnOptionGivenTheDefaultItsHelpShowsChangesNothing) {
         {"picture",
          {"DOC OUT.png --width 64 --height 48", "DOC OUT.png --width 48 --height 64 --prism"}},
     };
+    // The lathe refuses the prism's sweep height.
+    const std::set<std::pair<std::string, std::string_view>> notTaken = {
+        {"DOC OUT.inc --yes", settings::SweepHeight.flag.name}};
     const fs::path out = dir / "out";
     const auto outcome = [&](std::string arguments) {
         arguments = std::regex_replace(arguments, std::regex("DOC"),
@@ -189,7 +192,8 @@ TEST_F(Cli, AnOptionGivenTheDefaultItsHelpShowsChangesNothing) {
             ASSERT_NE(found, runs.end()) << name << " needs runs here";
             const std::string given = " " + std::string(option.name) + " " + option.shownDefault();
             for (const std::string& run : found->second) {
-                if (run.find(option.name) != std::string::npos)
+                if (run.find(option.name) != std::string::npos ||
+                    notTaken.contains({run, option.name}))
                     continue;
                 const Result without = outcome(name + " " + run);
                 const Result with = outcome(name + " " + run + given);

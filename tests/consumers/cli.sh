@@ -70,7 +70,7 @@ absent n.inc
 # Out of the pages' and the dialog's ranges: their messages.
 expect 1 "Please enter an integer between 1 and 500." pov "$vase" r.inc --proportional 501
 expect 1 "Please enter an integer between 1 and 20." pov "$vase" r.inc --steps 0
-expect 1 "Please enter a number between 0.001 and 5000." pov "$vase" r.inc --sweep-height 0
+expect 1 "Please enter a number between 0.001 and 5000." pov "$star" r.inc --primitive prism --sweep-height 0
 expect 1 "Please enter an integer between 3 and 500." vrml "$vase" r.wrl --sections 2
 expect 1 "Please enter an integer between 1 and 50." vrml "$vase" r.wrl --steps 51
 expect 1 "Please enter a number between 0 and 1." vrml "$vase" r.wrl --shininess 1.5

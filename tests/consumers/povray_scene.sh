@@ -11,6 +11,7 @@ export_pov() {
   grep -q $'\r$' "$out" || fail "$out has no CR LF line ends"
 }
 export_pov lathe_normalized.inc "$examples/vase.vor" --normalize
+export_pov lathe_sturm.inc "$examples/vase.vor" --normalize --sturm
 export_pov lathe_proportional.inc "$examples/goblet.vor" --proportional 2
 export_pov closed_lathe.inc "$examples/star.vor" --steps 20
 export_pov prism.inc "$examples/star.vor" --primitive prism
@@ -23,6 +24,13 @@ export_pov a.b.inc "$docs/point.vor"
 "$vorlan" copy "$examples/vase.vor" >copy_lathe.inc || fail "vorlan copy"
 "$vorlan" copy "$examples/star.vor" --prism >copy_prism.inc || fail "vorlan copy --prism"
 
+# The lathe carries the Sturm solver only when asked for it.
+grep -q $'^\tsturm\r$' lathe_sturm.inc || fail "lathe_sturm.inc has no sturm line"
+grep -q sturm lathe_normalized.inc && fail "lathe_normalized.inc has a sturm line"
+without_sturm() { grep -v $'^\tsturm\r$' "$1" | sed 1,3d; }
+cmp -s <(without_sturm lathe_sturm.inc) <(without_sturm lathe_normalized.inc) ||
+  fail "lathe_sturm.inc differs from lathe_normalized.inc by more than its sturm line"
+
 # The object names the scene expects, made from the file names.
 grep -q '^#declare sor_ = ' sor.inc || fail "sor.inc does not declare sor_"
 grep -q "^#declare prism_ = " prism.inc || fail "prism.inc does not declare prism_"
@@ -33,6 +41,8 @@ grep -q '^#declare untitled = ' copy_lathe.inc || fail "the copy does not declar
 cat >scene.pov <<'POV'
 #include "lathe_normalized.inc"
 object { lathe_normalized pigment { rgb <1, 0.6, 0.2> } translate <-4, 0, 0> }
+#include "lathe_sturm.inc"
+object { lathe_sturm pigment { rgb <1, 0.6, 0.2> } translate <-3, 0, 0> }
 #include "lathe_proportional.inc"
 object { lathe_proportional scale <1, -1, 1> pigment { rgb 1 } translate <-2, 2, 0> }
 #include "closed_lathe.inc"

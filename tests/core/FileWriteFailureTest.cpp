@@ -3,6 +3,7 @@
 // target, a file the user may not write), targets that are not regular files, and saves killed
 // at random moments.
 #include "DocFixture.h"
+#include "core/export/PovScene.h"
 #include "core/export/PovWriter.h"
 #include "core/export/VrmlWriter.h"
 #include "core/platform/AtomicFile.h"
@@ -73,7 +74,8 @@ const Writer kWriters[] = {
                 Prompt&) { return doc.OnSaveDocument(path); }},
     {"pov",
      [](CVorlanEditorDoc& doc, const std::string& path, Prompt& prompt) {
-         return WritePovFile(doc.CurveValue(), doc.curveSettings, doc.povOptions, path, prompt);
+         return WritePovFile(doc.CurveValue(), doc.curveSettings, doc.povOptions, SceneStyle{},
+                             path, prompt);
      }},
     {"vrml",
      [](CVorlanEditorDoc& doc, const std::string& path, Prompt& prompt) {

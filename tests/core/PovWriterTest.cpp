@@ -4,6 +4,7 @@
 
 #include "CommaLocale.h"
 #include "DocFixture.h"
+#include "core/export/PovScene.h"
 #include "core/model/Point.h"
 #include "core/platform/AtomicFile.h"
 
@@ -40,7 +41,8 @@ protected:
     fs::path Path(const std::string& name) const { return m_dir / name; }
 
     bool WritePov(const std::string& path) {
-        return WritePovFile(doc->CurveValue(), doc->curveSettings, doc->povOptions, path, prompt);
+        return WritePovFile(doc->CurveValue(), doc->curveSettings, doc->povOptions, SceneStyle{},
+                            path, prompt);
     }
     std::optional<std::string> Clipboard(Solid shape) {
         return PovClipboardText(doc->CurveValue(), doc->curveSettings, doc->povOptions, shape,
@@ -329,7 +331,9 @@ TEST_F(PovWriter, ClipboardPrismText) {
     SetCurve(kSquare, true);
     doc->povOptions.objectName = "box";
     doc->povOptions.conicSweep = true;
-    doc->povOptions.open = true; // the clipboard always writes both switches commented out
+    // The clipboard always writes both switches commented out, and none for the lathe.
+    doc->povOptions.open = true;
+    doc->povOptions.sturm = true;
     EXPECT_EQ(Clipboard(Solid::Prism).value_or("refused"),
               "#declare box = \nprism{\n\tconic_sweep\n\tcubic_spline\n\t0,\n\t1.000000,\n\t7,\n"
               "\t<0.000000,0.100000>,\n\t<0.400000,0.100000>,\n\t<0.400000,0.600000>,\n"
@@ -340,6 +344,7 @@ TEST_F(PovWriter, ClipboardPrismText) {
     const std::string lathe = Clipboard(Solid::Lathe).value_or("");
     EXPECT_EQ(lathe.rfind("#declare box = \nlathe{\n", 0), 0u);
     EXPECT_EQ(lathe.find("open"), std::string::npos);
+    EXPECT_EQ(lathe.find("sturm"), std::string::npos);
     EXPECT_EQ(lathe.substr(lathe.size() - 4), ">\n}\n");
 }
 
@@ -352,7 +357,14 @@ TEST_F(PovWriter, SwitchLinesByPrimitive) {
         std::vector<std::string> absent;
     };
     const Case cases[] = {
-        {PovPrimitive::Lathe, false, 1, 1, 1, {}, {"open", "sturm", "conic_sweep", "0,\r\n"}},
+        {PovPrimitive::Lathe,
+         false,
+         1,
+         1,
+         1,
+         {">\r\n\tsturm\r\n}\r\n"},
+         {"open", "conic_sweep", "0,\r\n"}},
+        {PovPrimitive::Lathe, false, 1, 1, 0, {">\r\n}\r\n"}, {"open", "sturm", "conic_sweep"}},
         {PovPrimitive::Sor,
          false,
          1,

@@ -32,7 +32,7 @@ TEST(SheetValues, CopyBackGivesEveryOwnerFieldTheValueOfItsControl) {
     v.editor = {0x010203, 0x040506, 0x070809, 7, false, 33, 4, 250};
     v.object = {0x0A0B0C, 12, 48, 2.5f, true, true};
     v.environment = {0x111111, 0x222222, 0x333333, 0x444444, 6, 1};
-    v.pov = {true, "bowl", true, 42.5f, true, 17, 0, 2};
+    v.pov = {true, "bowl", true, 42.5f, true, true, 17, 0, 2};
     const CopyBackResult result = CopyBack(v, o.doc, o.editor, o.preview, false);
 
     EXPECT_TRUE(result.toggleSmoothShading);
@@ -60,6 +60,7 @@ TEST(SheetValues, CopyBackGivesEveryOwnerFieldTheValueOfItsControl) {
     EXPECT_TRUE(o.doc.povOptions.conicSweep);
     EXPECT_EQ(o.doc.povOptions.sweepHeight, 42.5f);
     EXPECT_TRUE(o.doc.povOptions.sturm);
+    EXPECT_TRUE(o.doc.povOptions.scene);
     EXPECT_EQ(o.doc.povOptions.proportionalFactor, 17);
     EXPECT_EQ(o.doc.povOptions.mapping, PovMapping::Proportional);
     EXPECT_EQ(o.doc.povOptions.primitive, PovPrimitive::Sor);
@@ -245,7 +246,7 @@ TEST(SpinSteps, ASpinStartsFromTheWholePartOfItsBoxOrItsLastPosition) {
 }
 
 TEST(PovRules, ThePrimitiveDecidesWhichControlsAreEnabled) {
-    EXPECT_EQ(PrimitiveEnabling(0), (PovEnabling{false, false, false, false}));
+    EXPECT_EQ(PrimitiveEnabling(0), (PovEnabling{false, true, false, false}));
     EXPECT_EQ(PrimitiveEnabling(1), (PovEnabling{true, true, true, true}));
     EXPECT_EQ(PrimitiveEnabling(2), (PovEnabling{false, true, true, false}));
     EXPECT_EQ(PrimitiveEnabling(-1), std::nullopt);

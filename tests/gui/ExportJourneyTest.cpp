@@ -8,6 +8,7 @@
 #include "gui/settings/SettingPage.h"
 #include "gui/settings/SettingSheet.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -148,6 +149,35 @@ TEST_F(ExportJourney, FromTheSheetToARenderedPictureAVrmlWorldAndTheClipboard) {
     EXPECT_TRUE(copied.startsWith("#declare star_prism = \nlathe{")) << copied.toStdString();
     EXPECT_TRUE(copied.endsWith("}\n"));
     EXPECT_TRUE(session.prompt.shown.empty()) << session.prompt.shown.front().text;
+}
+
+TEST_F(ExportJourney, TheSceneBoxWritesAReadySceneInThePanesColoursThatRendersAsItIs) {
+    PreviewSettings look = session.Frame()->PreviewPane()->Settings();
+    look.object = 0x2040C0;
+    session.Frame()->PreviewPane()->SetSettings(look);
+    SaveAs("POV-Ray Export", dir.filePath("star"), [] {
+        WhenModal<CSettingSheet>([](CSettingSheet* sheet) {
+            sheet->Tabs()->setCurrentWidget(sheet->Page(SheetPage::Pov));
+            sheet->findChild<QCheckBox*>("Scene")->click();
+            sheet->accept();
+        });
+    });
+    Trigger(Command::ExportPov);
+    EXPECT_TRUE(session.Doc().povOptions.scene);
+    QFile scene(dir.filePath("star.pov"));
+    ASSERT_TRUE(scene.open(QIODevice::ReadOnly)) << "no scene beside star.inc";
+    const QByteArray text = scene.readAll();
+    EXPECT_TRUE(text.contains("#include \"star.inc\"")) << text.toStdString();
+    EXPECT_TRUE(text.contains("pigment { srgb <0.752941, 0.250980, 0.125490> }"))
+        << "the pane's object colour";
+    const ProgramRun povray = RunProgram(
+        "povray", {"+Istar.pov", "+Ostar.png", "+W80", "+H60", "-D", "Display=off"}, dir.path());
+    EXPECT_EQ(povray.exitCode, 0) << povray.err.toStdString();
+    EXPECT_FALSE(povray.err.contains("Parse Error") || povray.err.contains("Parse Warning"))
+        << povray.err.toStdString();
+    const QImage picture(dir.filePath("star.png"));
+    ASSERT_FALSE(picture.isNull()) << "POV-Ray wrote no picture";
+    EXPECT_GT(LitShare(picture), 0.05) << "the object and its floor are not in the picture";
 }
 
 TEST_F(ExportJourney, ACancelledSheetWritesNothingAndKeepsTheNameFromTheFile) {

@@ -40,7 +40,7 @@ TEST_F(Frame, MenusHoldEveryItemInOrder) {
     ASSERT_EQ(Texts(pops), (QStringList{"&File", "&Edit", "&View", "&Tools", "&Help"}));
     const QStringList expected[] = {
         {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-", "Recent File",
-         "-", "&Export", "-", "E&xit"},
+         "-", "&Export", "&Render...\tF9", "-", "E&xit"},
         {"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
          "-", "Select All\tA", "Select None\tN"},
         {"Edit &Toolbar", "&Preview Toolbar", "&Status Bar", "&Measurements", "S&plit", "-",

@@ -57,7 +57,7 @@ bool Same(const SheetValues& a, const SheetValues& b) {
                           e.frontLightPosition);
     };
     const auto pov = [](const PovPageValues& p) {
-        return std::tuple(p.open, p.objectName, p.conicSweep, p.extrusionHeight, p.sturm,
+        return std::tuple(p.open, p.objectName, p.conicSweep, p.extrusionHeight, p.sturm, p.scene,
                           p.proportionalFactor, p.mapping, p.primitive);
     };
     return editor(a.editor) == editor(b.editor) && object(a.object) == object(b.object) &&
@@ -207,6 +207,7 @@ TEST_F(SettingSheet, OkGivesEveryControlsValueToItsOwner) {
         {Pov, "ConicalSweep", tick, [&] { return doc.povOptions.conicSweep; }},
         {Pov, "Open", tick, [&] { return doc.povOptions.open; }},
         {Pov, "Sturm", tick, [&] { return doc.povOptions.sturm; }},
+        {Pov, "Scene", tick, [&] { return doc.povOptions.scene; }},
         {Pov, "PovExtrusionHeight", text("12.5"),
          [&] { return doc.povOptions.sweepHeight == 12.5f; }},
         {Pov, "ProportionalFactor", text("250"),
@@ -266,7 +267,7 @@ TEST_F(SettingSheet, ThePrimitiveAndTheMappingEnableThePovControls) {
                 Find<QCheckBox>(sheet, "Open")->isEnabled(),
                 Find<QCheckBox>(sheet, "ConicalSweep")->isEnabled()};
         };
-        EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false})) << "LATHE";
+        EXPECT_EQ(enabled(), (std::vector<bool>{false, true, false, false})) << "LATHE";
         primitive->setFocus();
         QTest::keyClick(primitive, Qt::Key_Down);
         EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true})) << "PRISM";

@@ -591,9 +591,13 @@ bool IsVrmlRestChar(std::string_view character) {
 
 } // namespace
 
-std::string FileStem(std::string_view path) {
+std::string_view FileName(std::string_view path) {
     const std::size_t slash = path.find_last_of('/');
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string FileStem(std::string_view path) {
+    const std::string_view name = FileName(path);
     return std::string(name.substr(0, name.find_last_of('.')));
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+// The part of a path after its last "/".
+std::string_view FileName(std::string_view path);
 // The file name of a path up to its last ".", or all of it when it has none: "a.b.inc" gives
 // "a.b", "/tmp/.inc" gives "".
 std::string FileStem(std::string_view path);

@@ -29,6 +29,8 @@ public:
     // Scene units per editor unit for a mesh with its own `scale` on top, in double precision.
     double MeshScale(double scale) const;
     std::int64_t BaseLine() const { return m_baseLine; }
+    // Whether the POV-Ray text's y grows upward (Normalize) or, as the editor's, downward.
+    bool TurnsYUp() const { return m_normalize; }
 
 private:
     Mapping(const PovOptions& options, const CurveMeasure& measure);

@@ -12,6 +12,28 @@
 enum class PovPrimitive : std::int32_t { Lathe = 0, Prism = 1, Sor = 2 };
 enum class PovMapping : std::int32_t { Normalize = 0, Proportional = 1 };
 
+// Which of the options beyond the outline a primitive takes, as POV-Ray reads them: the lathe
+// only the Sturm solver, the sor also open ends, the prism every one and its sweep's height.
+struct PovSwitches {
+    bool sweepHeight;
+    bool sturm;
+    bool open;
+    bool conicSweep;
+    friend bool operator==(const PovSwitches&, const PovSwitches&) = default;
+};
+
+constexpr PovSwitches SwitchesOf(PovPrimitive primitive) {
+    switch (primitive) {
+    case PovPrimitive::Lathe:
+        return {false, true, false, false};
+    case PovPrimitive::Prism:
+        return {true, true, true, true};
+    case PovPrimitive::Sor:
+        return {false, true, true, false};
+    }
+    return {false, false, false, false};
+}
+
 struct PovOptions {
     PovPrimitive primitive = PovPrimitive::Lathe;
     // A fresh profile's, as the factor's: the options before the profile is read agree with it.
@@ -22,6 +44,8 @@ struct PovOptions {
     bool conicSweep = false;
     bool open = false;
     bool sturm = false;
+    // Also write the ready scene NAME.pov beside the export NAME.inc.
+    bool scene = false;
     std::string objectName = "untitled";
 
     friend bool operator==(const PovOptions&, const PovOptions&) = default;

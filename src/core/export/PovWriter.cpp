@@ -2,12 +2,15 @@
 
 #include "core/curve/SampleCurve.h"
 #include "core/export/ExportFile.h"
+#include "core/export/Identifiers.h"
 #include "core/export/Mapping.h"
+#include "core/export/PovScene.h"
 #include "core/platform/CFormat.h"
 #include "core/platform/Prompt.h"
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 #include <span>
 
 namespace {
@@ -52,6 +55,24 @@ void AppendPoint(std::string& out, const Mapping& mapping, const CurvePoint& nod
     out += ',';
     AppendFixed(out, mapping.PovY(node.y));
     out += '>';
+}
+
+// The control points in the text's order: the curve's points, then a closed curve's first
+// three again, so that its last pieces close the outline; `last` marks the list's end.
+template <class Visit> void ForEachControlPoint(CurveView curve, Visit visit) {
+    const std::size_t count = curve.Points().size();
+    for (std::size_t i = 0; i < count; ++i)
+        visit(curve[i], i + 1 == count && !curve.Closed());
+    if (curve.Closed())
+        for (std::size_t i = 0; i < 3; ++i)
+            visit(curve[i], i == 2);
+}
+
+double ReadBack(float value) {
+    const std::string text = FormatFixed(value);
+    double read = 0;
+    std::from_chars(text.data(), text.data() + text.size(), read);
+    return read;
 }
 
 std::string PointText(const Mapping& mapping, const CurvePoint& node) {
@@ -148,39 +169,55 @@ std::string PovText(CurveView curve, const PovOptions& options, PovRoute route,
     text += '\t';
     AppendInteger(text, curve.Count() + (curve.Closed() ? 3 : 0));
     text += ",\n";
-    const std::size_t count = curve.Points().size();
-    for (std::size_t i = 0; i < count; ++i) {
-        AppendPoint(text, mapping, curve[i]);
-        text += i + 1 == count && !curve.Closed() ? "\n" : ",\n";
-    }
-    // A closed curve's first three points again, so that its last pieces close the outline.
-    if (curve.Closed())
-        for (std::size_t i = 0; i < 3; ++i) {
-            AppendPoint(text, mapping, curve[i]);
-            text += i < 2 ? ",\n" : "\n";
-        }
-    if (primitive != PovPrimitive::Lathe) {
-        if (!file) {
+    ForEachControlPoint(curve, [&](const CurvePoint& node, bool last) {
+        AppendPoint(text, mapping, node);
+        text += last ? "\n" : ",\n";
+    });
+    const PovSwitches switches = SwitchesOf(primitive);
+    if (!file) {
+        if (primitive == PovPrimitive::Prism)
             text += kClipboardPrismSwitches;
-        } else {
-            if (options.open)
-                text += "\topen\n";
-            if (options.sturm)
-                text += "\tsturm\n";
-        }
+    } else {
+        if (options.open && switches.open)
+            text += "\topen\n";
+        if (options.sturm && switches.sturm)
+            text += "\tsturm\n";
     }
     text += file ? "}\n// end of file" : "}\n";
     return text;
 }
 
+std::vector<PovPoint> PovControlPoints(CurveView curve, const Mapping& mapping) {
+    std::vector<PovPoint> points;
+    ForEachControlPoint(curve, [&](const CurvePoint& node, bool) {
+        points.push_back({ReadBack(mapping.PovX(node.x)), ReadBack(mapping.PovY(node.y))});
+    });
+    return points;
+}
+
 bool WritePovFile(CurveView curve, const CurveSettings& sampling, const PovOptions& options,
-                  const std::string& path, Prompt& prompt) {
+                  const SceneStyle& style, const std::string& path, Prompt& prompt) {
     const auto measure =
         ValidatePovExport(curve, sampling, options, PovRoute::File, options.primitive, prompt);
     if (!measure)
         return false;
-    return WriteExportFile(
-        path, PovText(curve, options, PovRoute::File, options.primitive, *measure), prompt);
+    std::optional<std::string> scenePath;
+    if (options.scene) {
+        scenePath = ScenePathFor(path);
+        if (!scenePath) {
+            prompt.Warn(kSceneOverExport);
+            return false;
+        }
+    }
+    if (!WriteExportFile(path, PovText(curve, options, PovRoute::File, options.primitive, *measure),
+                         prompt))
+        return false;
+    if (!scenePath)
+        return true;
+    const SceneStand stand = StandOnFloor(curve, options, *measure);
+    const SceneLook look = LookThrough(FramingCamera(stand.box), style);
+    return WriteExportFile(*scenePath, PovSceneText(curve, options, *measure, look, FileName(path)),
+                           prompt);
 }
 
 std::optional<std::string> PovClipboardText(CurveView curve, const CurveSettings& sampling,

@@ -12,8 +12,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+class Mapping;
 class Prompt;
+struct SceneStyle;
 
 enum class PovRoute { File, Clipboard };
 
@@ -28,10 +31,20 @@ std::optional<CurveMeasure> ValidatePovExport(CurveView curve, const CurveSettin
 std::string PovText(CurveView curve, const PovOptions& options, PovRoute route,
                     PovPrimitive primitive, const CurveMeasure& measure);
 
+// A control point as POV-Ray reads it from the text, in the export's coordinates.
+struct PovPoint {
+    double u;
+    double v;
+};
+// Every control point the text lists, in its order (a closed curve's first three repeated at
+// the end).
+std::vector<PovPoint> PovControlPoints(CurveView curve, const Mapping& mapping);
+
 // Validates the curve for the options' primitive and writes the file, replacing it in one
-// piece; false when refused or when the file could not be written (the user was told).
+// piece, and with the options' scene switch the ready scene beside it in the style's colours
+// and lights; false when refused or when a file could not be written (the user was told).
 bool WritePovFile(CurveView curve, const CurveSettings& sampling, const PovOptions& options,
-                  const std::string& path, Prompt& prompt);
+                  const SceneStyle& style, const std::string& path, Prompt& prompt);
 
 // The text that Edit > Copy puts on the clipboard for the preview's solid, or nothing when
 // the curve is refused.

@@ -33,17 +33,6 @@ private:
     std::size_t m_columns;
 };
 
-// Mid-height and scale from the points strictly between the first and the last one.
-struct LatheFrame {
-    double midHeight;
-    double scale;
-};
-
-LatheFrame MeasureInteriorNodes(CurveView curve) {
-    const NodeBounds bounds = MeasureNodes(curve.Points().subspan(1, curve.Points().size() - 2));
-    return {bounds.CentreY<double>(), ScaleOrOne(std::max(bounds.largestX, bounds.Height()))};
-}
-
 Direction LatheDirection(CurveView curve, bool flipNormals) {
     const bool turnsPositive = TurnCross(curve[0], curve[1], curve[2]) > 0;
     return turnsPositive != flipNormals ? Direction::Reverse : Direction::Forward;
@@ -201,6 +190,11 @@ bool HoldsStrips(const Mesh& mesh, std::size_t rows, std::size_t columns) {
 
 } // namespace
 
+LatheFrame LatheFrameOf(CurveView curve) {
+    const NodeBounds bounds = MeasureNodes(curve.Points().subspan(1, curve.Points().size() - 2));
+    return {bounds.CentreY<double>(), ScaleOrOne(std::max(bounds.largestX, bounds.Height()))};
+}
+
 BuildResult BuildLatheMesh(CurveView curve, const LatheParameters& parameters, Mesh& mesh,
                            MemoryLimit limit) {
     if (curve.Count() < 3)
@@ -225,7 +219,7 @@ BuildResult BuildLatheMesh(CurveView curve, const LatheParameters& parameters, M
         return BuildResult::OutOfMemory;
     Grid grid(keepStrips ? mesh.MutableSingleVertices() : mesh.AddSingleVertices(rows * columns),
               rows, columns);
-    const LatheFrame frame = MeasureInteriorNodes(curve);
+    const LatheFrame frame = LatheFrameOf(curve);
     SampleProfile(curve, parameters.steps, LatheDirection(curve, parameters.flipNormals), frame,
                   grid);
     FillGrid(grid, frame, curve.Closed());

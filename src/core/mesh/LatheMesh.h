@@ -13,6 +13,15 @@ struct LatheParameters {
     bool flipNormals; // turns the faces about
 };
 
+// Where the lathe stands in the mesh's frame: the axis is the third coordinate, the height
+// from the middle of the points strictly between the first and the last one, up, divided by
+// the scale, as is the radius.
+struct LatheFrame {
+    double midHeight;
+    double scale;
+};
+LatheFrame LatheFrameOf(CurveView curve);
+
 // Fills `mesh` with one surface of `sections` quad strips, meridian j to meridian j + 1 (the
 // last one back to the first), over rows × sections shared vertices stored meridian by
 // meridian. The mesh is left as it was unless the result is Built.

@@ -17,12 +17,6 @@ namespace {
 
 using RingPoint = OutlinePoint;
 
-// Centre and scale from every point of the curve.
-NodeFrame<double> MeasureAllNodes(CurveView curve) {
-    const NodeBounds bounds = MeasureNodes(curve.Points());
-    return FrameOf(bounds, ScaleOrOne(bounds.LargerSide()));
-}
-
 // Whether the side walls and the bottom cap count counter-clockwise faces as front.
 bool WallsFrontCounterClockwise(CurveView curve, bool flipNormals) {
     const bool turnsNegative = TurnCross(curve[0], curve[1], curve[2]) < 0;
@@ -112,6 +106,11 @@ FrontWinding Opposite(FrontWinding front) {
 
 } // namespace
 
+NodeFrame<double> PrismFrameOf(CurveView curve) {
+    const NodeBounds bounds = MeasureNodes(curve.Points());
+    return FrameOf(bounds, ScaleOrOne(bounds.LargerSide()));
+}
+
 BuildResult BuildPrismMesh(CurveView curve, const PrismParameters& parameters, Mesh& mesh,
                            MemoryLimit limit) {
     // A closed flag on fewer than three points (the document never keeps one) has no outline.
@@ -126,7 +125,7 @@ BuildResult BuildPrismMesh(CurveView curve, const PrismParameters& parameters, M
         return BuildResult::OutOfMemory;
     const std::span<RingPoint> ring(ringCells.get(), count);
     const double halfHeight = parameters.HalfHeight();
-    SampleRing(curve, parameters.steps, MeasureAllNodes(curve), halfHeight, ring);
+    SampleRing(curve, parameters.steps, PrismFrameOf(curve), halfHeight, ring);
 
     CapTriangulation cap;
     if (!TriangulateOutline(ring, cap))

@@ -2,6 +2,7 @@
 // along z from -height/2 to height/2 with flat caps.
 #pragma once
 
+#include "core/curve/NodeGeometry.h"
 #include "core/mesh/BuildMemory.h"
 #include "core/mesh/Mesh.h"
 #include "core/model/Curve.h"
@@ -13,6 +14,9 @@ struct PrismParameters {
 
     double HalfHeight() const { return static_cast<double>(height) / 2.0; }
 };
+
+// The outline's centre and the scale that brings its larger side to 1, from every point.
+NodeFrame<double> PrismFrameOf(CurveView curve);
 
 // The surfaces of a prism mesh, in this order.
 enum PrismSurface : std::size_t { kPrismWalls = 0, kPrismTopCap = 1, kPrismBottomCap = 2 };

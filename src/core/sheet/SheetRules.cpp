@@ -161,14 +161,7 @@ std::span<const BoxRule<VrmlOptions>> VrmlBoxes() {
 }
 
 std::optional<PovEnabling> PrimitiveEnabling(int primitive) {
-    switch (primitive) {
-    case 0:
-        return PovEnabling{false, false, false, false};
-    case 1:
-        return PovEnabling{true, true, true, true};
-    case 2:
-        return PovEnabling{false, true, true, false};
-    default:
+    if (primitive < 0 || primitive > static_cast<int>(PovPrimitive::Sor))
         return std::nullopt;
-    }
+    return SwitchesOf(static_cast<PovPrimitive>(primitive));
 }

@@ -3,6 +3,7 @@
 // spin buttons step, and which POV controls the primitive and the mapping leave enabled.
 #pragma once
 
+#include "core/export/PovOptions.h"
 #include "core/export/VrmlOptions.h"
 #include "core/settings/SettingsTable.h"
 #include "core/sheet/SheetValues.h"
@@ -75,13 +76,7 @@ std::span<const BoxRule<VrmlOptions>> VrmlBoxes();
 
 // Which of the POV page's controls the chosen primitive leaves enabled; nothing for no
 // primitive, which changes nothing.
-struct PovEnabling {
-    bool extrusionHeight;
-    bool sturm;
-    bool open;
-    bool conicSweep;
-    friend bool operator==(const PovEnabling&, const PovEnabling&) = default;
-};
+using PovEnabling = PovSwitches;
 std::optional<PovEnabling> PrimitiveEnabling(int primitive);
 // The factor box and its spin are enabled only with "Proportional" (index 0).
 inline bool FactorEnabled(int mappingIndex) {

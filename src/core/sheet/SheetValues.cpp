@@ -37,6 +37,7 @@ SheetValues CopyIn(const CVorlanEditorDoc& doc, const EditorSettings& editor,
     v.pov.conicSweep = doc.povOptions.conicSweep;
     v.pov.extrusionHeight = doc.povOptions.sweepHeight;
     v.pov.sturm = doc.povOptions.sturm;
+    v.pov.scene = doc.povOptions.scene;
     v.pov.proportionalFactor = doc.povOptions.proportionalFactor;
     v.pov.mapping = MappingIndex(doc.povOptions.mapping);
     v.pov.primitive = static_cast<int>(doc.povOptions.primitive);
@@ -72,6 +73,7 @@ CopyBackResult CopyBack(const SheetValues& v, CVorlanEditorDoc& doc, EditorSetti
     doc.povOptions.conicSweep = v.pov.conicSweep;
     doc.povOptions.sweepHeight = v.pov.extrusionHeight;
     doc.povOptions.sturm = v.pov.sturm;
+    doc.povOptions.scene = v.pov.scene;
     doc.povOptions.proportionalFactor = v.pov.proportionalFactor;
     doc.povOptions.mapping = PovMappingFor(v.pov.mapping);
     assert(v.pov.primitive >= 0 && v.pov.primitive <= 2 && "the primitive box always has a choice");

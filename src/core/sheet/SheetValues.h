@@ -47,6 +47,7 @@ struct PovPageValues {
     bool conicSweep = false;
     float extrusionHeight = 0;
     bool sturm = false;
+    bool scene = false;
     int proportionalFactor = 0;
     // 0 Proportional, 1 Normalize; -1 when neither is ticked.
     int mapping = -1;

@@ -45,6 +45,7 @@ enum class CommandId {
     NextPane,
     PreviousPane,
     ExportPicture,
+    FileRender,
     // Not a command: the number of them, for checks that every command has its row.
     Count,
 };

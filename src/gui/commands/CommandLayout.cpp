@@ -29,8 +29,8 @@ const std::vector<MenuLayout>& MainMenus() {
     static const std::vector<MenuLayout> menus = {
         {"&File",
          {Item(FileNew), Item(FileOpen), Item(FileSave), Item(FileSaveAs), Gap(), RecentFiles(),
-          Gap(), Submenu("&Export", {ExportPov, ExportVrml, ExportMesh, ExportPicture}), Gap(),
-          Item(AppExit)}},
+          Gap(), Submenu("&Export", {ExportPov, ExportVrml, ExportMesh, ExportPicture}),
+          Item(FileRender), Gap(), Item(AppExit)}},
         {"&Edit",
          {Item(EditUndo), Item(EditRedo), Gap(), Item(EditCut), Item(EditCopy), Item(EditPaste),
           Gap(), Item(SelectAll), Item(SelectNone)}},

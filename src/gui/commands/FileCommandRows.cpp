@@ -4,8 +4,23 @@
 #include "gui/export/ExportCommands.h"
 #include "gui/export/MeshExportCommands.h"
 #include "gui/preview/GLView.h"
+#include "gui/render/RenderWindow.h"
 
 #include <QMainWindow>
+
+namespace {
+
+// One render window per main window, made at the first render.
+void ShowRender(QMainWindow& frame, CVorlanEditorDoc& doc, CGLView& preview, Prompt& prompt) {
+    auto* window = frame.findChild<RenderWindow*>();
+    if (window == nullptr)
+        window = new RenderWindow(doc, preview, prompt, &frame);
+    window->show();
+    window->raise();
+    window->Render();
+}
+
+} // namespace
 
 void RegisterFileCommands(CommandRegistry& registry, const CommandTargets& targets) {
     using B = ButtonPicture;
@@ -69,6 +84,13 @@ void RegisterFileCommands(CommandRegistry& registry, const CommandTargets& targe
              ExportPreviewPicture(&frame, doc, preview, prompt);
          },
          [&preview = targets.preview] { return preview.HasOpenGl(); }});
+    registry.Add({FileRender,
+                  "&Render...\tF9",
+                  {K("F9")},
+                  "Render the 3D pane's solid with POV-Ray, as the pane shows it\nRender",
+                  {},
+                  [&frame, &doc = targets.document, &preview = targets.preview,
+                   &prompt = targets.prompt] { ShowRender(frame, doc, preview, prompt); }});
     registry.Add({AppExit,
                   "E&xit",
                   {},

@@ -5,6 +5,7 @@
 #include "core/export/Identifiers.h"
 #include "core/export/PovWriter.h"
 #include "core/export/VrmlWriter.h"
+#include "core/render/PreviewStyle.h"
 #include "gui/export/VrmlExportDlg.h"
 #include "gui/preview/GLView.h"
 #include "gui/settings/EditSettings.h"
@@ -21,8 +22,10 @@ namespace {
 
 // The writers are reached through these three alone, so that their arguments can change in
 // one place.
-bool WritePov(const CVorlanEditorDoc& doc, const std::string& path, Prompt& prompt) {
-    return WritePovFile(doc.CurveValue(), doc.curveSettings, doc.povOptions, path, prompt);
+bool WritePov(const CVorlanEditorDoc& doc, const PreviewSettings& look, const std::string& path,
+              Prompt& prompt) {
+    return WritePovFile(doc.CurveValue(), doc.curveSettings, doc.povOptions, PreviewStyle(look),
+                        path, prompt);
 }
 
 bool WriteVrml(const CVorlanEditorDoc& doc, const std::string& path, const VrmlOptions& options,
@@ -64,7 +67,7 @@ void ExportPov(QWidget* parent, CVorlanEditorDoc& doc, CVorlanEditorView& editor
     sheet.SetActivePage(SheetPage::Pov);
     if (EditSettings(sheet, doc, editor, preview) != QDialog::Accepted)
         return;
-    WritePov(doc, *path, prompt);
+    WritePov(doc, preview.Settings(), *path, prompt);
 }
 
 void ExportVrml(QWidget* parent, CVorlanEditorDoc& doc, Prompt& prompt) {

@@ -6,6 +6,7 @@
 #include "core/platform/Prompt.h"
 #include "core/preview/NullGlSink.h"
 #include "core/preview/PreviewGrid.h"
+#include "core/preview/PreviewLighting.h"
 #include "core/preview/PreviewLists.h"
 #include "gui/preview/PreviewCanvas.h"
 #include "gui/preview/PreviewCursors.h"
@@ -186,6 +187,13 @@ void CGLView::OnDraw() {
     g_painting = false;
 }
 
+std::array<std::array<float, 4>, 2> CGLView::LightVectors() const {
+    if (m_keyboardLights)
+        return {m_light.FrontPosition(), m_light.BackPosition()};
+    return {FrontLightPosition(m_settings.frontLightPosition),
+            BackLightPosition(m_settings.backLightPosition)};
+}
+
 void CGLView::SetSurfaceDrawing(SurfaceDrawing drawing) {
     m_sink.SetSurfaceDrawing(drawing);
     OnUpdate();
@@ -242,6 +250,7 @@ void CGLView::ToggleSmoothShading() {
 }
 
 void CGLView::ApplyColours() {
+    m_keyboardLights = false;
     WithContext([this] {
         SetClearColour(m_gl, m_settings.background);
         SendLights(m_gl, m_settings);
@@ -314,6 +323,7 @@ void CGLView::keyPressEvent(QKeyEvent* event) {
     if (key == PreviewKey::Home)
         m_camera.ResetTurnAndTilt();
     m_light.Press(key);
+    m_keyboardLights = true;
     // Every key sends the keyboard's direction, replacing the page's light positions until
     // ApplyColours sets them again.
     WithContext([this] { SendKeyboardLights(m_gl, m_light); });

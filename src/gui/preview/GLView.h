@@ -78,6 +78,9 @@ public:
     QImage GrabFramebuffer();
     const PreviewCamera& Camera() const { return m_camera; }
     const KeyboardLight& Light() const { return m_light; }
+    // The two lights' GL_POSITION vectors as the pane last sent them: the settings' places,
+    // or the arrow keys' direction once a key has swung them.
+    std::array<std::array<float, 4>, 2> LightVectors() const;
     bool Culling() const { return m_settings.culling != 0; }
 
 protected:
@@ -118,5 +121,6 @@ private:
     PreviewCanvas* m_canvas = nullptr;
     bool m_glReady = false;
     int m_rebuilds = 0;
+    bool m_keyboardLights = false;
     QMetaObject::Connection m_contextLoss;
 };

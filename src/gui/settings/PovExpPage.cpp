@@ -12,12 +12,14 @@
 CPovExpPage::CPovExpPage(QWidget* parent)
     : SettingPage(SheetPage::Pov, "POV Export", parent), m_primitive(new QComboBox(this)),
       m_conicSweep(new QCheckBox("Conical Sweep", this)), m_open(new QCheckBox("Open", this)),
-      m_sturm(new QCheckBox("Sturm", this)) {
+      m_sturm(new QCheckBox("Sturm", this)),
+      m_scene(new QCheckBox("Write a ready scene (NAME.pov beside NAME.inc)", this)) {
     m_primitive->setObjectName("PrimitiveType");
     m_primitive->addItems({"LATHE", "PRISM", "SOR"});
     m_conicSweep->setObjectName("ConicalSweep");
     m_open->setObjectName("Open");
     m_sturm->setObjectName("Sturm");
+    m_scene->setObjectName("Scene");
 
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
@@ -51,6 +53,7 @@ CPovExpPage::CPovExpPage(QWidget* parent)
     page->addWidget(m_sturm);
     page->addLayout(height);
     page->addWidget(coordinates);
+    page->addWidget(m_scene);
     page->addStretch();
 
     setTabOrder(m_primitive, Box("ObjectName"));
@@ -61,6 +64,7 @@ CPovExpPage::CPovExpPage(QWidget* parent)
     setTabOrder(Box("PovExtrusionHeight"), m_proportional);
     setTabOrder(m_proportional, m_normalize);
     setTabOrder(m_normalize, Box("ProportionalFactor"));
+    setTabOrder(Box("ProportionalFactor"), m_scene);
 
     connect(m_primitive, &QComboBox::activated, this, &CPovExpPage::ApplyPrimitiveRule);
     connect(m_proportional, &QRadioButton::clicked, this, [this] { ApplyMappingRule(0); });
@@ -72,6 +76,7 @@ void CPovExpPage::LoadControls(const SheetValues& values) {
     m_conicSweep->setChecked(values.pov.conicSweep);
     m_open->setChecked(values.pov.open);
     m_sturm->setChecked(values.pov.sturm);
+    m_scene->setChecked(values.pov.scene);
     ApplyPrimitiveRule(values.pov.primitive);
     const int mapping = values.pov.mapping == 0 ? 0 : 1;
     (mapping == 0 ? m_proportional : m_normalize)->setChecked(true);
@@ -83,6 +88,7 @@ void CPovExpPage::StoreControls(SheetValues& values) const {
     values.pov.conicSweep = m_conicSweep->isChecked();
     values.pov.open = m_open->isChecked();
     values.pov.sturm = m_sturm->isChecked();
+    values.pov.scene = m_scene->isChecked();
     values.pov.mapping = m_proportional->isChecked() ? 0 : (m_normalize->isChecked() ? 1 : -1);
 }
 
@@ -90,7 +96,7 @@ void CPovExpPage::ApplyPrimitiveRule(int primitive) {
     const auto enabling = PrimitiveEnabling(primitive);
     if (!enabling)
         return;
-    Box("PovExtrusionHeight")->setEnabled(enabling->extrusionHeight);
+    Box("PovExtrusionHeight")->setEnabled(enabling->sweepHeight);
     m_sturm->setEnabled(enabling->sturm);
     m_open->setEnabled(enabling->open);
     m_conicSweep->setEnabled(enabling->conicSweep);

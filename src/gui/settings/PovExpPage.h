@@ -25,6 +25,7 @@ private:
     QCheckBox* m_conicSweep;
     QCheckBox* m_open;
     QCheckBox* m_sturm;
+    QCheckBox* m_scene;
     QRadioButton* m_proportional;
     QRadioButton* m_normalize;
 };
