@@ -2,7 +2,7 @@
 # The VRML world of every sample and of a seeded table of random open profiles looks in
 # view3dscene as the mesh of the same curve does, from one side view under one light: the
 # world shows its outside whichever way the profile was drawn, and Flip Normals turns it
-# inside out. Runs on a display (xvfb-run).
+# inside out. Runs on a display.
 #   vrml_views.sh VORLAN EXAMPLES DOCS WORK VRML_VIEWS
 source "$(dirname "$0")/common.sh"
 views=$5
