@@ -5,28 +5,30 @@
 #   ready_scene.sh VORLAN EXAMPLES DOCS WORK
 source "$(dirname "$0")/common.sh"
 need povray
-need python3
+# Debian's own interpreter, which the set-up installs, whatever else PATH offers.
+interpreter=/usr/bin/python3
+need "$interpreter"
 
 # side_check SCENE: renders SCENE's object alone from the side, orthographically, with the
 # floor line at a known row, and prints what is wrong with where the object lies.
 side_check() {
   local scene=$1 check=side_${1%.pov}
-  python3 - "$scene" "$check.pov" <<'PY' || return 1
+  "$interpreter" - "$scene" "$check.pov" <<'PY' || return 1
 import re, sys
 text = open(sys.argv[1], newline="").read().replace("\r\n", "\n")
 # The stand's box is centred on the lights' target; its floor is at y = 0.
 x, y, z = (float(v) for v in re.search(r"point_at <([^,]+), ([^,]+), ([^>]+)>", text).groups())
 text = re.sub(r"(?ms)^camera \{.*?^\}\n", "", text)
 text = re.sub(r"(?ms)^plane \{.*?^\}\n", "", text)
-view = 2.5 * y  # the object's height, 2 y, with room above and below
+span = 2.5 * y  # the object's height, 2 y, with room above and below
 text += ("global_settings { ambient_light 100 }\nbackground { rgb 0 }\n"
          f"camera {{ orthographic location <{x}, {y}, -1000> direction z "
-         f"up <0, {view}, 0> right <{2 * view}, 0, 0> }}\n")
+         f"up <0, {span}, 0> right <{2 * span}, 0, 0> }}\n")
 open(sys.argv[2], "w").write(text)
 PY
   povray +I"$check.pov" +O"$check.ppm" +FP +W240 +H120 -D Display=off >/dev/null 2>"$check.err" ||
     return 1
-  python3 - "$check.ppm" <<'PY'
+  "$interpreter" - "$check.ppm" <<'PY'
 import sys
 data = open(sys.argv[1], "rb").read()
 # The header's four fields, with POV-Ray's comment lines between them.
