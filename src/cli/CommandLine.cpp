@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <sys/stat.h>
 
 int UsageError(const std::string& problem) {
     std::cerr << "vorlan: " << problem << " (see 'vorlan --help')\n";
@@ -80,13 +79,6 @@ bool OpenWithoutComplaint(CVorlanEditorDoc& doc, const StderrPrompt& prompt,
 
 std::string OutputPath(const std::string& argument) {
     return argument == "-" ? "/dev/stdout" : argument;
-}
-
-bool IsSameFile(const std::string& input, const std::string& output) {
-    struct stat in {
-    }, out{};
-    return ::stat(input.c_str(), &in) == 0 && ::stat(output.c_str(), &out) == 0 &&
-           in.st_dev == out.st_dev && in.st_ino == out.st_ino;
 }
 
 int RefuseOverwritingInput(const std::string& output) {

@@ -121,6 +121,9 @@ for command in "convert doc.vor doc.vor" "pov doc.vor doc.vor" "vrml doc.vor doc
 done
 ln -s doc.vor link.vor
 row 1 "is the input document" pov doc.vor link.vor
+ln -s doc.vor link.stl
+row 1 "is the input document" mesh doc.vor link.stl
+cmp -s doc.vor "$vase" || fail "mesh through a link changed the input"
 row 1 "Is a directory" convert "$vase" folder.vor
 row 1 "No such file or directory" convert "$vase" missing/OUT
 row 1 "No such file or directory" pov "$vase" missing/OUT
