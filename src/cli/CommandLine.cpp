@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "core/doc/VorlanEditorDoc.h"
+#include "core/platform/AtomicFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -82,7 +83,8 @@ std::string OutputPath(const std::string& argument) {
 }
 
 int RefuseOverwritingInput(const std::string& output) {
-    std::cerr << "vorlan: " << output << " is the input document; choose another output file\n";
+    std::cerr << "vorlan: " << QuotedFileName(output)
+              << " is the input document; choose another output file\n";
     return kExitFailed;
 }
 

@@ -28,7 +28,7 @@ namespace {
 bool Reported(const std::optional<std::string>& failure, const std::string& path, Prompt& prompt) {
     if (!failure)
         return true;
-    prompt.Warn("   Cannot write the file\n" + path + "\n" + *failure + ".");
+    prompt.Warn("Cannot write " + QuotedFileName(path) + ": " + *failure + ".");
     return false;
 }
 
