@@ -1,12 +1,12 @@
 #include "cli/CommandLine.h"
 
 #include "core/doc/VorlanEditorDoc.h"
+#include "core/platform/AtomicFile.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <sys/stat.h>
 
 int UsageError(const std::string& problem) {
     std::cerr << "vorlan: " << problem << " (see 'vorlan --help')\n";
@@ -94,15 +94,9 @@ std::string OutputPath(const std::string& argument) {
     return argument == "-" ? "/dev/stdout" : argument;
 }
 
-bool IsSameFile(const std::string& input, const std::string& output) {
-    struct stat in {
-    }, out{};
-    return ::stat(input.c_str(), &in) == 0 && ::stat(output.c_str(), &out) == 0 &&
-           in.st_dev == out.st_dev && in.st_ino == out.st_ino;
-}
-
 int RefuseOverwritingInput(const std::string& output) {
-    std::cerr << "vorlan: " << output << " is the input document; choose another output file\n";
+    std::cerr << "vorlan: " << QuotedFileName(output)
+              << " is the input document; choose another output file\n";
     return kExitFailed;
 }
 

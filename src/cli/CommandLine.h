@@ -157,11 +157,8 @@ private:
 // The file an output argument names: "-" is standard output.
 std::string OutputPath(const std::string& argument);
 
-// True when `output` is the file `input` already names (written over, it would lose the
-// document being read).
-bool IsSameFile(const std::string& input, const std::string& output);
-
-// Says that `output` would replace the input document, and returns the failure exit code.
+// Says that `output` would replace the input document (IsSameFile), and returns the failure
+// exit code.
 int RefuseOverwritingInput(const std::string& output);
 
 // Flushes standard output; a failure to write it (a full disk, a closed pipe) is reported and

@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/platform/MemoryProfile.h"
+#include "core/platform/SameFile.h"
 
 #include <iostream>
 

@@ -7,6 +7,7 @@
 #include "core/export/PovWriter.h"
 #include "core/export/VrmlWriter.h"
 #include "core/platform/MemoryProfile.h"
+#include "core/platform/SameFile.h"
 #include "core/preview/PreviewSettings.h"
 #include "core/render/PreviewStyle.h"
 

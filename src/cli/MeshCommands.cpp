@@ -5,6 +5,7 @@
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/export/MeshExport.h"
 #include "core/platform/MemoryProfile.h"
+#include "core/platform/SameFile.h"
 
 #include <charconv>
 #include <iostream>
@@ -57,6 +58,8 @@ struct MeshCommand {
             return UsageError(usage);
         if (positional == 2 && !MeshFormatForPath(line.positional[1]))
             return UsageError("mesh writes " + MeshExtensionList() + " files");
+        if (positional == 2 && IsSameFile(line.positional[0], line.positional[1]))
+            return RefuseOverwritingInput(line.positional[1]);
         SettingReader reader(line);
         if (!ReadMeshSettings(line, doc, settings, reader))
             return reader.Report();

@@ -9,6 +9,7 @@
 #include "core/gl/OffscreenContext.h"
 #include "core/gl/PreviewFrame.h"
 #include "core/platform/MemoryProfile.h"
+#include "core/platform/SameFile.h"
 
 #include <iostream>
 

@@ -152,6 +152,9 @@ for command in "convert doc.vor doc.vor" "pov doc.vor doc.vor" "vrml doc.vor doc
 done
 ln -s doc.vor link.vor
 row 1 "is the input document" pov doc.vor link.vor
+ln -s doc.vor link.stl
+row 1 "is the input document" mesh doc.vor link.stl
+cmp -s doc.vor "$vase" || fail "mesh through a link changed the input"
 row 1 "Is a directory" convert "$vase" folder.vor
 row 1 "No such file or directory" convert "$vase" missing/OUT
 row 1 "No such file or directory" pov "$vase" missing/OUT
@@ -159,6 +162,11 @@ row 1 "No space left on device" convert "$vase" /dev/full
 row 1 "No space left on device" vrml "$vase" /dev/full
 row 1 "No space left on device" picture "$vase" /dev/full "${size[@]}"
 row 1 "No such file or directory" picture "$vase" missing/OUT.png "${size[@]}"
+# The file in quotes, the reason after a colon, as the saves say it.
+row 1 'Cannot write "/dev/full": No space left on device.' vrml "$vase" /dev/full
+row 1 'Cannot write "missing/OUT": No such file or directory.' pov "$vase" missing/OUT
+row 1 'Cannot write "missing/OUT.stl": No such file or directory.' mesh "$vase" missing/OUT.stl
+row 1 'Cannot save "/dev/full": No space left on device.' convert "$vase" /dev/full
 row 1 "No such device or address" pov "$vase" fifo.vor
 if [ "$(id -u)" -ne 0 ]; then
   chmod 0444 OLD.out
@@ -166,16 +174,27 @@ if [ "$(id -u)" -ne 0 ]; then
   chmod 0644 OLD.out
 fi
 
-# Standard output that cannot take the text.
-for command in "info $vase" "gl-calls $vase" "copy $vase" "pov $vase -" "--help" "info --help" \
+# Standard output that cannot take the text; an export or a save to "-" names it as the user
+# named it, never /dev/stdout.
+for command in "info $vase" "gl-calls $vase" "copy $vase" "pov $vase -" "vrml $vase -" \
+  "convert $vase -" "--help" "info --help" \
   "picture $vase - --width 8 --height 8"; do
   got=0
   # shellcheck disable=SC2086
   timeout 10 "$vorlan" $command >/dev/full 2>stderr.txt || got=$?
   [ "$got" = 1 ] || fail "vorlan $command >/dev/full: exit $got, not 1"
-  grep -qF "No space left on device" stderr.txt ||
-    fail "vorlan $command >/dev/full: $(cat stderr.txt)"
+  expected="No space left on device"
+  [[ "$command" != *" -" ]] || expected="standard output: No space left on device."
+  grep -qF "$expected" stderr.txt || fail "vorlan $command >/dev/full: $(cat stderr.txt)"
 done
+# Standard output that is the input document.
+cp "$vase" appended.vor
+got=0
+timeout 10 "$vorlan" convert appended.vor - >>appended.vor 2>stderr.txt || got=$?
+[ "$got" = 1 ] || fail "convert appended.vor - >>appended.vor: exit $got, not 1"
+[ "$(cat stderr.txt)" = "vorlan: standard output is the input document; choose another output file" ] ||
+  fail "convert appended.vor - >>appended.vor: $(cat stderr.txt)"
+cmp -s appended.vor "$vase" || fail "convert appended.vor - >>appended.vor changed the input"
 
 # What is not an error: help for every subcommand (its own part of the usage, wherever the
 # --help stands), "-" for standard output, a symbolic link written through with its file's

@@ -57,7 +57,7 @@ expect 1 "No spline to export!" vrml "$docs/three.vor" three.wrl
 expect 1 "has no nodes" vrml "$docs/empty.vor" empty.wrl
 absent three.wrl
 absent empty.wrl
-expect 1 "Cannot write the file" pov "$vase" missing/vase.inc
+expect 1 'Cannot write "missing/vase.inc": No such file or directory.' pov "$vase" missing/vase.inc
 expect 1 "No such file or directory" vrml "$vase" missing/vase.wrl
 expect 1 "" pov "$docs/absent.vor" x.inc
 
@@ -102,7 +102,7 @@ expect 1 "No spline to export!" mesh "$docs/three.vor" three.stl
 expect 1 "reaches left of the rotation axis" mesh "$docs/bulge.vor" bulge.obj
 expect 1 "reaches left of the rotation axis" measure "$docs/bulge.vor"
 expect 1 "Please enter an integer between 3 and 200." mesh "$vase" many.stl --sections 201
-expect 1 "Cannot write the file" mesh "$vase" missing/vase.stl
+expect 1 'Cannot write "missing/vase.stl": No such file or directory.' mesh "$vase" missing/vase.stl
 expect 2 "" mesh "$vase" vase.ply
 expect 2 "" mesh "$vase" vase.stl --scale big
 absent open.glb

@@ -11,6 +11,7 @@
 #include "core/settings/SettingsTable.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +29,26 @@ TEST(Snap, RoundsToTheNearestGridLineWithHalvesDownAndNegativesTowardZero) {
         {0, 10, 0},      {14, 10, 10},   {15, 10, 10},   {16, 10, 20}, {20, 10, 20}, {26, 10, 30},
         {-3, 10, 0},     {-17, 10, -10}, {-15, 10, -10}, {7, 3, 6},    {8, 3, 9},    {250, 500, 0},
         {251, 500, 500}, {999, 1, 999},  {5, 11, 0},     {6, 11, 11},
+    };
+    for (const SnapCase& c : cases)
+        EXPECT_EQ(SnapCoordinate(c.value, c.grid), c.expected)
+            << c.value << " on a grid of " << c.grid;
+}
+
+TEST(Snap, AtTheEndsOfTheIntRangeStaysWithinIt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const SnapCase cases[] = {
+        {kMax, 10, 2147483640},
+        {kMax - 4, 10, 2147483640},
+        {kMax - 11, 10, 2147483640},
+        {kMax, 1000, 2147483000},
+        {kMax, 1, kMax},
+        {kMax, kMax, kMax},
+        {kMin, 10, -2147483640},
+        {kMin, 1, kMin},
+        {kMin, kMax, -kMax},
+        {kMin + 5, 10, -2147483640},
     };
     for (const SnapCase& c : cases)
         EXPECT_EQ(SnapCoordinate(c.value, c.grid), c.expected)

@@ -178,6 +178,28 @@ TEST(FileWriteFailure, RealFailuresKeepTheOldFile) {
     }
 }
 
+// The message names the file in quotes and gives the reason after a colon; /dev/stdout, which
+// the command line writes for "-", is named as standard output.
+TEST(FileWriteFailure, TheMessageNamesTheFileAndTheReasonApart) {
+    for (const Writer& writer : kWriters) {
+        const std::string verb =
+            std::string_view(writer.name) == "save" ? "Cannot save " : "Cannot write ";
+        FailingSave save;
+        save.prompt.shown.clear();
+        EXPECT_FALSE(writer.write(*save.doc, "/dev/full", save.prompt));
+        EXPECT_EQ(save.prompt.Texts(),
+                  std::vector<std::string>{verb + "\"/dev/full\": No space left on device."})
+            << writer.name;
+        save.prompt.shown.clear();
+        const ScopedFileFault full(
+            [](FileStep step, int) { return step == FileStep::Create ? ENOSPC : 0; });
+        EXPECT_FALSE(writer.write(*save.doc, "/dev/stdout", save.prompt));
+        EXPECT_EQ(save.prompt.Texts(),
+                  std::vector<std::string>{verb + "standard output: No space left on device."})
+            << writer.name;
+    }
+}
+
 // A small file system of its own, filled: mounted when the tests run as root (as CI does),
 // otherwise the seam says "no space" at the first write that would not fit.
 TEST(FileWriteFailure, FullFileSystemKeepsTheOldFile) {

@@ -6,7 +6,9 @@
 #include "core/model/Rect.h"
 #include "core/platform/MemoryProfile.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -75,12 +77,66 @@ TEST(WindowPlacement, AWindowOffEveryScreenIsBroughtOntoTheFirst) {
         {{-8, -8, 1288, 908}, {-8, -8, 1288, 908}, "a maximized window's border"},
         {{3000, 200, 3600, 600}, {680, 200, 1280, 600}, "right of both screens"},
         {{-900, -700, -300, -300}, {0, 0, 600, 400}, "above and left of them"},
-        {{100, 1500, 1700, 2600}, {0, 0, 1600, 1100}, "larger than the screen: its top left shows"},
+        {{100, 1500, 1700, 2600},
+         {0, 0, 1600, 1024},
+         "taller than the desktop: cut, its top left shows"},
     };
     for (const ScreenCase& c : cases) {
         const Rect placed = KeepOnScreen(c.stored, screens);
         EXPECT_EQ(FormatPlacementRect(placed), FormatPlacementRect(c.placed)) << c.why;
     }
+}
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+TEST(WindowPlacement, AWindowIsNeverLargerThanTheDesktop) {
+    const std::vector<Rect> screens = {{0, 0, 1280, 900}, {1280, 0, 2560, 1024}};
+    const ScreenCase cases[] = {
+        {{0, 0, kMax, kMax}, {0, 0, 2560, 1024}, "the whole integer range from the corner"},
+        {{0, 0, 20000, 20000}, {0, 0, 2560, 1024}, "twenty thousand pixels square"},
+        {{kMin, kMin, kMax, kMax}, {0, 0, 2560, 1024}, "from edge to edge of the integers"},
+        {{-100000, 100, 2000, 500}, {0, 100, 2560, 500}, "cut, it has left the screens"},
+        {{kMax - 10, kMax - 10, kMax, kMax}, {1270, 890, 1280, 900}, "at the far corner"},
+        {{kMin, 0, kMin + 100, 100}, {0, 0, 100, 100}, "at the near edge"},
+        {{kMax, kMax, kMin, kMin}, {1280, 900, 1280, 900}, "inside out: no size at all"},
+    };
+    for (const ScreenCase& c : cases) {
+        const Rect placed = KeepOnScreen(c.stored, screens);
+        EXPECT_EQ(FormatPlacementRect(placed), FormatPlacementRect(c.placed)) << c.why;
+    }
+}
+
+// Every corner of the integers, with and without screens: the width and height an int holds
+// and the desktop allows, and with screens a window that shows on one of them.
+TEST(WindowPlacement, AnyStoredValuesGiveAWindowTheScreensCanShow) {
+    const std::int32_t values[] = {kMin, kMin + 1, -1, 0, 1, 1000, kMax - 1, kMax};
+    const std::vector<Rect> screens = {{0, 0, 1280, 900}, {1280, 0, 2560, 1024}};
+    for (const auto& shown : {screens, std::vector<Rect>{}})
+        for (const std::int32_t left : values)
+            for (const std::int32_t top : values)
+                for (const std::int32_t right : values)
+                    for (const std::int32_t bottom : values) {
+                        const Rect r = KeepOnScreen({left, top, right, bottom}, shown);
+                        const std::int64_t width = std::int64_t{r.right} - r.left;
+                        const std::int64_t height = std::int64_t{r.bottom} - r.top;
+                        SCOPED_TRACE(FormatPlacementRect({left, top, right, bottom}));
+                        ASSERT_GE(width, 0);
+                        ASSERT_GE(height, 0);
+                        ASSERT_LE(width, kMax);
+                        ASSERT_LE(height, kMax);
+                        if (shown.empty())
+                            continue;
+                        ASSERT_LE(width, 2560);
+                        ASSERT_LE(height, 1024);
+                        if (width > 0 && height > 0) {
+                            ASSERT_TRUE(r.left < 2560 && r.right > 0 && r.top < 1024 &&
+                                        r.bottom > 0);
+                        }
+                    }
+    EXPECT_EQ(FormatPlacementRect(KeepOnScreen({kMin, kMin, kMax, kMax}, {})),
+              FormatPlacementRect({kMin, kMin, -1, -1}))
+        << "without a screen, only what an int holds";
 }
 
 TEST(WindowPlacement, AbsentOrUnusableValuesGiveTheDefaultNormalWindow) {

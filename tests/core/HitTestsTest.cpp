@@ -5,6 +5,7 @@
 #include "DocFixture.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -36,6 +37,40 @@ TEST(NearSegment, AcceptsPointsWithinTheToleranceBetweenTheEnds) {
         EXPECT_EQ(NearSegment(c.a, c.b, c.q, 5), c.near)
             << c.q.x << "," << c.q.y << " to " << c.a.x << "," << c.a.y << "-" << c.b.x << ","
             << c.b.y;
+}
+
+constexpr int kMax = std::numeric_limits<int>::max();
+constexpr int kMin = std::numeric_limits<int>::min();
+
+// Nodes read from a file may lie anywhere in the int range; the squared distances between
+// them pass 2^63.
+TEST(NearSegment, MeasuresAcrossTheWholeIntRange) {
+    struct Case {
+        Point a, b, q;
+        bool near;
+    } const cases[] = {
+        {{kMin, 0}, {kMax, 0}, {0, 0}, true},
+        {{kMin, kMin}, {kMax, kMax}, {0, 0}, true},
+        {{kMin, kMax}, {kMax, kMin}, {0, 0}, true},
+        {{kMin, kMin}, {0, 0}, {kMax, kMax}, false}, // beyond an end
+        {{kMax, kMax}, {kMin, kMin}, {kMin, kMax}, false},
+        {{0, 0}, {100, 0}, {kMax, kMin}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NearSegment(c.a, c.b, c.q, 5), c.near)
+            << c.q.x << "," << c.q.y << " to " << c.a.x << "," << c.a.y << "-" << c.b.x << ","
+            << c.b.y;
+}
+
+TEST(HitTestSegment, ACurveAtTheCornersOfTheIntRangeIsPicked) {
+    DocFixture f;
+    f.SetCurve({{kMin, kMin}, {kMax, kMin}, {kMax, kMax}, {kMin, kMax}}); // as a file may hold
+    EXPECT_TRUE(HitTestSegment(*f.doc, {0, kMin}, 10)) << "on the first end line";
+    EXPECT_EQ(CurrentIndex(*f.doc), 1);
+    EXPECT_FALSE(HitTestSegment(*f.doc, {kMin, 0}, 10));
+    EXPECT_TRUE(HitTestNode(*f.doc, {kMax - 3, kMax}));
+    EXPECT_EQ(CurrentIndex(*f.doc), 2);
+    EXPECT_FALSE(HitTestNode(*f.doc, {0, 0}));
 }
 
 TEST(HitTestNode, UsesASevenBySevenSquare) {

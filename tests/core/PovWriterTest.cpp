@@ -446,7 +446,7 @@ TEST_F(PovWriter, UnwritableFileIsNamedWithTheReason) {
         EXPECT_FALSE(WritePov(c.path.string()));
         ASSERT_EQ(prompt.shown.size(), 1u);
         EXPECT_EQ(prompt.shown[0].text,
-                  "   Cannot write the file\n" + c.path.string() + "\n" + c.reason + ".");
+                  "Cannot write \"" + c.path.string() + "\": " + c.reason + ".");
         EXPECT_EQ(prompt.shown[0].buttons, PromptButtons::Ok);
     }
     EXPECT_FALSE(fs::exists(Path("missing")));

@@ -284,9 +284,8 @@ TEST_F(VrmlFile, TooFewNodes) {
 TEST_F(VrmlFile, UnwritableFileSaysWhy) {
     SetCurve(kFour);
     EXPECT_FALSE(WriteVrmlFile(doc->CurveValue(), Path("none/x.wrl"), "x", VrmlOptions{}, prompt));
-    EXPECT_EQ(prompt.Texts(),
-              std::vector<std::string>{"   Cannot write the file\n" + Path("none/x.wrl") +
-                                       "\nNo such file or directory."});
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Cannot write \"" + Path("none/x.wrl") +
+                                                       "\": No such file or directory."});
 }
 
 TEST(VrmlOptions, RangesInTheDialogsOrder) {

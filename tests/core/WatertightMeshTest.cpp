@@ -430,7 +430,8 @@ TEST(MeshExport, RefusesAndFailsWithMessagesLeavingFilesAlone) {
               "   Mesh files end in .stl, .obj or .glb!\nChoose one of these names.");
     const std::string missing = (dir / "no such folder" / "solid.stl").string();
     EXPECT_FALSE(WriteMeshFile(SourceOf(*f.doc), missing, settings, f.prompt));
-    EXPECT_EQ(f.prompt.Texts().back().rfind("   Cannot write the file\n" + missing + "\n", 0), 0u);
+    EXPECT_EQ(f.prompt.Texts().back(),
+              "Cannot write \"" + missing + "\": No such file or directory.");
     for (const char* name : {"solid.stl", "solid.OBJ", "solid.glb"})
         EXPECT_TRUE(WriteMeshFile(SourceOf(*f.doc), (dir / name).string(), settings, f.prompt))
             << name;

@@ -11,6 +11,8 @@
 #include "core/preview/PreviewSettings.h"
 #include "core/settings/SettingsTable.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -125,7 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const WindowPlacement placement = WindowPlacement::Read(profile);
     const Rect onScreen = KeepOnScreen(placement.normal, {Rect{0, 0, 1920, 1080}});
     const auto width = [](const Rect& r) { return std::int64_t{r.right} - r.left; };
-    Check(width(onScreen) == width(placement.normal));
+    const auto height = [](const Rect& r) { return std::int64_t{r.bottom} - r.top; };
+    Check(width(onScreen) == std::min<std::int64_t>(width(placement.normal), 1920));
+    Check(height(onScreen) == std::min<std::int64_t>(height(placement.normal), 1080));
     RecentFileList recent;
     recent.ReadList(profile);
     CheckRecentFiles(recent);

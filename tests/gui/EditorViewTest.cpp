@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -103,6 +104,24 @@ TEST_F(EditorView, ClosedCurveHasNoGreenMarkerAndRunsThroughEveryNode) {
         for (int x = 0; x < picture.width(); ++x)
             greens += At(picture, x, y) == kGreen;
     EXPECT_EQ(greens, 0);
+}
+
+// A file's nodes may lie at the ends of the int range, far off the area: their markers and
+// lines draw nothing on it, as an empty document's picture shows.
+TEST_F(EditorView, NodesAtTheEndsOfTheIntRangeLeaveTheAreaAsAnEmptyOneIs) {
+    const QImage empty = Picture();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    for (const int corner : {kMax, kMin}) {
+        const int inward = corner == kMax ? -100 : 100;
+        Build({{corner, corner},
+               {corner + inward, corner},
+               {corner, corner + inward},
+               {corner + inward, corner + inward}});
+        EXPECT_EQ(Picture(), empty) << "nodes at " << corner;
+        session.Doc().SelectAll();
+        EXPECT_EQ(Picture(), empty) << "selected nodes at " << corner;
+    }
 }
 
 TEST_F(EditorView, ScrollingKeysMoveByPagesLinesAndToTheEnds) {

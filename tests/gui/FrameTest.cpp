@@ -194,6 +194,27 @@ TEST_F(Frame, ARectangleOffTheScreenIsBroughtBackOntoIt) {
     EXPECT_EQ(session.Frame()->size(), QSize(600, 400));
 }
 
+// A profile's rectangle no window system could show (billions of pixels, once a crash at
+// every start) opens a window that fits the screen.
+TEST_F(Frame, AHugeStoredRectangleOpensAWindowWithinTheScreen) {
+    for (const char* rect : {"0000 0000 2147483647 2147483647", "0000 0000 20000 20000",
+                             "-2147483648 -2147483648 2147483647 2147483647"}) {
+        SCOPED_TRACE(rect);
+        ClearProfile();
+        {
+            QSettings settings("Kestrali", "VorlanEditor");
+            settings.setValue("WindowPos/Rect", rect);
+        }
+        GuiSession run;
+        ASSERT_TRUE(run.Start());
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(QRect(run.Frame()->pos(), run.Frame()->size())))
+            << run.Frame()->x() << "," << run.Frame()->y() << " " << run.Frame()->width() << "x"
+            << run.Frame()->height();
+        run.Close();
+    }
+}
+
 TEST_F(Frame, MaximizedAtExitStartsMaximizedKeepingTheNormalRectangle) {
     ASSERT_TRUE(session.Start());
     session.Frame()->showMaximized();

@@ -2,49 +2,20 @@
 // its document to the running editor and ends, unless it asks for a window of its own or the
 // running editor cannot take it. The windows are watched and driven from outside with
 // xdotool, as no window manager runs here.
+#include "EditorProcesses.h"
 #include "GuiSession.h"
-#include "RealProgram.h"
 #include "gui/app/SingleInstance.h"
 
 #include <csignal>
-#include <gtest/gtest.h>
-#include <list>
 
 namespace {
 
-constexpr int kWaitMs = kRealProgramWaitMs;
 // Far more than a hand-over takes, far less than the wait for a hung editor adds to it.
 constexpr int kHandOverMs = 1500;
 const QString kUntitled = "Untitled - VorlanEditor";
 
-class SecondStart : public ::testing::Test {
+class SecondStart : public EditorProcesses {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(root.isValid());
-        ASSERT_TRUE(QDir(root.path()).mkdir("docs"));
-        environment = RealProgramEnvironment(root);
-    }
-    void TearDown() override {
-        for (QProcess& editor : editors) {
-            editor.kill();
-            editor.waitForFinished(kWaitMs);
-        }
-    }
-
-    QProcess& Start(const QStringList& arguments, const QString& folder = {}) {
-        QProcess& editor = editors.emplace_back();
-        editor.setProcessEnvironment(environment);
-        editor.setWorkingDirectory(folder.isEmpty() ? root.path() : folder);
-        editor.start(VORLAN_EDITOR, arguments);
-        EXPECT_TRUE(editor.waitForStarted(kWaitMs));
-        return editor;
-    }
-    // The editor's window once it shows, which it does only after it listens.
-    static QString WindowOf(const QProcess& editor) {
-        return Xdotool({"search", "--sync", "--onlyvisible", "--pid",
-                        QString::number(editor.processId())})
-            .section('\n', 0, 0);
-    }
     static QString Title(const QString& window) { return Xdotool({"getwindowname", window}); }
     // The window on top where the editors' windows overlap (every fresh profile places them
     // alike).
@@ -58,23 +29,13 @@ protected:
         return editor.waitForFinished(kHandOverMs) && editor.exitStatus() == QProcess::NormalExit &&
                editor.exitCode() == 0;
     }
-    // File > Exit, typed: the editor ends as a user ends it and writes its profile.
-    static void Exit(const QString& window, QProcess& editor) {
-        Xdotool({"windowfocus", "--sync", window, "key", "alt+f", "x"});
-        EXPECT_TRUE(editor.waitForFinished(kWaitMs));
-        EXPECT_EQ(editor.exitCode(), 0);
-    }
     QByteArray Profile() const {
-        QFile file(root.filePath("config/Kestrali/VorlanEditor.conf"));
+        QFile file(ProfilePath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     QString Document(const QString& name) const {
         return WriteDocument(root, "docs/" + name, {{10, 10}, {50, 60}, {90, 80}});
     }
-
-    QTemporaryDir root;
-    QProcessEnvironment environment;
-    std::list<QProcess> editors;
 };
 
 TEST_F(SecondStart, HandsItsDocumentToTheRunningEditorAndEnds) {
@@ -92,8 +53,7 @@ TEST_F(SecondStart, HandsItsDocumentToTheRunningEditorAndEnds) {
     EXPECT_EQ(Xdotool({"search", "--onlyvisible", "--name", "VorlanEditor$"}), window)
         << "one window";
     Exit(window, first);
-    const QSettings profile(root.filePath("config/Kestrali/VorlanEditor.conf"),
-                            QSettings::IniFormat);
+    const QSettings profile(ProfilePath(), QSettings::IniFormat);
     EXPECT_EQ(profile.value("Recent File List/File1").toString(), cup);
 }
 

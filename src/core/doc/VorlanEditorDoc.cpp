@@ -540,7 +540,7 @@ bool CVorlanEditorDoc::OnSaveDocument(const std::string& path) {
     const std::vector<unsigned char> bytes = SaveToBytes();
     if (const auto reason = WriteFileAtomically(path, bytes)) {
         m_modified = wasModified;
-        m_prompt.Warn("Cannot save \"" + path + "\": " + *reason + ".");
+        m_prompt.Warn("Cannot save " + QuotedFileName(path) + ": " + *reason + ".");
         return false;
     }
     m_modified = false;

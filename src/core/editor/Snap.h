@@ -5,6 +5,7 @@
 #include "core/model/Point.h"
 
 // One coordinate: to the nearest multiple of `grid`, an exact half going down; a negative
-// coordinate moves toward zero. `grid` must be at least 1.
+// coordinate moves toward zero, and one whose multiple above lies beyond the int range goes
+// down to the last one within it. `grid` must be at least 1.
 int SnapCoordinate(int value, int grid);
 Point SnapPoint(Point point, int grid);

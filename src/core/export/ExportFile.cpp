@@ -2,6 +2,15 @@
 
 #include "core/platform/AtomicFile.h"
 #include "core/platform/Prompt.h"
+#include "core/platform/SameFile.h"
+
+bool RefuseExportOverDocument(const std::string& document, const std::string& target,
+                              Prompt& prompt) {
+    if (!IsSameFile(document, target))
+        return false;
+    prompt.Warn("Cannot export over the open document \"" + document + "\". Choose another file.");
+    return true;
+}
 
 std::string WithCrLf(std::string_view text) {
     std::string result;
@@ -19,7 +28,7 @@ namespace {
 bool Reported(const std::optional<std::string>& failure, const std::string& path, Prompt& prompt) {
     if (!failure)
         return true;
-    prompt.Warn("   Cannot write the file\n" + path + "\n" + *failure + ".");
+    prompt.Warn("Cannot write " + QuotedFileName(path) + ": " + *failure + ".");
     return false;
 }
 

@@ -8,6 +8,12 @@
 
 class Prompt;
 
+// Refuses, with a message naming the document, an export whose `target` is the file of the
+// open document at `document`, also through another name: written over, the document would
+// be lost, and the window would then have nothing it must save. True when refused.
+bool RefuseExportOverDocument(const std::string& document, const std::string& target,
+                              Prompt& prompt);
+
 // The text with every "\n" turned into "\r\n".
 std::string WithCrLf(std::string_view text);
 

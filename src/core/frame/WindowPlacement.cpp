@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 
@@ -69,21 +70,60 @@ void WindowPlacement::Write(Profile& profile) const {
     profile.WriteInt(kSection, kMaximized, maximized ? 1 : 0);
 }
 
+namespace {
+
+using Wide = std::int64_t;
+constexpr std::int32_t kLow = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kHigh = std::numeric_limits<std::int32_t>::max();
+
+// The smallest rectangle that holds every screen; the whole coordinate plane without one.
+Rect Desktop(const std::vector<Rect>& screens) {
+    if (screens.empty())
+        return {kLow, kLow, kHigh, kHigh};
+    Rect desktop = screens.front();
+    for (const Rect& screen : screens) {
+        desktop.left = std::min(desktop.left, screen.left);
+        desktop.top = std::min(desktop.top, screen.top);
+        desktop.right = std::max(desktop.right, screen.right);
+        desktop.bottom = std::max(desktop.bottom, screen.bottom);
+    }
+    return desktop;
+}
+
+// A length from `low` to `high`, at least 0 and at most `limit` and what an int holds.
+Wide LengthWithin(std::int32_t low, std::int32_t high, Wide limit) {
+    return std::clamp<Wide>(Wide{high} - low, 0, std::min<Wide>(limit, kHigh));
+}
+
+// The start that puts [start, start + length) as far into [low, high) as it fits, its start
+// shown first.
+Wide StartWithin(Wide start, Wide length, std::int32_t low, std::int32_t high) {
+    return std::max<Wide>(low, std::min(start, Wide{high} - length));
+}
+
+} // namespace
+
+// The size is cut to the desktop first, so that a rectangle no window system could show
+// (a damaged or hostile profile's billions of pixels) never reaches one, and only then is
+// its place judged: a cut rectangle that has left every screen is brought back.
 Rect KeepOnScreen(const Rect& rect, const std::vector<Rect>& screens) {
-    const auto overlaps = [&rect](const Rect& screen) {
-        return rect.left < screen.right && screen.left < rect.right && rect.top < screen.bottom &&
-               screen.top < rect.bottom;
+    const Rect desktop = Desktop(screens);
+    const Wide width = LengthWithin(rect.left, rect.right, Wide{desktop.right} - desktop.left);
+    const Wide height = LengthWithin(rect.top, rect.bottom, Wide{desktop.bottom} - desktop.top);
+    Wide left = rect.left;
+    Wide top = rect.top;
+    const auto overlaps = [&](const Rect& screen) {
+        return left < screen.right && screen.left < left + width && top < screen.bottom &&
+               screen.top < top + height;
     };
-    if (screens.empty() || std::any_of(screens.begin(), screens.end(), overlaps))
-        return rect;
-    const Rect& screen = screens.front();
-    const long long width = static_cast<long long>(rect.right) - rect.left;
-    const long long height = static_cast<long long>(rect.bottom) - rect.top;
-    const auto into = [](long long start, long long length, std::int32_t low, std::int32_t high) {
-        return static_cast<std::int32_t>(std::max<long long>(low, std::min(start, high - length)));
-    };
-    const std::int32_t left = into(rect.left, width, screen.left, screen.right);
-    const std::int32_t top = into(rect.top, height, screen.top, screen.bottom);
-    return {left, top, static_cast<std::int32_t>(left + width),
-            static_cast<std::int32_t>(top + height)};
+    if (!screens.empty() && std::none_of(screens.begin(), screens.end(), overlaps)) {
+        const Rect& screen = screens.front();
+        left = StartWithin(left, width, screen.left, screen.right);
+        top = StartWithin(top, height, screen.top, screen.bottom);
+    }
+    // Near the edge of the coordinates the rectangle moves back so that its far side fits.
+    left = std::clamp<Wide>(left, kLow, kHigh - width);
+    top = std::clamp<Wide>(top, kLow, kHigh - height);
+    return {static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
+            static_cast<std::int32_t>(left + width), static_cast<std::int32_t>(top + height)};
 }

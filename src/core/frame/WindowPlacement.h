@@ -27,7 +27,9 @@ std::string FormatPlacementRect(const Rect& rect);
 // with; a number that is missing reads as 0.
 Rect ParsePlacementRect(std::string_view text);
 
-// The rectangle as it is, when any part of it lies on one of the screens' work areas; else
-// moved, keeping its size, as far into the first of them as it fits. A rectangle stored on a
-// monitor that has since gone would otherwise open the window where nobody can see it.
+// The rectangle cut to the size of the desktop (the smallest rectangle holding the screens'
+// work areas), then kept where it is when any part of it lies on one of them; else moved,
+// keeping its size, as far into the first of them as it fits. A rectangle stored on a
+// monitor that has since gone would otherwise open the window where nobody can see it. Any
+// values give a rectangle whose width and height an int holds, neither below zero.
 Rect KeepOnScreen(const Rect& rect, const std::vector<Rect>& screens);

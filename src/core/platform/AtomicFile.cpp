@@ -267,6 +267,10 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
         path, std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()));
 }
 
+std::string QuotedFileName(const std::string& path) {
+    return path == "/dev/stdout" ? "standard output" : "\"" + path + "\"";
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error,
                                          std::uint64_t maxBytes) {
     // Non-blocking, so that opening a FIFO returns at once and can be refused.

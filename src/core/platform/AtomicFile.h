@@ -18,6 +18,10 @@ std::optional<std::string> WriteFileAtomically(const std::string& path,
                                                std::span<const unsigned char> bytes);
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view text);
 
+// How a message names the file at `path`: in double quotes, or as "standard output" for
+// /dev/stdout, which the command line writes when it is given "-".
+std::string QuotedFileName(const std::string& path);
+
 // Reads a whole regular file of at most `maxBytes`; nothing and the reason in `error` when it
 // cannot be read. Anything but a regular file is refused before a byte is read, so a FIFO or
 // a device can neither block nor fill the memory.

@@ -9,10 +9,23 @@
 
 namespace {
 
+// The square of a difference of two ints, which 64 unsigned bits hold exactly.
+std::uint64_t SquaredDifference(std::int32_t a, std::int32_t b) {
+    const std::int64_t difference = std::int64_t{a} - b;
+    const auto size = static_cast<std::uint64_t>(difference < 0 ? -difference : difference);
+    return size * size;
+}
+
+// The squared length is rounded to float from its exact value, as it always was; only the
+// sum of two squares near 2^64 (nodes at opposite ends of the int range) is summed in double.
 float Distance(Point from, Point to) {
-    const std::int64_t dx = std::int64_t{to.x} - from.x;
-    const std::int64_t dy = std::int64_t{to.y} - from.y;
-    return std::sqrt(static_cast<float>(dx * dx + dy * dy));
+    const std::uint64_t xx = SquaredDifference(to.x, from.x);
+    const std::uint64_t yy = SquaredDifference(to.y, from.y);
+    const float squared =
+        xx <= UINT64_MAX - yy
+            ? static_cast<float>(xx + yy)
+            : static_cast<float>(static_cast<double>(xx) + static_cast<double>(yy));
+    return std::sqrt(squared);
 }
 
 bool Near(const CNode& node, Point point, int tolerance) {

@@ -2,14 +2,16 @@
 #include "core/app/EditorStart.h"
 #include "core/app/InstanceAddress.h"
 #include "core/app/Version.h"
+#include "core/platform/Profile.h"
 #include "gui/app/FileDialogs.h"
 #include "gui/app/SingleInstance.h"
 #include "gui/app/VorlanEditorApp.h"
 #include "gui/frame/MainFrame.h"
 #include "gui/platform/MessageBoxPrompt.h"
-#include "gui/platform/QSettingsProfile.h"
+#include "gui/platform/UserProfile.h"
 
 #include <QApplication>
+#include <memory>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -23,10 +25,10 @@ int main(int argc, char** argv) {
     SingleInstance instance(InstanceSocketPath(InstanceEnvironment::OfThisProcess()));
     if (!start.newWindow && instance.Claim(start.document) == SingleInstance::Role::HandedOver)
         return 0;
-    QSettingsProfile profile;
+    const std::unique_ptr<Profile> profile = OpenUserProfile();
     MessageBoxPrompt prompt;
     FileDialogs dialogs;
-    CVorlanEditorApp editor(profile, prompt, dialogs);
+    CVorlanEditorApp editor(*profile, prompt, dialogs);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     if (!editor.InitInstance(arguments))

@@ -19,12 +19,6 @@ QPoint ToQt(Point point) {
     return {point.x, point.y};
 }
 
-// The circle in the bounding square (x - r, y - r) to (x + r, y + r), right and bottom edges
-// excluded, as the node markers are drawn.
-QRect Disc(Point centre, int radius) {
-    return {centre.x - radius, centre.y - radius, 2 * radius - 1, 2 * radius - 1};
-}
-
 // Two discs for each of `count` members, `at(i)` giving member i's pair of centres; each
 // disc inverts the pixels inside it, so drawing it again restores them.
 template <class At>
@@ -37,8 +31,8 @@ void InvertDiscPairs(QImage& surface, const EditorViewport& viewport, int radius
     painter.setBrush(Qt::black);
     for (std::size_t i = 0; i < count; ++i) {
         const auto [first, second] = at(i);
-        painter.drawEllipse(Disc(first, radius));
-        painter.drawEllipse(Disc(second, radius));
+        painter.drawEllipse(MarkerSquare(first, radius));
+        painter.drawEllipse(MarkerSquare(second, radius));
     }
 }
 
@@ -81,7 +75,7 @@ void EditorFeedback::DrawSnapMarker(Point at) {
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::black);
-    painter.drawEllipse(Disc(at, m_settings.MarkerRadius()));
+    painter.drawEllipse(MarkerSquare(at, m_settings.MarkerRadius()));
 }
 
 void EditorFeedback::MoveSnapMarker(Point to) {
@@ -158,10 +152,10 @@ void EditorFeedback::DrawDragFeedback(const DragFeedback& plan) {
     if (plan.singleNode) {
         painter.setPen(Qt::white);
         painter.setBrush(Qt::white);
-        painter.drawEllipse(Disc(plan.from, 3));
+        painter.drawEllipse(MarkerSquare(plan.from, 3));
         painter.setPen(Qt::black);
         painter.setBrush(QColor(128, 128, 128));
-        painter.drawEllipse(Disc(plan.to, 3));
+        painter.drawEllipse(MarkerSquare(plan.to, 3));
         m_hooks.show();
         return;
     }

@@ -86,12 +86,17 @@ void PainterCanvas::LineTo(Point point) {
 
 // A stroked Qt rectangle covers one pixel more than its size, so the square is one smaller
 // to leave out the right and bottom edges.
+QRectF MarkerSquare(Point centre, int radius) {
+    const double side = 2.0 * radius - 1;
+    return {static_cast<double>(centre.x) - radius, static_cast<double>(centre.y) - radius, side,
+            side};
+}
+
 void PainterCanvas::Marker(Point centre, int radius) {
     const QPen pen = m_painter.pen();
     m_painter.setPen(QPen(Qt::black, 1));
     m_painter.setBrush(m_fill);
-    m_painter.drawEllipse(
-        QRect(centre.x - radius, centre.y - radius, 2 * radius - 1, 2 * radius - 1));
+    m_painter.drawEllipse(MarkerSquare(centre, radius));
     m_painter.setBrush(Qt::NoBrush);
     m_painter.setPen(pen);
 }

@@ -11,12 +11,18 @@
 #include <QColor>
 #include <QPen>
 #include <QPoint>
+#include <QRectF>
 
 class EditorViewport;
 class QPainter;
 
 // A colour reference 0x00BBGGRR as a QColor.
 QColor ColourFromReference(std::uint32_t reference);
+
+// The bounding square of a node's marker, from (x - r, y - r) to (x + r, y + r) with the
+// right and bottom edges left out. In floating point: a node read from a file may lie at the
+// ends of the int range, where the int rectangle's corners would overflow.
+QRectF MarkerSquare(Point centre, int radius);
 
 // The painter draws in curve units where the viewport shows them.
 void ApplyViewport(QPainter& painter, const EditorViewport& viewport);

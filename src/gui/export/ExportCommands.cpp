@@ -59,7 +59,7 @@ void ExportPov(QWidget* parent, CVorlanEditorDoc& doc, CVorlanEditorView& editor
     const auto path = AskExportPath(
         parent, "POV-Ray Export",
         {"POV Include Files (*.inc)", "POV Scene Files (*.pov)", "All Files (*)"}, "inc");
-    if (!path)
+    if (!path || RefuseExportOverDocument(doc.PathName(), *path, prompt))
         return;
     // A name that POV-Ray can declare, kept also when the sheet is cancelled.
     doc.povOptions.objectName = PovIdentifierForFile(*path);
@@ -73,7 +73,7 @@ void ExportPov(QWidget* parent, CVorlanEditorDoc& doc, CVorlanEditorView& editor
 void ExportVrml(QWidget* parent, CVorlanEditorDoc& doc, Prompt& prompt) {
     const auto path =
         AskExportPath(parent, "VRML 2.0 Export", {"VRML Files (*.wrl)", "All Files (*)"}, "wrl");
-    if (!path)
+    if (!path || RefuseExportOverDocument(doc.PathName(), *path, prompt))
         return;
     CVrmlExportDlg dialog(VrmlOptions::Presets(doc.solidSettings.flipNormals), prompt, parent);
     if (dialog.exec() != QDialog::Accepted)

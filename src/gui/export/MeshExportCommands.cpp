@@ -1,6 +1,7 @@
 #include "gui/export/MeshExportCommands.h"
 
 #include "core/doc/VorlanEditorDoc.h"
+#include "core/export/ExportFile.h"
 #include "gui/export/MeasurementsPanel.h"
 #include "gui/export/MeshOptionsDialog.h"
 
@@ -77,7 +78,7 @@ bool MeshExportCommands::ExportMesh() {
             ? QString()
             : QFileInfo(QString::fromStdString(m_document.Title())).completeBaseName();
     const auto name = m_dialogs->MeshFileName(&m_window, suggested);
-    if (!name)
+    if (!name || RefuseExportOverDocument(m_document.PathName(), name->toStdString(), m_prompt))
         return false;
     MeshExportSettings settings = CurrentSettings();
     if (!m_dialogs->EditOptions(&m_window, settings))

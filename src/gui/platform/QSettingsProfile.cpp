@@ -1,6 +1,11 @@
 #include "gui/platform/QSettingsProfile.h"
 
+#include <QStandardPaths>
+
 namespace {
+
+constexpr const char* kOrganization = "Kestrali";
+constexpr const char* kApplication = "VorlanEditor";
 
 QString PathOf(std::string_view section, std::string_view key) {
     return QString::fromUtf8(section.data(), static_cast<qsizetype>(section.size())) + '/' +
@@ -9,7 +14,12 @@ QString PathOf(std::string_view section, std::string_view key) {
 
 } // namespace
 
-QSettingsProfile::QSettingsProfile() : m_settings("Kestrali", "VorlanEditor") {}
+QSettingsProfile::QSettingsProfile() : m_settings(kOrganization, kApplication) {}
+
+QString QSettingsProfile::FileName() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
+           kOrganization + '/' + kApplication + ".conf";
+}
 
 int QSettingsProfile::GetInt(std::string_view section, std::string_view key, int fallback) const {
     bool ok = false;

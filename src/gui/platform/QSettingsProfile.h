@@ -10,6 +10,9 @@ class QSettingsProfile : public Profile {
 public:
     QSettingsProfile();
 
+    // The file QSettings reads and writes, found as QSettings finds it but without reading it.
+    static QString FileName();
+
     int GetInt(std::string_view section, std::string_view key, int fallback) const override;
     void WriteInt(std::string_view section, std::string_view key, int value) override;
     std::string GetString(std::string_view section, std::string_view key,

@@ -11,14 +11,18 @@
 #include "gui/preview/PreviewCanvas.h"
 #include "gui/preview/PreviewCursors.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QStringList>
 #include <QSurfaceFormat>
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr const char* kNoSurface = "SetPixelFormat failed (no OpenGL compatible video mode)";
 
 // One paint at a time, also across views: a paint started from inside another one (a
 // message handled while buffers swap) draws nothing.
@@ -97,19 +101,25 @@ CGLView::~CGLView() {
 // Qt gives no reason when a widget's context fails, and a window holding an OpenGL widget
 // cannot be shown at all where OpenGL is missing, so the pane tries a context of its own
 // first. One that cannot be created for the format means no pixel format fits; one that
-// cannot be made current means no surface can take it.
+// cannot be made current means no surface can take it. Neither can a window of a platform
+// that keeps its windows in memory: Qt composes no OpenGL widget into those, and crashes in
+// the backing store when asked to, even where that platform makes contexts (offscreen does
+// through GLX when DISPLAY is set).
 bool CGLView::OpenGlWorks() {
+    static const QStringList kWindowsInMemory = {"offscreen", "minimal", "vnc", "linuxfb"};
     QOpenGLContext probe;
     probe.setFormat(PreviewFormat());
     const char* failure = nullptr;
-    if (!probe.create()) {
+    if (kWindowsInMemory.contains(QGuiApplication::platformName())) {
+        failure = kNoSurface;
+    } else if (!probe.create()) {
         failure = "ChoosePixelFormat failed";
     } else {
         QOffscreenSurface surface;
         surface.setFormat(probe.format());
         surface.create();
         if (!surface.isValid() || !probe.makeCurrent(&surface))
-            failure = "SetPixelFormat failed (no OpenGL compatible video mode)";
+            failure = kNoSurface;
         else
             probe.doneCurrent();
     }
