@@ -21,17 +21,7 @@ namespace {
 
 const Curve kVase =
     CurveOf({{150, 950}, {120, 880}, {260, 700}, {300, 520}, {170, 300}, {210, 140}, {240, 100}});
-const Curve kStar = CurveOf({{500, 100},
-                             {600, 400},
-                             {900, 450},
-                             {650, 650},
-                             {750, 950},
-                             {500, 780},
-                             {250, 950},
-                             {350, 650},
-                             {100, 450},
-                             {400, 400}},
-                            true);
+const Curve& kStar = StarOutline();
 constexpr double kF = 2.7474774194546216; // 1 / tan(20 degrees)
 
 struct Frame {

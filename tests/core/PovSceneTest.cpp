@@ -27,17 +27,7 @@ namespace fs = std::filesystem;
 const Curve kDipping = CurveOf({{100, 300}, {200, 800}, {260, 820}, {300, 400}, {250, 100}});
 const Curve kRising = CurveOf({{50, 900}, {100, 800}, {150, 500}, {80, 200}, {60, 100}});
 const Curve kSquare = CurveOf({{0, 100}, {400, 100}, {400, 600}, {0, 600}}, true);
-const Curve kStar = CurveOf({{500, 100},
-                             {600, 400},
-                             {900, 450},
-                             {650, 650},
-                             {750, 950},
-                             {500, 780},
-                             {250, 950},
-                             {350, 650},
-                             {100, 450},
-                             {400, 400}},
-                            true);
+const Curve& kStar = StarOutline();
 
 PovOptions Options(PovPrimitive primitive, PovMapping mapping) {
     PovOptions options;

@@ -14,3 +14,19 @@ inline Curve CurveOf(const std::vector<Point>& points, bool closed = false) {
         curve.points.push_back({point.x, point.y, 0});
     return curve;
 }
+
+// A closed five-pointed star of ten nodes, the outline the prism and scene tests share.
+inline const Curve& StarOutline() {
+    static const Curve star = CurveOf({{500, 100},
+                                       {600, 400},
+                                       {900, 450},
+                                       {650, 650},
+                                       {750, 950},
+                                       {500, 780},
+                                       {250, 950},
+                                       {350, 650},
+                                       {100, 450},
+                                       {400, 400}},
+                                      true);
+    return star;
+}
