@@ -4,6 +4,7 @@
 #include "cli/CommandTable.h"
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/export/Identifiers.h"
+#include "core/export/PovExport.h"
 #include "core/export/PovWriter.h"
 #include "core/export/VrmlWriter.h"
 #include "core/platform/MemoryProfile.h"

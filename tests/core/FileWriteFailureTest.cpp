@@ -3,6 +3,7 @@
 // target, a file the user may not write), targets that are not regular files, and saves killed
 // at random moments.
 #include "DocFixture.h"
+#include "core/export/PovExport.h"
 #include "core/export/PovScene.h"
 #include "core/export/PovWriter.h"
 #include "core/export/VrmlWriter.h"

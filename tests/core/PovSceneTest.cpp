@@ -7,6 +7,7 @@
 #include "ScriptedPrompt.h"
 #include "core/curve/CurveSettings.h"
 #include "core/export/Mapping.h"
+#include "core/export/PovExport.h"
 #include "core/export/PovWriter.h"
 #include "core/platform/CFormat.h"
 

@@ -4,6 +4,7 @@
 
 #include "CommaLocale.h"
 #include "DocFixture.h"
+#include "core/export/PovExport.h"
 #include "core/export/PovScene.h"
 #include "core/model/Point.h"
 #include "core/platform/AtomicFile.h"

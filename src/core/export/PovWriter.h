@@ -16,7 +16,6 @@
 
 class Mapping;
 class Prompt;
-struct SceneStyle;
 
 enum class PovRoute { File, Clipboard };
 
@@ -39,12 +38,6 @@ struct PovPoint {
 // Every control point the text lists, in its order (a closed curve's first three repeated at
 // the end).
 std::vector<PovPoint> PovControlPoints(CurveView curve, const Mapping& mapping);
-
-// Validates the curve for the options' primitive and writes the file, replacing it in one
-// piece, and with the options' scene switch the ready scene beside it in the style's colours
-// and lights; false when refused or when a file could not be written (the user was told).
-bool WritePovFile(CurveView curve, const CurveSettings& sampling, const PovOptions& options,
-                  const SceneStyle& style, const std::string& path, Prompt& prompt);
 
 // The text that Edit > Copy puts on the clipboard for the preview's solid, or nothing when
 // the curve is refused.

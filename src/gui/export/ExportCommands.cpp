@@ -3,6 +3,7 @@
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/export/ExportFile.h"
 #include "core/export/Identifiers.h"
+#include "core/export/PovExport.h"
 #include "core/export/PovWriter.h"
 #include "core/export/VrmlWriter.h"
 #include "core/render/PreviewStyle.h"
