@@ -69,10 +69,15 @@ for doc in profiles/*.vor; do
 done
 
 # view3dscene keeps its settings and its log, where it tells what it could not read, in the
-# home folder: each picture gets one of its own, so that four can be taken at a time.
+# home folder: each picture gets one of its own, so that four can be taken at a time. Under
+# a loaded machine it now and then fails to reach the display at its start and pictures
+# nothing; it is then asked twice more, and what it pictures is checked as ever.
 picture() {
-  HOME=$work/home/$1 view3dscene "$1.x3dv" --screenshot 0 "$1.png" --geometry 256x256 \
-    >"$1.out" 2>&1 || true
+  for _ in 1 2 3; do
+    HOME=$work/home/$1 view3dscene "$1.x3dv" --screenshot 0 "$1.png" --geometry 256x256 \
+      >"$1.out" 2>&1 || true
+    [ -s "$1.png" ] && break
+  done
   cp "$work/home/$1/.config/view3dscene/view3dscene.log" "$1.log" 2>/dev/null || true
 }
 for name in "${names[@]}"; do
