@@ -317,6 +317,13 @@ struct NodeDrag {
         pane.doc.AddObserver(*pane.view);
         tools.SetTool(Tool::Translate);
         tools.Press({pane.doc.First()->x, pane.doc.First()->y});
+        // Two solids go and come back in turn, and each has its storage once both have
+        // been built, as in any drag after its first moves; the edit floor's pane has built
+        // its own already.
+        for (int i = 0; i < 2; ++i) {
+            Move();
+            AwaitSolid([] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });
+        }
     }
     ~NodeDrag() {
         tools.Release(tools.LastMouse());

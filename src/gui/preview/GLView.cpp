@@ -210,6 +210,11 @@ void CGLView::ForgetLists() {
     // Deleted, not only forgotten, so that every New and Open does not leak three lists.
     WithContext([this] { m_sink.DeleteLists({m_lists.lathe, m_lists.prism, m_lists.prismCap}); });
     m_lists = {};
+    // Nothing built for the curve before may arrive into the new lists.
+    StopDragBuilds();
+    m_dragShown = false;
+    ++m_capRound;
+    SetCapPending(false);
 }
 
 void CGLView::ResizeGl(int width, int height) {
