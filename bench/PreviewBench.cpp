@@ -4,7 +4,14 @@
 // one vertex buffer each and drawing the one shown with a single call. Turn: one frame while
 // the left button turns the solid, as a ratio to the turning floor: the same triangles drawn
 // from one vertex buffer with one draw call. Redraw and EmptyFrame show the plain repaint of
-// the pane and a frame of an empty one. Needs an X display: xvfb-run -a build/bin/preview_bench
+// the pane and a frame of an empty one.
+// A drag: DragDelay, one move of a node through the tools to its solid drawn; DragUpdates, the
+// time per solid drawn while moves arrive without pause (its rate is the updates per second);
+// each as a ratio to the edit floor, which is Update itself: today's rebuild after a committed
+// edit. Crossing: a closed outline of random nodes that crosses itself, shown as the prism:
+// CrossingOpen, the curve put in until the pane answers a queued event; CrossingEdit, one edit
+// through to the repaint, both while the cap is filled in the background.
+// Needs an X display: xvfb-run -a build/bin/preview_bench
 #include "BenchCurves.h"
 #include "BenchRatios.h"
 #include "ScriptedPrompt.h"
@@ -14,6 +21,8 @@
 #include "core/mesh/PrismMesh.h"
 #include "core/platform/MemoryProfile.h"
 #include "core/preview/PreviewCamera.h"
+#include "core/tools/EditorTools.h"
+#include "core/tools/ToolFeedback.h"
 #include "gui/preview/GLView.h"
 
 #include <GL/glu.h>
@@ -23,8 +32,10 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QTest>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -287,6 +298,126 @@ void Turn_Floor(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+struct NoFeedback : ToolFeedback {
+    void ShowStatus(std::string_view) override {}
+    void MoveSnapMarker(Point) override {}
+    void MoveRubberBand(const Rect&, const Rect&) override {}
+    void DrawGroupMarkers(const GroupRecord&) override {}
+    void DrawDragFeedback(const DragFeedback&) override {}
+};
+
+// The star's first node, at (900, 500), dragged by the Translate tool to and fro.
+struct NodeDrag {
+    Pane& pane;
+    NoFeedback feedback;
+    EditorTools tools{pane.doc, feedback, pane.prompt};
+    int step = 0;
+
+    explicit NodeDrag(Pane& dragged) : pane(dragged) {
+        pane.doc.AddObserver(*pane.view);
+        tools.SetTool(Tool::Translate);
+        tools.Press({pane.doc.First()->x, pane.doc.First()->y});
+        // Two solids go and come back in turn, and each has its storage once both have
+        // been built, as in any drag after its first moves; the edit floor's pane has built
+        // its own already.
+        for (int i = 0; i < 2; ++i) {
+            Move();
+            AwaitSolid([] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });
+        }
+    }
+    ~NodeDrag() {
+        tools.Release(tools.LastMouse());
+        pane.doc.RemoveObserver(*pane.view);
+    }
+    void Move() {
+        step = (step + 1) % 40;
+        tools.Move({900 + (step < 20 ? step : 40 - step) * 3, 500 + step});
+    }
+    // Until the solid of a move has arrived, then its frame.
+    template <typename WhileWaiting> void AwaitSolid(WhileWaiting whileWaiting) {
+        const int built = pane.view->DragBuilds();
+        while (pane.view->DragBuilds() == built)
+            whileWaiting();
+        pane.Repaint();
+    }
+};
+
+void DragDelay(benchmark::State& state) {
+    Pane pane(static_cast<int>(state.range(0)), kSizes[state.range(1)]);
+    NodeDrag drag(pane);
+    for (auto _ : state) {
+        drag.Move();
+        drag.AwaitSolid([] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });
+    }
+}
+
+// Moves come at every turn of the event loop, as fast as the loop takes them.
+void DragUpdates(benchmark::State& state) {
+    Pane pane(static_cast<int>(state.range(0)), kSizes[state.range(1)]);
+    NodeDrag drag(pane);
+    for (auto _ : state)
+        drag.AwaitSolid([&drag] {
+            drag.Move();
+            QCoreApplication::processEvents();
+        });
+    state.counters["updates/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void DragDelay_Floor(benchmark::State& state) {
+    Update(state);
+}
+
+void DragUpdates_Floor(benchmark::State& state) {
+    Update(state);
+}
+
+// Random nodes all over the area, the same ones at every run.
+void LoadRandomCrossing(CVorlanEditorDoc& doc, int count) {
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % 1000);
+    };
+    LoadClosedCurve(doc, count, [&next](int) { return CurvePoint{next(), next(), 0}; });
+}
+
+// The pane answers a queued event: the time from the curve going in until it is handled.
+void CrossingOpen(benchmark::State& state) {
+    Pane pane(0, kSizes[0]);
+    LoadRandomCrossing(pane.doc, 4);
+    pane.view->OnUpdate();
+    pane.view->SetSolidChoice(Solid::Prism);
+    for (auto _ : state) {
+        LoadRandomCrossing(pane.doc, static_cast<int>(state.range(0)));
+        pane.view->OnUpdate();
+        bool answered = false;
+        QTimer::singleShot(0, [&answered] { answered = true; });
+        while (!answered)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+void CrossingEdit(benchmark::State& state) {
+    Pane pane(0, kSizes[0]);
+    LoadRandomCrossing(pane.doc, static_cast<int>(state.range(0)));
+    pane.doc.SetCurrent(pane.doc.First());
+    pane.view->OnUpdate();
+    pane.view->SetSolidChoice(Solid::Prism);
+    int dx = 1;
+    for (auto _ : state) {
+        pane.doc.MoveCurrentNode({pane.doc.First()->x + dx, pane.doc.First()->y});
+        dx = -dx;
+        pane.view->OnUpdate();
+        pane.Repaint();
+    }
+}
+
+void CrossingCases(benchmark::internal::Benchmark* bench) {
+    bench->ArgNames({"nodes"})->Arg(1500)->Arg(3000);
+    bench->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
+}
+
 void Cases(benchmark::internal::Benchmark* bench) {
     bench->ArgNames({"nodes", "settings"});
     for (const int nodes : {100, 1000})
@@ -301,6 +432,13 @@ BENCHMARK(Redraw)->Apply(Cases);
 BENCHMARK(Turn)->Apply(Cases);
 BENCHMARK(Turn_Floor)->Apply(Cases);
 BENCHMARK(EmptyFrame)->Apply(Cases);
+BENCHMARK(DragDelay)->Apply(Cases);
+BENCHMARK(DragDelay_Floor)->Apply(Cases);
+BENCHMARK(DragUpdates)->Apply(Cases);
+BENCHMARK(DragUpdates_Floor)->Apply(Cases);
+// Last: the caps they leave filling in the background go on until the program ends.
+BENCHMARK(CrossingOpen)->Apply(CrossingCases);
+BENCHMARK(CrossingEdit)->Apply(CrossingCases);
 
 } // namespace
 

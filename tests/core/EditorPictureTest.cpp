@@ -67,6 +67,7 @@ TEST(EditorSettings, FreshProfileGivesTheDefaultsAndTheyAreWrittenBackUnderTheir
     EXPECT_EQ(s.penColour, 0u);
     EXPECT_EQ(s.gridColour, 0x777777u);
     EXPECT_EQ(s.drawPolygon, 1);
+    EXPECT_EQ(s.dragPreview, 1);
     EXPECT_EQ(s.penSize, 2);
     EXPECT_EQ(s.gridSize, 10);
     s.Write(profile);
@@ -74,6 +75,7 @@ TEST(EditorSettings, FreshProfileGivesTheDefaultsAndTheyAreWrittenBackUnderTheir
     EXPECT_EQ(profile.Stored("Settings", "GRIDcolor"), "7829367");
     EXPECT_EQ(profile.Stored("Settings", "PENcolor"), "0");
     EXPECT_EQ(profile.Stored("Settings", "DrawPolygon"), "1");
+    EXPECT_EQ(profile.Stored("Settings", "DragPreview"), "1");
     EXPECT_EQ(profile.Stored("Settings", "PenSize"), "2");
     EXPECT_EQ(profile.Stored("Settings", "GridSize"), "10");
 }
@@ -83,12 +85,14 @@ TEST(EditorSettings, ValuesOutsideThePagesRangesAreBroughtIntoThem) {
     profile.WriteInt("Settings", "GridSize", 0);
     profile.WriteInt("Settings", "PenSize", 99);
     profile.WriteInt("Settings", "DrawPolygon", 7);
+    profile.WriteInt("Settings", "DragPreview", -3);
     profile.WriteInt("Settings", "BGcolor", -1);
     profile.WriteInt("Settings", "PENcolor", 0x123456);
     const EditorSettings s = EditorSettings::Read(profile);
     EXPECT_EQ(s.gridSize, settings::GridSize.min);
     EXPECT_EQ(s.penSize, settings::PenSize.max);
     EXPECT_EQ(s.drawPolygon, 1);
+    EXPECT_EQ(s.dragPreview, 0);
     EXPECT_EQ(s.backgroundColour, 0u);
     EXPECT_EQ(s.penColour, 0x123456u);
     EXPECT_EQ(s.MarkerRadius(), 12);

@@ -29,7 +29,7 @@ const BoxRule<SheetValues>& Box(SheetPage page, std::string_view control) {
 TEST(SheetValues, CopyBackGivesEveryOwnerFieldTheValueOfItsControl) {
     Owners o;
     SheetValues v = CopyIn(o.doc, o.editor, o.preview, false);
-    v.editor = {0x010203, 0x040506, 0x070809, 7, false, 33, 4, 250};
+    v.editor = {0x010203, 0x040506, 0x070809, 7, false, 33, 4, 250, false};
     v.object = {0x0A0B0C, 12, 48, 2.5f, true, true};
     v.environment = {0x111111, 0x222222, 0x333333, 0x444444, 6, 1};
     v.pov = {true, "bowl", true, 42.5f, true, true, 17, 0, 2};
@@ -41,6 +41,7 @@ TEST(SheetValues, CopyBackGivesEveryOwnerFieldTheValueOfItsControl) {
     EXPECT_EQ(o.editor.backgroundColour, 0x070809u);
     EXPECT_EQ(o.doc.curveSettings.steps, 7);
     EXPECT_EQ(o.editor.drawPolygon, 0);
+    EXPECT_EQ(o.editor.dragPreview, 0);
     EXPECT_EQ(o.editor.gridSize, 33);
     EXPECT_EQ(o.editor.penSize, 4);
     EXPECT_EQ(o.doc.Levels(), 250);

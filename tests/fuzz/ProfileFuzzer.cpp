@@ -89,6 +89,7 @@ void CheckEditorSettings(const EditorSettings& editor) {
     Check(settings::PenColour.Accepts(static_cast<int>(editor.penColour)));
     Check(settings::GridColour.Accepts(static_cast<int>(editor.gridColour)));
     Check(settings::DrawPolygon.Accepts(editor.drawPolygon));
+    Check(settings::DragPreview.Accepts(editor.dragPreview));
     Check(settings::PenSize.Accepts(editor.penSize));
     Check(settings::GridSize.Accepts(editor.gridSize));
 }

@@ -2,6 +2,7 @@
 // the preview rebuilt once at the release), the raster-operation feedback leaving no trace,
 // the tool commands' states and the scroll bars.
 #include "GuiSession.h"
+#include "core/editor/EditorSettings.h"
 #include "core/model/Point.h"
 #include "gui/editor/VorlanEditorView.h"
 #include "gui/preview/GLView.h"
@@ -63,6 +64,63 @@ protected:
     GuiSession session;
     bool held = false;
 };
+
+// The same drags with the drag's solid on and off: on, the 3D pane's pixels follow the moves
+// while the document, its modified flag and its history wait for the release; the release
+// leaves the same curve and the same picture either way.
+TEST_F(EditorToolsWindow, ThePreviewFollowsADragBeforeItsReleaseAndTheReleaseIsAsWithout) {
+    const struct Case {
+        Command tool;
+        bool group;
+        QPoint from, move, to;
+    } cases[] = {
+        {Command::ToolTranslate, false, {300, 100}, {320, 230}, {330, 340}},
+        {Command::ToolTranslate, true, {300, 100}, {320, 130}, {330, 140}},
+        {Command::ToolRotate, true, {500, 500}, {550, 510}, {600, 500}},
+        {Command::ToolScale, true, {500, 500}, {510, 560}, {525, 500}},
+    };
+    CGLView* pane = session.Frame()->PreviewPane();
+    for (const Case& c : cases) {
+        std::vector<Point> released[2];
+        QImage shown[2];
+        for (const bool live : {true, false}) {
+            EditorSettings settings = View()->Settings();
+            settings.dragPreview = live ? 1 : 0;
+            View()->SetSettings(settings);
+            Build({{100, 100}, {200, 150}, {300, 100}, {400, 150}, {500, 100}});
+            if (c.group)
+                session.Frame()->Action(Command::SelectAll)->trigger();
+            Use(c.tool);
+            session.Doc().SetModifiedFlag(false);
+            const bool couldUndo = session.Doc().CanUndo();
+            const QImage before = pane->GrabFramebuffer();
+            const int builds = pane->DragBuilds();
+            Press(c.from);
+            const std::vector<Point> pressed = Points();
+            held = true;
+            MoveTo(c.move);
+            MoveTo(c.to);
+            if (live) {
+                QTRY_VERIFY(pane->DragBuilds() > builds);
+                EXPECT_NE(pane->GrabFramebuffer(), before);
+            } else {
+                GuiSession::Settle();
+                EXPECT_EQ(pane->DragBuilds(), builds);
+                EXPECT_EQ(pane->GrabFramebuffer(), before);
+            }
+            EXPECT_EQ(Points(), pressed);
+            EXPECT_FALSE(session.Doc().IsModified());
+            EXPECT_EQ(session.Doc().CanUndo(), couldUndo);
+            held = false;
+            QTest::mouseRelease(Surface(), Qt::LeftButton, {}, c.to);
+            GuiSession::Settle();
+            released[live] = Points();
+            shown[live] = pane->GrabFramebuffer();
+        }
+        EXPECT_EQ(released[true], released[false]);
+        EXPECT_EQ(shown[true], shown[false]);
+    }
+}
 
 TEST_F(EditorToolsWindow, AddClicksPlaceNodesAndAClosedCurveRefusesWithTheStatusText) {
     Build({});

@@ -47,7 +47,7 @@ SheetValues Owned(GuiSession& session) {
 bool Same(const SheetValues& a, const SheetValues& b) {
     const auto editor = [](const EditorPageValues& e) {
         return std::tuple(e.penColour, e.gridColour, e.backgroundColour, e.curveSteps,
-                          e.drawPolygon, e.gridSize, e.penSize, e.undoLevels);
+                          e.drawPolygon, e.gridSize, e.penSize, e.undoLevels, e.dragPreview);
     };
     const auto object = [](const ObjectPageValues& o) {
         return std::tuple(o.objectColour, o.curveSteps, o.sections, o.extrusionHeight, o.smooth);
@@ -186,6 +186,7 @@ TEST_F(SettingSheet, OkGivesEveryControlsValueToItsOwner) {
         {Editor, "EditorCurveSteps", text("20"), [&] { return doc.curveSettings.steps == 20; }},
         {Editor, "UndoLevels", text("12"), [&] { return doc.Levels() == 12; }},
         {Editor, "DrawPolygon", tick, [&] { return editor().drawPolygon == 0; }},
+        {Editor, "DragPreview", tick, [&] { return editor().dragPreview == 0; }},
         {Object, "ObjectCurveSteps", text("9"), [&] { return doc.solidSettings.steps == 9; }},
         {Object, "ObjectColor", colour(0x123456), [&] { return preview().object == 0x123456; }},
         {Object, "Sections", text("12"), [&] { return doc.solidSettings.sections == 12; }},

@@ -1,12 +1,16 @@
 // Writes pictures of the preview pane for a person to look at: the vase as lathe and the
-// star as prism, flat and smooth, with the grid plane, seen from the start and turned; and
+// star as prism, flat and smooth, with the grid plane, seen from the start and turned; the vase
+// while a node is dragged, before the release; a prism whose cap is still being filled; and
 // the pane's two cursors.
 // Usage: preview_shots OUTPUT_FOLDER (under an X display).
 #include "PreviewHarness.h"
+#include "core/tools/EditorTools.h"
+#include "core/tools/ToolFeedback.h"
 #include "gui/preview/PreviewCursors.h"
 
 #include <QApplication>
 #include <QDir>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -32,6 +36,68 @@ constexpr Shot kShots[] = {
     {"star-lathe-smooth-turned", "star.vor", PreviewCommand::Lathe, true, false, {60, 200}},
 };
 
+struct NoFeedback : ToolFeedback {
+    void ShowStatus(std::string_view) override {}
+    void MoveSnapMarker(Point) override {}
+    void MoveRubberBand(const Rect&, const Rect&) override {}
+    void DrawGroupMarkers(const GroupRecord&) override {}
+    void DrawDragFeedback(const DragFeedback&) override {}
+};
+
+bool Save(const QImage& image, const QDir& out, const char* name) {
+    const QString path = out.filePath(QString(name) + ".png");
+    if (image.save(path))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// The vase turned to the side, then its third node pulled outwards by the Translate tool, the
+// button still down.
+bool DragShot(const QDir& out) {
+    PreviewHarness pane(480, 480);
+    pane.Open(VORLAN_EXAMPLES "/vase.vor");
+    const QPoint centre(240, 240);
+    pane.Drag(Qt::LeftButton, centre, centre + QPoint(100, 250));
+    if (!Save(pane.Grab(), out, "vase-lathe-before-drag"))
+        return false;
+    pane.doc->AddObserver(*pane.view);
+    NoFeedback feedback;
+    EditorTools tools(*pane.doc, feedback, pane.prompt);
+    tools.SetTool(Tool::Translate);
+    const CNode* node = pane.doc->First()->next->next;
+    const Point from{node->x, node->y};
+    tools.Press(from);
+    tools.Move({from.x + 120, from.y});
+    tools.Move({from.x + 240, from.y + 20});
+    while (pane.view->DragBuilds() == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const bool saved = Save(pane.Grab(), out, "vase-lathe-during-drag");
+    tools.Release({from.x + 240, from.y + 20});
+    pane.doc->RemoveObserver(*pane.view);
+    return saved;
+}
+
+// Random nodes closed into an outline that crosses itself everywhere, as the prism: the walls
+// and the note while the cap is filled. The note is a widget over the picture, so the whole
+// pane is grabbed.
+bool FillingCapShot(const QDir& out) {
+    PreviewHarness pane(480, 480);
+    Curve curve{{}, true};
+    std::uint32_t seed = 7;
+    for (int i = 0; i < 800; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const int x = static_cast<int>((seed >> 8) % 1000);
+        seed = seed * 1664525u + 1013904223u;
+        curve.points.push_back({x, static_cast<int>((seed >> 8) % 1000), 0});
+    }
+    pane.doc->ReplaceCurve(curve);
+    pane.doc->UpdateAllViews();
+    pane.view->Run(PreviewCommand::Prism);
+    QCoreApplication::processEvents();
+    return Save(pane.view->grab().toImage(), out, "crossing-prism-filling-cap");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -52,12 +118,11 @@ int main(int argc, char** argv) {
             pane.view->Run(PreviewCommand::GridPlane);
         const QPoint centre(240, 240);
         pane.Drag(Qt::LeftButton, centre, centre + shot.drag);
-        const QString path = out.filePath(QString(shot.name) + ".png");
-        if (!pane.Grab().save(path)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        if (!Save(pane.Grab(), out, shot.name))
             return 1;
-        }
     }
+    if (!DragShot(out) || !FillingCapShot(out))
+        return 1;
     const std::pair<const char*, QCursor> cursors[] = {{"cursor-rotation", RotationCursor()},
                                                        {"cursor-distance", DistanceCursor()}};
     for (const auto& [name, cursor] : cursors)

@@ -8,4 +8,7 @@ class DocumentObserver {
 public:
     virtual ~DocumentObserver() = default;
     virtual void OnDocumentChanged(const DocumentChange& change) = 0;
+    // A drag moved the curve it will leave at its release, or ended (see
+    // CVorlanEditorDoc::DraggedCurveValue); the document itself has not changed.
+    virtual void OnCurveDragged() {}
 };

@@ -45,3 +45,10 @@ void DocumentObservers::Tell() {
                 observer->OnDocumentChanged(change);
     }
 }
+
+void DocumentObservers::TellDragged() {
+    const std::size_t told = m_observers.size();
+    for (std::size_t i = 0; i < told; ++i)
+        if (DocumentObserver* observer = m_observers[i])
+            observer->OnCurveDragged();
+}

@@ -29,6 +29,8 @@ public:
     // Tells every observer of the parts marked since the last time; nothing when none are.
     // Observers may change the document while they are told: that change is told next.
     void Tell();
+    // Tells every observer OnCurveDragged.
+    void TellDragged();
 
 private:
     std::vector<DocumentObserver*> m_observers;

@@ -198,6 +198,25 @@ Curve CVorlanEditorDoc::CurveValue() const {
     return curve;
 }
 
+void CVorlanEditorDoc::ShowDraggedCurve(const DraggedCurve& drag) {
+    m_drag = &drag;
+    m_observers.TellDragged();
+}
+
+void CVorlanEditorDoc::EndDraggedCurve(const DraggedCurve& drag) {
+    if (m_drag != &drag)
+        return;
+    m_drag = nullptr;
+    m_observers.TellDragged();
+}
+
+bool CVorlanEditorDoc::DraggedCurveValue(Curve& curve) const {
+    if (m_drag == nullptr)
+        return false;
+    m_drag->CurveAtRelease(curve);
+    return true;
+}
+
 void CVorlanEditorDoc::ReplaceCurve(const Curve& curve) {
     m_views->ChainReplaced();
     DeleteContents();

@@ -9,6 +9,7 @@
 #include "core/curve/CurveSettings.h"
 #include "core/doc/DocumentObservers.h"
 #include "core/doc/DocumentViews.h"
+#include "core/doc/DraggedCurve.h"
 #include "core/doc/UndoBuffer.h"
 #include "core/export/PovOptions.h"
 #include "core/model/Curve.h"
@@ -66,6 +67,15 @@ public:
     // current node becomes null; a closed flag on fewer than three points is dropped, as a
     // file read drops it, since closing needs three.
     void ReplaceCurve(const Curve& curve);
+
+    // A drag that will change the curve at its release shows what it would leave: each call
+    // tells the observers OnCurveDragged, and so does the end of the drag. The drag must stay
+    // alive until EndDraggedCurve.
+    void ShowDraggedCurve(const DraggedCurve& drag);
+    void EndDraggedCurve(const DraggedCurve& drag);
+    bool ShowsDraggedCurve() const { return m_drag != nullptr; }
+    // The curve the drag shown would leave; false when none is shown.
+    bool DraggedCurveValue(Curve& curve) const;
 
     // Node operations.
     void AddNode(Point point);
@@ -181,6 +191,7 @@ private:
     CNode* m_last = nullptr;
     CNode* m_current = nullptr;
     CNode* m_first = nullptr;
+    const DraggedCurve* m_drag = nullptr;
 
     bool m_modified = false;
     std::string m_pathName;

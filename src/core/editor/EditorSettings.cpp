@@ -21,6 +21,7 @@ EditorSettings EditorSettings::Read(const Profile& profile) {
     s.penColour = static_cast<std::uint32_t>(::Read(profile, settings::PenColour));
     s.gridColour = static_cast<std::uint32_t>(::Read(profile, settings::GridColour));
     s.drawPolygon = ::Read(profile, settings::DrawPolygon);
+    s.dragPreview = ::Read(profile, settings::DragPreview);
     s.penSize = ::Read(profile, settings::PenSize);
     s.gridSize = ::Read(profile, settings::GridSize);
     return s;
@@ -31,6 +32,7 @@ void EditorSettings::Write(Profile& profile) const {
     ::Write(profile, settings::PenColour, static_cast<int>(penColour));
     ::Write(profile, settings::GridColour, static_cast<int>(gridColour));
     ::Write(profile, settings::DrawPolygon, drawPolygon);
+    ::Write(profile, settings::DragPreview, dragPreview);
     ::Write(profile, settings::PenSize, penSize);
     ::Write(profile, settings::GridSize, gridSize);
 }

@@ -1,5 +1,5 @@
-// The editor view's six profile values: its colours, pen and grid size and the polygon
-// switch. Read when the view is built and written back when it goes.
+// The editor view's profile values: its colours, pen and grid size, the polygon switch and
+// whether the 3D pane follows its drags. Read when the view is built and written back when it goes.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@ struct EditorSettings {
     std::uint32_t penColour;
     std::uint32_t gridColour;
     int drawPolygon;
+    int dragPreview;
     int penSize;
     int gridSize;
 

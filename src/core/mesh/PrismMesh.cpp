@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <span>
 
 namespace {
@@ -104,32 +105,29 @@ FrontWinding Opposite(FrontWinding front) {
                                                    : FrontWinding::CounterClockwise;
 }
 
-} // namespace
-
-NodeFrame<double> PrismFrameOf(CurveView curve) {
-    const NodeBounds bounds = MeasureNodes(curve.Points());
-    return FrameOf(bounds, ScaleOrOne(bounds.LargerSide()));
-}
-
-BuildResult BuildPrismMesh(CurveView curve, const PrismParameters& parameters, Mesh& mesh,
-                           MemoryLimit limit) {
+// The ring of one point per sample, or nothing when the curve has no outline or the ring would
+// not fit in memory.
+std::unique_ptr<RingPoint[]> SampleRingWithin(CurveView curve, const PrismParameters& parameters,
+                                              BuildMemory& memory, std::size_t& count) {
     // A closed flag on fewer than three points (the document never keeps one) has no outline.
     const auto pieces = static_cast<std::size_t>(CurveWindows::PieceCount(curve));
+    count = 0;
     if (!curve.Closed() || pieces == 0)
-        return BuildResult::NoSolid;
+        return nullptr;
     assert(parameters.steps >= 1 && "the prism needs at least one step per piece");
-    const std::size_t count = pieces * static_cast<std::size_t>(parameters.steps);
-    BuildMemory memory(limit);
-    const auto ringCells = memory.Allocate<RingPoint>(count, 1);
-    if (!ringCells)
-        return BuildResult::OutOfMemory;
-    const std::span<RingPoint> ring(ringCells.get(), count);
-    const double halfHeight = parameters.HalfHeight();
-    SampleRing(curve, parameters.steps, PrismFrameOf(curve), halfHeight, ring);
+    count = pieces * static_cast<std::size_t>(parameters.steps);
+    auto ring = memory.Allocate<RingPoint>(count, 1);
+    if (ring)
+        SampleRing(curve, parameters.steps, PrismFrameOf(curve), parameters.HalfHeight(),
+                   std::span<RingPoint>(ring.get(), count));
+    return ring;
+}
 
-    CapTriangulation cap;
-    if (!TriangulateOutline(ring, cap))
-        return BuildResult::OutOfMemory;
+BuildResult AssemblePrism(CurveView curve, const PrismParameters& parameters,
+                          std::span<const RingPoint> ring, const CapTriangulation& cap,
+                          Mesh& mesh) {
+    const std::size_t count = ring.size();
+    const double halfHeight = parameters.HalfHeight();
     const std::size_t capIndices = cap.indices.size();
     const std::size_t capVertices = count + cap.added.size();
     // Indices are 32 bits wide.
@@ -147,4 +145,54 @@ BuildResult BuildPrismMesh(CurveView curve, const PrismParameters& parameters, M
     AddCap(mesh, ring, cap, 0.0, 1.0, Opposite(walls));
     AddCap(mesh, ring, cap, 2.0 * halfHeight, -1.0, walls);
     return BuildResult::Built;
+}
+
+// Samples the ring, takes the cap `capOf` fills over it (none for want of memory) and puts the
+// prism together.
+template <class CapOf>
+BuildResult BuildOverRing(CurveView curve, const PrismParameters& parameters, Mesh& mesh,
+                          MemoryLimit limit, CapOf capOf) {
+    BuildMemory memory(limit);
+    std::size_t count = 0;
+    const auto ring = SampleRingWithin(curve, parameters, memory, count);
+    if (count == 0)
+        return BuildResult::NoSolid;
+    if (!ring)
+        return BuildResult::OutOfMemory;
+    const std::span<const RingPoint> points(ring.get(), count);
+    const CapTriangulation* cap = capOf(points);
+    if (cap == nullptr)
+        return BuildResult::OutOfMemory;
+    return AssemblePrism(curve, parameters, points, *cap, mesh);
+}
+
+} // namespace
+
+NodeFrame<double> PrismFrameOf(CurveView curve) {
+    const NodeBounds bounds = MeasureNodes(curve.Points());
+    return FrameOf(bounds, ScaleOrOne(bounds.LargerSide()));
+}
+
+BuildResult BuildPrismMesh(CurveView curve, const PrismParameters& parameters, Mesh& mesh,
+                           MemoryLimit limit) {
+    CapTriangulation cap;
+    return BuildOverRing(curve, parameters, mesh, limit,
+                         [&cap](std::span<const RingPoint> ring) -> const CapTriangulation* {
+                             return TriangulateOutline(ring, cap) ? &cap : nullptr;
+                         });
+}
+
+BuildResult BuildPrismMeshOverCap(CurveView curve, const PrismParameters& parameters,
+                                  const CapTriangulation& cap, Mesh& mesh, MemoryLimit limit) {
+    return BuildOverRing(curve, parameters, mesh, limit,
+                         [&cap](std::span<const RingPoint>) { return &cap; });
+}
+
+std::vector<OutlinePoint> PrismCapOutline(CurveView curve, const PrismParameters& parameters) {
+    BuildMemory memory({});
+    std::size_t count = 0;
+    const auto ring = SampleRingWithin(curve, parameters, memory, count);
+    if (!ring)
+        return {};
+    return {ring.get(), ring.get() + count};
 }

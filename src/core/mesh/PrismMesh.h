@@ -4,8 +4,11 @@
 
 #include "core/curve/NodeGeometry.h"
 #include "core/mesh/BuildMemory.h"
+#include "core/mesh/CapTriangulator.h"
 #include "core/mesh/Mesh.h"
 #include "core/model/Curve.h"
+
+#include <vector>
 
 struct PrismParameters {
     int steps;        // samples per curve piece
@@ -28,3 +31,10 @@ enum PrismSurface : std::size_t { kPrismWalls = 0, kPrismTopCap = 1, kPrismBotto
 // it was unless the result is Built.
 BuildResult BuildPrismMesh(CurveView curve, const PrismParameters& parameters, Mesh& mesh,
                            MemoryLimit limit = {});
+// The same prism over a cap filled before (TriangulateOutline of PrismCapOutline's ring): a cap
+// of no primitives leaves the walls alone, with two empty cap surfaces.
+BuildResult BuildPrismMeshOverCap(CurveView curve, const PrismParameters& parameters,
+                                  const CapTriangulation& cap, Mesh& mesh, MemoryLimit limit = {});
+// The ring the caps are filled over, at +height/2: one point per sample; empty when the curve
+// has no outline.
+std::vector<OutlinePoint> PrismCapOutline(CurveView curve, const PrismParameters& parameters);

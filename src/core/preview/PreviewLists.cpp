@@ -4,6 +4,7 @@
 
 #include "core/platform/Prompt.h"
 #include "core/preview/GlSink.h"
+#include "core/preview/PaneBuilds.h"
 
 namespace {
 
@@ -15,12 +16,6 @@ void StartList(GlSink& sink, GLuint& list) {
 
 GLenum GlWinding(FrontWinding front) {
     return front == FrontWinding::CounterClockwise ? GL_CCW : GL_CW;
-}
-
-bool Outcome(BuildResult result, Prompt& prompt) {
-    if (result == BuildResult::OutOfMemory)
-        return ReportInsufficientMemory(prompt, kPreviewMemoryMessage);
-    return result == BuildResult::Built;
 }
 
 } // namespace
@@ -62,7 +57,7 @@ bool BuildLatheList(CurveView curve, const LatheParameters& parameters, PreviewL
     const BuildResult result = BuildLatheMesh(curve, parameters, lists.latheMesh, limit);
     if (result == BuildResult::Built)
         CompileLatheList(sink, lists.latheMesh, lists.lathe);
-    return Outcome(result, prompt);
+    return BuildOutcome(result, prompt);
 }
 
 bool BuildPrismLists(CurveView curve, const PrismParameters& parameters, PreviewListHandles& lists,
@@ -71,25 +66,23 @@ bool BuildPrismLists(CurveView curve, const PrismParameters& parameters, Preview
     if (result == BuildResult::Built)
         CompilePrismLists(sink, lists.prismMesh, parameters.HalfHeight(), lists.prism,
                           lists.prismCap);
-    return Outcome(result, prompt);
+    return BuildOutcome(result, prompt);
 }
 
 bool RebuildPreviewLists(CurveView curve, const LatheParameters& lathe,
                          const PrismParameters& prism, PreviewListHandles& lists, GlSink& sink,
                          Prompt& prompt, MemoryLimit limit) {
-    bool culling = false;
-    if (curve.Closed()) {
-        culling = true;
+    if (curve.Closed())
         BuildPrismLists(curve, prism, lists, sink, prompt, limit);
-    }
-    const int count = curve.Count();
-    if (count > 3 || (curve.Closed() && count >= 3)) {
+    if (HasLathe(curve))
         BuildLatheList(curve, lathe, lists, sink, prompt, limit);
-        // An open profile whose drawn ends both touch the axis makes a closed surface too.
-        if (curve[1].x == 0 && curve[static_cast<std::size_t>(count - 2)].x == 0)
-            culling = true;
-    }
-    return culling;
+    return CullsBackFaces(curve);
+}
+
+bool BuildOutcome(BuildResult result, Prompt& prompt) {
+    if (result == BuildResult::OutOfMemory)
+        return ReportInsufficientMemory(prompt, kPreviewMemoryMessage);
+    return result == BuildResult::Built;
 }
 
 bool ReportInsufficientMemory(Prompt& prompt, const char* message) {

@@ -41,6 +41,9 @@ bool RebuildPreviewLists(CurveView curve, const LatheParameters& lathe,
                          const PrismParameters& prism, PreviewListHandles& lists, GlSink& sink,
                          Prompt& prompt, MemoryLimit limit = {});
 
+// Whether the build made a mesh; a failure for want of memory is told through the prompt.
+bool BuildOutcome(BuildResult result, Prompt& prompt);
+
 // How often the memory message is offered to a prompt that cannot show it.
 inline constexpr int kMemoryMessageAttempts = 10;
 inline constexpr const char* kPreviewMemoryMessage = "   Insufficient Memory for Preview!";

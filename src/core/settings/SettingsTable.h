@@ -124,6 +124,8 @@ inline constexpr IntSetting BackgroundColour{kSection, "BGcolor", 0xFFFFFF, 0, k
 inline constexpr IntSetting PenColour{kSection, "PENcolor", 0x000000, 0, kColourMax};
 inline constexpr IntSetting GridColour{kSection, "GRIDcolor", 0x777777, 0, kColourMax};
 inline constexpr IntSetting DrawPolygon{kSection, "DrawPolygon", 1, 0, 1};
+// The 3D pane follows a drag of nodes before the release.
+inline constexpr IntSetting DragPreview{kSection, "DragPreview", 1, 0, 1};
 inline constexpr IntSetting PenSize{kSection, "PenSize", 2, 1, 10, SpinRange{1, 10}};
 inline constexpr IntSetting GridSize{kSection, "GridSize", 10, 3, 500, SpinRange{3, 500}};
 

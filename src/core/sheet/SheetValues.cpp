@@ -14,6 +14,7 @@ SheetValues CopyIn(const CVorlanEditorDoc& doc, const EditorSettings& editor,
     v.editor.backgroundColour = editor.backgroundColour;
     v.editor.curveSteps = doc.curveSettings.steps;
     v.editor.drawPolygon = editor.drawPolygon != 0;
+    v.editor.dragPreview = editor.dragPreview != 0;
     v.editor.gridSize = editor.gridSize;
     v.editor.penSize = editor.penSize;
     v.editor.undoLevels = doc.Levels();
@@ -51,6 +52,7 @@ CopyBackResult CopyBack(const SheetValues& v, CVorlanEditorDoc& doc, EditorSetti
     editor.backgroundColour = v.editor.backgroundColour;
     doc.curveSettings.steps = v.editor.curveSteps;
     editor.drawPolygon = v.editor.drawPolygon ? 1 : 0;
+    editor.dragPreview = v.editor.dragPreview ? 1 : 0;
     editor.gridSize = v.editor.gridSize;
     editor.penSize = v.editor.penSize;
     doc.SetLevels(v.editor.undoLevels);

@@ -20,6 +20,7 @@ struct EditorPageValues {
     int gridSize = 0;
     int penSize = 0;
     int undoLevels = 0;
+    bool dragPreview = false;
 };
 
 struct ObjectPageValues {

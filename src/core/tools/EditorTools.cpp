@@ -7,6 +7,7 @@
 #include "core/tools/HitTests.h"
 #include "core/tools/ToolFeedback.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -23,6 +24,10 @@ EditorTools::EditorTools(CVorlanEditorDoc& doc, ToolFeedback& feedback, Prompt& 
 EditorTools::EditorTools(CVorlanEditorDoc& doc, ToolFeedback& feedback, Prompt& prompt,
                          const EditorViewport& viewport)
     : m_doc(doc), m_prompt(prompt), m_feedback(feedback), m_viewport(viewport) {}
+
+EditorTools::~EditorTools() {
+    EndDragged();
+}
 
 void EditorTools::SetGrid(bool on, int gridSize) {
     m_gridOn = on;
@@ -102,6 +107,42 @@ void EditorTools::Move(Point point) {
         MoveCaptured(m);
 }
 
+// Only the drags whose release moves nodes are shown; the rubber band changes no curve.
+void EditorTools::ShowDragged(Point m) {
+    m_draggedTo = m;
+    if (m_showDragged && !m_dragSpent)
+        m_doc.ShowDraggedCurve(*this);
+}
+
+void EditorTools::EndDragged() {
+    m_doc.EndDraggedCurve(*this);
+}
+
+// What ReleaseCaptured would write, at the last point moved to.
+void EditorTools::CurveAtRelease(Curve& curve) const {
+    const bool group = HasGroup();
+    const bool single = !group && m_tool == Tool::Translate;
+    const CNode* current = m_doc.Current();
+    auto entry = m_group.Entries().begin();
+    const auto end = m_group.Entries().end();
+    curve.points.clear();
+    curve.closed = m_doc.IsClosed();
+    for (const CNode* node = m_doc.First(); node != nullptr; node = node->next) {
+        CurvePoint point{node->x, node->y, node->selected};
+        if (group && entry != end && entry->node == node) {
+            point.x = std::max(entry->position.x, 0);
+            point.y = std::max(entry->position.y, 0);
+            ++entry;
+        } else if (single && node == current) {
+            Point to = m_draggedTo;
+            CVorlanEditorDoc::ClampPoint(to);
+            point.x = to.x;
+            point.y = to.y;
+        }
+        curve.points.push_back(point);
+    }
+}
+
 void EditorTools::MoveCaptured(Point m) {
     switch (m_tool) {
     case Tool::Translate:
@@ -112,6 +153,7 @@ void EditorTools::MoveCaptured(Point m) {
         } else {
             FeedDrag(m);
         }
+        ShowDragged(m);
         break;
     case Tool::Select: {
         const Rect old = m_band;
@@ -129,6 +171,7 @@ void EditorTools::MoveCaptured(Point m) {
         else
             m_group.ScaleGroup(m_centre, m.x - m_lastMouse.x, m.y - m_lastMouse.y);
         m_feedback.DrawGroupMarkers(m_group);
+        ShowDragged(m);
         break;
     case Tool::Add:
     case Tool::Insert:
@@ -161,6 +204,7 @@ void EditorTools::Release(Point point) {
     // A release whose commit already updated the views does not rebuild the preview twice.
     if (!updated)
         m_doc.UpdateAllViews();
+    EndDragged();
 }
 
 bool EditorTools::ReleaseCaptured(Point m) {
@@ -210,6 +254,7 @@ void EditorTools::CancelDrag() {
     if (m_captured)
         m_dragSpent = true;
     m_window.Clear();
+    EndDragged();
 }
 
 void EditorTools::OnInitialUpdate() {

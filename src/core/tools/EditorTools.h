@@ -5,6 +5,7 @@
 // that time, also when the tool changed during the drag.
 #pragma once
 
+#include "core/doc/DraggedCurve.h"
 #include "core/model/Point.h"
 #include "core/model/Rect.h"
 #include "core/tools/DragWindow.h"
@@ -19,7 +20,7 @@ class ToolFeedback;
 enum class ToolState { Idle, SingleNodeDrag, GroupDrag, RubberBand, Rotating, Scaling };
 enum class ToolKey { Tab, Delete };
 
-class EditorTools {
+class EditorTools : private DraggedCurve {
 public:
     static constexpr const char* kAddOnClosedCurve =
         "You can't create new isolated points. Use Insert to add points to a closed spline!";
@@ -29,12 +30,18 @@ public:
     EditorTools(CVorlanEditorDoc& doc, ToolFeedback& feedback, Prompt& prompt);
     EditorTools(CVorlanEditorDoc& doc, ToolFeedback& feedback, Prompt& prompt,
                 const EditorViewport& viewport);
+    ~EditorTools() override;
+    EditorTools(const EditorTools&) = delete;
+    EditorTools& operator=(const EditorTools&) = delete;
 
     Tool CurrentTool() const { return m_tool; }
     void SetTool(Tool tool) { m_tool = tool; }
     // The grid snaps every mouse point while it is on.
     void SetGrid(bool on, int gridSize);
     bool GridOn() const { return m_gridOn; }
+    // While on, every move of a Translate, Rotate or Scale drag shows the document the curve
+    // its release would leave (ShowDraggedCurve), for the solid to follow before the release.
+    void SetShowDraggedCurve(bool on) { m_showDragged = on; }
 
     void Press(Point point);
     void Move(Point point);
@@ -63,6 +70,9 @@ public:
     Point Snap(Point point) const;
 
 private:
+    void CurveAtRelease(Curve& curve) const override;
+    void ShowDragged(Point m);
+    void EndDragged();
     void PressTranslate(Point m);
     void MoveCaptured(Point m);
     // True when it committed through the document, which updated the views.
@@ -87,6 +97,9 @@ private:
     bool m_dragSpent = false;
     DragWindow m_window;
     Point m_lastMouse;
+    bool m_showDragged = true;
+    // The last move of the drag shown, where a single node's release would put it.
+    Point m_draggedTo;
     Point m_centre;
     Rect m_band;
     GroupRecord m_group;

@@ -24,6 +24,7 @@ CVorlanEditorView::CVorlanEditorView(Profile& profile, CVorlanEditorDoc& documen
                   [this] { return m_tools.Captured(); }}),
       m_tools(document, m_feedback, prompt, m_viewport) {
     m_tools.SetGrid(false, m_settings.gridSize);
+    m_tools.SetShowDraggedCurve(m_settings.dragPreview != 0);
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::NoFrame);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -56,6 +57,7 @@ void CVorlanEditorView::ToggleGrid() {
 void CVorlanEditorView::SetSettings(const EditorSettings& settings) {
     m_settings = settings;
     m_tools.SetGrid(GridOn(), m_settings.gridSize);
+    m_tools.SetShowDraggedCurve(m_settings.dragPreview != 0);
 }
 
 void CVorlanEditorView::SetTool(Tool tool) {

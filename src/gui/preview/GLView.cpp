@@ -5,6 +5,7 @@
 #include "core/gl/PreviewFrame.h"
 #include "core/platform/Prompt.h"
 #include "core/preview/NullGlSink.h"
+#include "core/preview/PaneBuilds.h"
 #include "core/preview/PreviewGrid.h"
 #include "core/preview/PreviewLighting.h"
 #include "core/preview/PreviewLists.h"
@@ -13,12 +14,15 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QStringList>
 #include <QSurfaceFormat>
 #include <QVBoxLayout>
+#include <functional>
+#include <mutex>
 
 namespace {
 
@@ -77,8 +81,28 @@ bool IsDragButton(Qt::MouseButton button) {
 
 } // namespace
 
+struct CGLView::Mailbox {
+    std::mutex mutex;
+    CGLView* pane;
+
+    // Runs `call` on the pane's thread, unless the pane has gone by then: Qt drops a queued
+    // call whose pane is deleted, and none is queued once the pane has closed the box.
+    void Send(std::function<void(CGLView&)> call) {
+        const std::lock_guard lock(mutex);
+        if (pane != nullptr)
+            QMetaObject::invokeMethod(
+                pane, [pane = pane, call = std::move(call)] { call(*pane); }, Qt::QueuedConnection);
+    }
+    void Close() {
+        const std::lock_guard lock(mutex);
+        pane = nullptr;
+    }
+};
+
 CGLView::CGLView(CVorlanEditorDoc& doc, Profile& profile, Prompt& prompt, QWidget* parent)
-    : QWidget(parent), m_doc(doc), m_profile(profile), m_prompt(prompt) {
+    : QWidget(parent), m_doc(doc), m_profile(profile), m_prompt(prompt),
+      m_mailbox(std::make_shared<Mailbox>()), m_dragBuild(std::make_shared<SolidBuild>()) {
+    m_mailbox->pane = this;
     m_settings.LoadColours(m_profile);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(RotationCursor());
@@ -90,9 +114,17 @@ CGLView::CGLView(CVorlanEditorDoc& doc, Profile& profile, Prompt& prompt, QWidge
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_canvas);
+    m_capNote = new QLabel("filling the cap...", m_canvas);
+    m_capNote->setObjectName("CapNote");
+    m_capNote->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_capNote->setStyleSheet("QLabel { color: white; background: rgba(0, 0, 0, 160); "
+                             "padding: 3px 6px; }");
+    m_capNote->move(6, 6);
+    m_capNote->hide();
 }
 
 CGLView::~CGLView() {
+    m_mailbox->Close();
     ReleaseGl();
     QObject::disconnect(m_contextLoss);
     m_settings.SaveColours(m_profile);
@@ -178,6 +210,11 @@ void CGLView::ForgetLists() {
     // Deleted, not only forgotten, so that every New and Open does not leak three lists.
     WithContext([this] { m_sink.DeleteLists({m_lists.lathe, m_lists.prism, m_lists.prismCap}); });
     m_lists = {};
+    // Nothing built for the curve before may arrive into the new lists.
+    StopDragBuilds();
+    m_dragShown = false;
+    ++m_capRound;
+    SetCapPending(false);
 }
 
 void CGLView::ResizeGl(int width, int height) {
@@ -195,6 +232,8 @@ void CGLView::OnDraw() {
     g_painting = true;
     DrawPreviewFrame(m_gl, m_sink, m_lists, m_gridList, m_settings, m_switches, m_camera);
     g_painting = false;
+    if (m_dragPace.Drawn())
+        StartDragBuild();
 }
 
 std::array<std::array<float, 4>, 2> CGLView::LightVectors() const {
@@ -226,6 +265,8 @@ void CGLView::OnDocumentChanged(const DocumentChange& change) {
 
 void CGLView::OnUpdate() {
     ++m_rebuilds;
+    StopDragBuilds();
+    m_dragShown = false;
     if (m_glReady) {
         WithContext([this] { RebuildSolids(); });
     } else {
@@ -237,14 +278,145 @@ void CGLView::OnUpdate() {
     Redraw();
 }
 
+// The prism's cap may take the tessellator minutes, so the prism is built only to be shown.
 bool CGLView::Rebuild(GlSink& sink) {
+    const Curve curve = m_doc.CurveValue();
+    ++m_capRound;
+    SetCapPending(false);
+    if (curve.closed) {
+        m_prismStale = m_switches.solid != Solid::Prism;
+        if (!m_prismStale)
+            BuildPrism(curve, sink);
+    }
+    if (HasLathe(curve))
+        BuildLatheList(curve, m_doc.solidSettings.Lathe(), m_lists, sink, m_prompt);
+    return CullsBackFaces(curve);
+}
+
+template <typename Work> void CGLView::WithSink(Work work) {
+    if (m_glReady) {
+        WithContext([&] { work(m_sink); });
+    } else {
+        NullGlSink sink;
+        work(sink);
+    }
+}
+
+// An outline that crosses itself gets its walls now and its cap from the background.
+void CGLView::BuildPrism(const Curve& curve, GlSink& sink) {
+    const PrismParameters prism = m_doc.solidSettings.Prism();
+    bool capLeftOut = false;
+    const BuildResult result =
+        BuildPrismLeavingCrossedCap(curve, prism, m_lists.prismMesh, capLeftOut);
+    if (result == BuildResult::Built)
+        CompilePrismLists(sink, m_lists.prismMesh, prism.HalfHeight(), m_lists.prism,
+                          m_lists.prismCap);
+    BuildOutcome(result, m_prompt);
+    m_prismStale = false;
+    ++m_capRound;
+    SetCapPending(result == BuildResult::Built && capLeftOut);
+    if (m_capPending)
+        FillCap(curve, prism);
+}
+
+void CGLView::FillCap(const Curve& curve, const PrismParameters& prism) {
+    auto fill = std::make_shared<CapFill>();
+    fill->curve = curve;
+    fill->prism = prism;
+    m_capThread.Post([fill, round = m_capRound, mailbox = m_mailbox] {
+        fill->Run();
+        mailbox->Send([fill, round](CGLView& pane) { pane.TakeCap(*fill, round); });
+    });
+}
+
+void CGLView::TakeCap(const CapFill& fill, std::uint64_t round) {
+    if (round != m_capRound)
+        return;
+    BuildResult result = BuildResult::OutOfMemory;
+    if (fill.filled)
+        WithSink([&](GlSink& sink) {
+            result = BuildPrismMeshOverCap(fill.curve, fill.prism, fill.cap, m_lists.prismMesh);
+            if (result == BuildResult::Built)
+                CompilePrismLists(sink, m_lists.prismMesh, fill.prism.HalfHeight(), m_lists.prism,
+                                  m_lists.prismCap);
+        });
+    SetCapPending(false);
+    BuildOutcome(result, m_prompt);
+    Redraw();
+}
+
+void CGLView::SetCapPending(bool pending) {
+    m_capPending = pending;
+    if (m_capNote != nullptr)
+        m_capNote->setVisible(pending && m_switches.solid == Solid::Prism);
+}
+
+void CGLView::OnCurveDragged() {
+    if (!m_doc.ShowsDraggedCurve()) {
+        StopDragBuilds();
+        // A drag that ended without a commit leaves the document's curve as it was.
+        if (m_dragShown)
+            OnUpdate();
+        return;
+    }
+    if (m_glReady && m_dragPace.Moved())
+        StartDragBuild();
+}
+
+void CGLView::StartDragBuild() {
+    const std::shared_ptr<SolidBuild> build = m_dragBuild;
+    if (!m_doc.DraggedCurveValue(build->curve))
+        return;
     const SolidSettings& solid = m_doc.solidSettings;
-    return RebuildPreviewLists(m_doc.CurveValue(), solid.Lathe(), solid.Prism(), m_lists, sink,
-                               m_prompt);
+    build->solid = m_switches.solid;
+    build->lathe = solid.Lathe();
+    build->prism = solid.Prism();
+    m_dragInFlight = true;
+    m_dragThread.Post([build, mailbox = m_mailbox] {
+        build->Run();
+        mailbox->Send([build](CGLView& pane) { pane.TakeDragBuild(build); });
+    });
+}
+
+void CGLView::TakeDragBuild(const std::shared_ptr<SolidBuild>& build) {
+    if (build != m_dragBuild)
+        return;
+    m_dragInFlight = false;
+    if (build->result == BuildResult::Built)
+        WithContext([&] {
+            if (build->solid == Solid::Prism) {
+                CompilePrismLists(m_sink, build->mesh, build->prism.HalfHeight(), m_lists.prism,
+                                  m_lists.prismCap);
+                // The next build fills the storage of the one before.
+                std::swap(build->mesh, m_lists.prismMesh);
+                ++m_capRound;
+                SetCapPending(build->capLeftOut);
+            } else {
+                CompileLatheList(m_sink, build->mesh, m_lists.lathe);
+                std::swap(build->mesh, m_lists.latheMesh);
+            }
+            m_settings.culling = CullsBackFaces(build->curve) ? 1 : 0;
+            SetCulling(m_gl, m_settings.culling == 1);
+            m_dragShown = true;
+            ++m_dragBuilds;
+        });
+    m_dragPace.Arrived();
+    Redraw();
+}
+
+// A build still running is left to finish into storage of its own, and dropped.
+void CGLView::StopDragBuilds() {
+    m_dragPace.Stop();
+    if (m_dragInFlight)
+        m_dragBuild = std::make_shared<SolidBuild>();
+    m_dragInFlight = false;
 }
 
 void CGLView::SetSolidChoice(Solid solid) {
     m_switches.solid = solid;
+    if (solid == Solid::Prism && m_prismStale)
+        WithSink([this](GlSink& sink) { BuildPrism(m_doc.CurveValue(), sink); });
+    SetCapPending(m_capPending);
     Redraw();
 }
 

@@ -6,7 +6,9 @@
 
 #include "core/doc/DocumentObserver.h"
 #include "core/gl/OpenGlSink.h"
+#include "core/preview/DragRebuildPace.h"
 #include "core/preview/KeyboardLight.h"
+#include "core/preview/LatestJobThread.h"
 #include "core/preview/PreviewCamera.h"
 #include "core/preview/PreviewCommands.h"
 #include "core/preview/PreviewLists.h"
@@ -15,9 +17,14 @@
 #include <QImage>
 #include <QMetaObject>
 #include <QWidget>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 class PreviewCanvas;
+class QLabel;
+struct CapFill;
+struct SolidBuild;
 class GlSink;
 class CVorlanEditorDoc;
 class QOpenGLWidget;
@@ -36,6 +43,15 @@ public:
     // Follows the document once the window has added the pane to its observers: a new
     // document forgets the solids before, and whatever the solids are made from rebuilds them.
     void OnDocumentChanged(const DocumentChange& change) override;
+    // A drag's curve moved: the solid shown is built again from the newest one on a thread of
+    // its own, as soon as the one before has been drawn. Its end without a commit brings back
+    // the document's solid.
+    void OnCurveDragged() override;
+    // How often a dragged curve's solid was put on the pane.
+    int DragBuilds() const { return m_dragBuilds; }
+    // The prism shown waits for its cap: an outline that crosses itself is filled in the
+    // background while the pane shows the walls and says so.
+    bool FillingCap() const { return m_capPending; }
     // Rebuild both solids, decide back-face culling, repaint.
     void OnUpdate();
     // How often the solids were rebuilt: an edit should rebuild them once.
@@ -98,8 +114,19 @@ private:
     template <typename Work> void WithContext(Work work);
     void OnDraw();
     void RebuildSolids();
-    // Rebuilds both solids into the sink; returns whether back faces may be culled.
+    // Rebuilds the lathe, and the prism when it is shown, into the sink; returns whether back
+    // faces may be culled.
     bool Rebuild(GlSink& sink);
+    // The sink lists are compiled into: the pane's with its context current, or one that
+    // drops them where there is no OpenGL.
+    template <typename Work> void WithSink(Work work);
+    void BuildPrism(const Curve& curve, GlSink& sink);
+    void FillCap(const Curve& curve, const PrismParameters& prism);
+    void TakeCap(const CapFill& fill, std::uint64_t round);
+    void SetCapPending(bool pending);
+    void StartDragBuild();
+    void TakeDragBuild(const std::shared_ptr<SolidBuild>& build);
+    void StopDragBuilds();
     bool OpenGlWorks();
     void ReleaseGl();
 
@@ -123,4 +150,23 @@ private:
     int m_rebuilds = 0;
     bool m_keyboardLights = false;
     QMetaObject::Connection m_contextLoss;
+
+    // What the background threads hand back reaches the pane through its event loop, and
+    // nothing once the pane is gone.
+    struct Mailbox;
+    std::shared_ptr<Mailbox> m_mailbox;
+    LatestJobThread m_dragThread;
+    LatestJobThread m_capThread;
+    // The prism's lists are of an earlier curve: it was not shown when the curve changed.
+    bool m_prismStale = false;
+    bool m_capPending = false;
+    // Raised with every prism build: a cap filled for an earlier one is dropped.
+    std::uint64_t m_capRound = 0;
+    QLabel* m_capNote = nullptr;
+    std::shared_ptr<SolidBuild> m_dragBuild;
+    bool m_dragInFlight = false;
+    // The lists show a dragged curve rather than the document's.
+    bool m_dragShown = false;
+    DragRebuildPace m_dragPace;
+    int m_dragBuilds = 0;
 };

@@ -11,8 +11,10 @@
 CEditorSettingPage::CEditorSettingPage(QWidget* parent)
     : SettingPage(SheetPage::Editor, "Editor", parent), m_background(AddSwatch("BackgroundColor")),
       m_pen(AddSwatch("PenColor")), m_grid(AddSwatch("GridColor")),
-      m_drawPolygon(new QCheckBox("Draw nodes polygon", this)) {
+      m_drawPolygon(new QCheckBox("Draw nodes polygon", this)),
+      m_dragPreview(new QCheckBox("Show the solid while dragging", this)) {
     m_drawPolygon->setObjectName("DrawPolygon");
+    m_dragPreview->setObjectName("DragPreview");
     auto* table = new QGridLayout;
     table->addWidget(new QLabel("Pen", this), 0, 1, Qt::AlignHCenter);
     table->addWidget(new QLabel("Grid", this), 0, 2, Qt::AlignHCenter);
@@ -42,12 +44,14 @@ CEditorSettingPage::CEditorSettingPage(QWidget* parent)
     page->addSpacing(fontMetrics().height());
     page->addLayout(steps);
     page->addWidget(m_drawPolygon);
+    page->addWidget(m_dragPreview);
     page->addStretch();
 
     setTabOrder(Box("PenSize"), Box("GridSize"));
     setTabOrder(Box("GridSize"), Box("EditorCurveSteps"));
     setTabOrder(Box("EditorCurveSteps"), Box("UndoLevels"));
     setTabOrder(Box("UndoLevels"), m_drawPolygon);
+    setTabOrder(m_drawPolygon, m_dragPreview);
 }
 
 void CEditorSettingPage::LoadControls(const SheetValues& values) {
@@ -55,6 +59,7 @@ void CEditorSettingPage::LoadControls(const SheetValues& values) {
     m_pen->SetColour(values.editor.penColour);
     m_grid->SetColour(values.editor.gridColour);
     m_drawPolygon->setChecked(values.editor.drawPolygon);
+    m_dragPreview->setChecked(values.editor.dragPreview);
 }
 
 void CEditorSettingPage::StoreControls(SheetValues& values) const {
@@ -62,4 +67,5 @@ void CEditorSettingPage::StoreControls(SheetValues& values) const {
     values.editor.penColour = m_pen->Colour();
     values.editor.gridColour = m_grid->Colour();
     values.editor.drawPolygon = m_drawPolygon->isChecked();
+    values.editor.dragPreview = m_dragPreview->isChecked();
 }

@@ -20,4 +20,5 @@ private:
     ColourSwatch* m_pen;
     ColourSwatch* m_grid;
     QCheckBox* m_drawPolygon;
+    QCheckBox* m_dragPreview;
 };
