@@ -62,12 +62,13 @@ struct ProfileCase {
     MeshOptions options;
 };
 
-// A comb of `nodes` nodes: `teeth` teeth of width 4 rising from a spine, their sides dense with
-// nodes so that the curve keeps to the teeth; long walls of nearly collinear samples, the caps'
-// hardest case.
+// A comb of at most `nodes` nodes: a tooth of width 4 per hundred nodes rising from a spine,
+// the teeth's sides dense with nodes so that the curve keeps to them; long walls of nearly
+// collinear samples, the caps' hardest case.
 Curve Comb(int nodes) {
-    const int teeth = 100;
-    const int side = (nodes / teeth - 4) / 2;
+    const int teeth = nodes / 100;
+    const int spine = 80;
+    const int side = ((nodes - spine) / teeth - 4) / 2;
     Curve comb;
     comb.closed = true;
     for (int t = 0; t < teeth; ++t) {
@@ -81,8 +82,15 @@ Curve Comb(int nodes) {
         comb.points.push_back({left + 6, 800});
         comb.points.push_back({left + 8, 800});
     }
-    comb.points.push_back({950, 900});
-    comb.points.push_back({50, 900});
+    // The spine, its nodes as far apart as the teeth's: a piece between nodes much farther
+    // apart than its neighbours' would overshoot and fold back.
+    const int right = 50 + 9 * teeth;
+    for (int y = 815; y < 900; y += 15)
+        comb.points.push_back({right, y});
+    for (int x = right; x > 50; x -= 15)
+        comb.points.push_back({x, 900});
+    for (int y = 900; y > 800; y -= 15)
+        comb.points.push_back({50, y});
     return comb;
 }
 
