@@ -146,6 +146,14 @@ void ExpectOutwardNormals(const TriangleMesh& mesh) {
     }
 }
 
+// No triangle is flat where the mesh keeps its points, in single precision.
+void ExpectNoFlatTriangle(const TriangleMesh& mesh) {
+    for (const auto& t : mesh.triangles) {
+        const std::array<double, 3> face = FaceNormal(mesh, t);
+        ASSERT_TRUE(face[0] != 0 || face[1] != 0 || face[2] != 0) << "a triangle of no area";
+    }
+}
+
 struct Shape {
     const char* name;
     const Curve& curve;
@@ -160,6 +168,7 @@ TEST_P(SolidShapes, AreClosedOutwardAndTheSameWhicheverWayDrawn) {
     const MeshBuild forward = BuildWatertightMesh(shape.curve, options);
     ASSERT_EQ(forward.refusal, "");
     ExpectWatertight(forward.mesh);
+    ExpectNoFlatTriangle(forward.mesh);
     ExpectOutwardNormals(forward.mesh);
     const SolidMeasures measures = MeasureMesh(forward.mesh, shape.solid);
     EXPECT_GT(measures.volume, 0);
@@ -280,14 +289,6 @@ INSTANTIATE_TEST_SUITE_P(
                 Solid::Prism,
                 kNoArea}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// No cap triangle is flat where the mesh keeps its points, in single precision.
-void ExpectNoFlatTriangle(const TriangleMesh& mesh) {
-    for (const auto& t : mesh.triangles) {
-        const std::array<double, 3> face = FaceNormal(mesh, t);
-        ASSERT_TRUE(face[0] != 0 || face[1] != 0 || face[2] != 0) << "a triangle of no area";
-    }
-}
 
 // Curves that touch themselves only once their samples are rounded to single precision, and a
 // prism whose cap ran an edge through a point lying on it; each at every steps value from the
