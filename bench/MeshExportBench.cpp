@@ -2,7 +2,8 @@
 // writing as many bytes as they produce. Whole process: `vorlan mesh` to STL against copying
 // an STL of the same size with its bytes flushed to disk, as the export does (the floor), and
 // against OpenSCAD's rotate_extrude of the same profile points and sections (the rival), at 100 and
-// 1,000 profile points and 24 and 200 sections.
+// 1,000 profile points and 24 and 200 sections. Prisms: the builder, caps included, on a comb
+// of 1,000 and 10,000 nodes (the most a document holds) at 5 and 40 steps per piece.
 #include "BenchRatios.h"
 #include "ScriptedPrompt.h"
 #include "core/doc/VorlanEditorDoc.h"
@@ -61,6 +62,38 @@ struct ProfileCase {
     MeshOptions options;
 };
 
+// A comb of at most `nodes` nodes: a tooth of width 4 per hundred nodes rising from a spine,
+// the teeth's sides dense with nodes so that the curve keeps to them; long walls of nearly
+// collinear samples, the caps' hardest case.
+Curve Comb(int nodes) {
+    const int teeth = nodes / 100;
+    const int spine = 80;
+    const int side = ((nodes - spine) / teeth - 4) / 2;
+    Curve comb;
+    comb.closed = true;
+    for (int t = 0; t < teeth; ++t) {
+        const int left = 50 + 9 * t;
+        for (int i = 0; i < side; ++i)
+            comb.points.push_back({left, 800 - 700 * i / side});
+        comb.points.push_back({left, 100});
+        comb.points.push_back({left + 4, 100});
+        for (int i = 1; i <= side; ++i)
+            comb.points.push_back({left + 4, 100 + 700 * i / side});
+        comb.points.push_back({left + 6, 800});
+        comb.points.push_back({left + 8, 800});
+    }
+    // The spine, its nodes as far apart as the teeth's: a piece between nodes much farther
+    // apart than its neighbours' would overshoot and fold back.
+    const int right = 50 + 9 * teeth;
+    for (int y = 815; y < 900; y += 15)
+        comb.points.push_back({right, y});
+    for (int x = right; x > 50; x -= 15)
+        comb.points.push_back({x, 900});
+    for (int y = 900; y > 800; y -= 15)
+        comb.points.push_back({50, y});
+    return comb;
+}
+
 void CountTriangles(benchmark::State& state, std::size_t triangles) {
     state.counters["triangles"] = static_cast<double>(triangles);
 }
@@ -111,6 +144,39 @@ void Stl_Floor(benchmark::State& state) {
     ProfileCase c(state);
     const MeshBuild build = BuildWatertightMesh(c.doc.CurveValue(), c.options);
     FillFloor(state, 84 + 50 * build.mesh.triangles.size());
+    CountTriangles(state, build.mesh.triangles.size());
+}
+
+struct PrismCase {
+    explicit PrismCase(const benchmark::State& state)
+        : comb(Comb(static_cast<int>(state.range(0)))) {
+        options.solid = Solid::Prism;
+        options.steps = static_cast<int>(state.range(1));
+        options.scale = 0.001;
+        options.baseLine = 1000;
+        options.prismHeight = 0.25;
+    }
+    Curve comb;
+    MeshOptions options;
+};
+
+void Prism(benchmark::State& state) {
+    const PrismCase c(state);
+    std::size_t triangles = 0;
+    for (auto _ : state) {
+        const MeshBuild build = BuildWatertightMesh(c.comb, c.options);
+        if (!build.refusal.empty())
+            state.SkipWithError(build.refusal.c_str());
+        triangles = build.mesh.triangles.size();
+        benchmark::DoNotOptimize(build.mesh.triangles.data());
+    }
+    CountTriangles(state, triangles);
+}
+
+void Prism_Floor(benchmark::State& state) {
+    const PrismCase c(state);
+    const MeshBuild build = BuildWatertightMesh(c.comb, c.options);
+    FillFloor(state, MeshBytes(build.mesh));
     CountTriangles(state, build.mesh.triangles.size());
 }
 
@@ -207,10 +273,19 @@ void Sizes(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond);
 }
 
+void PrismSizes(benchmark::internal::Benchmark* b) {
+    for (const int nodes : {1000, 10000})
+        for (const int steps : {5, 40})
+            b->Args({nodes, steps});
+    b->Unit(benchmark::kMillisecond);
+}
+
 BENCHMARK(Build)->Apply(Sizes);
 BENCHMARK(Build_Floor)->Apply(Sizes);
 BENCHMARK(Stl)->Apply(Sizes);
 BENCHMARK(Stl_Floor)->Apply(Sizes);
+BENCHMARK(Prism)->Apply(PrismSizes);
+BENCHMARK(Prism_Floor)->Apply(PrismSizes);
 BENCHMARK(Process)->Apply(Sizes)->UseRealTime();
 BENCHMARK(Process_Floor)->Apply(Sizes)->UseRealTime();
 BENCHMARK(Process_Rival)->Apply(Sizes)->UseRealTime();

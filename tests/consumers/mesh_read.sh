@@ -73,6 +73,9 @@ mesh_all goblet "$examples/goblet.vor" --sections 200 --steps 12
 mesh_all star_ring "$examples/star.vor" --sections 7 --steps 1
 mesh_all star_prism "$examples/star.vor" --prism --scale 25.4
 mesh_all triangle_prism "$docs/triangle.vor" --prism --steps 40
+# Prisms on the snapping grid, where outline points lie on one line.
+mesh_all in_line_prism "$docs/in_line.vor" --prism
+mesh_all grid_l_prism "$docs/grid_l.vor" --prism --steps 40 --scale 25.4
 
 if [ -n "$extra" ]; then
   found=0

@@ -123,22 +123,34 @@ void ExpectWatertight(const TriangleMesh& mesh) {
     EXPECT_EQ(distinct.size(), mesh.positions.size()) << "positions are shared, not repeated";
 }
 
+// Twice the triangle's area along its normal, from the single-precision positions.
+std::array<double, 3> FaceNormal(const TriangleMesh& mesh, const std::array<MeshCorner, 3>& t) {
+    const Vec3f& a = mesh.positions[t[0].position];
+    const Vec3f& b = mesh.positions[t[1].position];
+    const Vec3f& c = mesh.positions[t[2].position];
+    return {double(b[1] - a[1]) * (c[2] - a[2]) - double(b[2] - a[2]) * (c[1] - a[1]),
+            double(b[2] - a[2]) * (c[0] - a[0]) - double(b[0] - a[0]) * (c[2] - a[2]),
+            double(b[0] - a[0]) * (c[1] - a[1]) - double(b[1] - a[1]) * (c[0] - a[0])};
+}
+
 // Every corner's normal is a unit vector on the outer side of its face.
 void ExpectOutwardNormals(const TriangleMesh& mesh) {
     for (const Vec3f& n : mesh.normals)
         ASSERT_NEAR(std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]), 1.0, 1e-6);
     for (const auto& t : mesh.triangles) {
-        const Vec3f& a = mesh.positions[t[0].position];
-        const Vec3f& b = mesh.positions[t[1].position];
-        const Vec3f& c = mesh.positions[t[2].position];
-        const double face[3] = {
-            double(b[1] - a[1]) * (c[2] - a[2]) - double(b[2] - a[2]) * (c[1] - a[1]),
-            double(b[2] - a[2]) * (c[0] - a[0]) - double(b[0] - a[0]) * (c[2] - a[2]),
-            double(b[0] - a[0]) * (c[1] - a[1]) - double(b[1] - a[1]) * (c[0] - a[0])};
+        const std::array<double, 3> face = FaceNormal(mesh, t);
         for (const MeshCorner& corner : t) {
             const Vec3f& n = mesh.normals[corner.normal];
             ASSERT_GT(face[0] * n[0] + face[1] * n[1] + face[2] * n[2], 0);
         }
+    }
+}
+
+// No triangle is flat where the mesh keeps its points, in single precision.
+void ExpectNoFlatTriangle(const TriangleMesh& mesh) {
+    for (const auto& t : mesh.triangles) {
+        const std::array<double, 3> face = FaceNormal(mesh, t);
+        ASSERT_TRUE(face[0] != 0 || face[1] != 0 || face[2] != 0) << "a triangle of no area";
     }
 }
 
@@ -156,6 +168,7 @@ TEST_P(SolidShapes, AreClosedOutwardAndTheSameWhicheverWayDrawn) {
     const MeshBuild forward = BuildWatertightMesh(shape.curve, options);
     ASSERT_EQ(forward.refusal, "");
     ExpectWatertight(forward.mesh);
+    ExpectNoFlatTriangle(forward.mesh);
     ExpectOutwardNormals(forward.mesh);
     const SolidMeasures measures = MeasureMesh(forward.mesh, shape.solid);
     EXPECT_GT(measures.volume, 0);
@@ -191,12 +204,16 @@ TEST(WatertightMesh, PolesAreSingleVerticesAndCapsFlat) {
     EXPECT_EQ(cylinder.mesh.triangles.size(), (rows - 1) * 2 * sections + 2 * sections);
 }
 
+MeshSource SourceOf(const CVorlanEditorDoc& doc) {
+    return {doc.CurveValue(), doc.curveSettings, doc.povOptions};
+}
+
 struct Refusal {
     const char* name;
     std::vector<Point> nodes;
     bool closed;
     Solid solid;
-    const char* message;
+    std::string message;
 };
 
 class Refusals : public testing::TestWithParam<Refusal> {};
@@ -214,11 +231,12 @@ constexpr const char* kLeft = "   The profile reaches left of the rotation axis!
 constexpr const char* kTouches =
     "   The profile touches the rotation axis between its ends!\nMove the nodes there off the "
     "axis: the mesh would not be a solid.";
-constexpr const char* kLatheCrosses =
+// Followed by the nodes next to the place.
+const std::string kLatheCrosses =
     "   The profile crosses itself or a flat cap that closes it!\nMove the nodes apart where it "
-    "does: the mesh would not be a solid.";
-constexpr const char* kPrismCrosses = "   The outline crosses itself!\nMove the nodes apart where "
-                                      "it does: the prism would not be a solid.";
+    "does: the mesh would not be a solid.\nIt does near ";
+const std::string kPrismCrosses = "   The outline crosses itself!\nMove the nodes apart where "
+                                  "it does: the prism would not be a solid.\nIt does near ";
 constexpr const char* kNoArea =
     "   The curve encloses no area!\nSpread its nodes out: there is no solid to mesh.";
 
@@ -251,23 +269,202 @@ INSTANTIATE_TEST_SUITE_P(
                 {{300, 500}, {300, 400}, {500, 500}, {400, 700}, {100, 200}, {100, 100}},
                 false,
                 Solid::Lathe,
-                kLatheCrosses},
+                // The cap from node 2 to the axis meets the piece from node 4 to 5.
+                kLatheCrosses + "nodes 2, 4 and 5."},
         Refusal{"figureEightProfile",
                 {{200, 100}, {600, 500}, {600, 100}, {200, 500}},
                 true,
                 Solid::Lathe,
-                kLatheCrosses},
+                // The pieces from node 1 to 2 and from node 3 to 4 cross.
+                kLatheCrosses + "nodes 1, 2, 3 and 4."},
         Refusal{"figureEightPrism",
                 {{200, 100}, {600, 500}, {600, 100}, {200, 500}},
                 true,
                 Solid::Prism,
-                kPrismCrosses},
+                kPrismCrosses + "nodes 1, 2, 3 and 4."},
         Refusal{"capsAtOneHeight", Line({100, 300}, {100, 0}, 5), false, Solid::Lathe, kNoArea},
         Refusal{"allNodesInOnePlace",
                 {{300, 300}, {300, 300}, {300, 300}},
                 true,
                 Solid::Prism,
                 kNoArea}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Curves that touch themselves only once their samples are rounded to single precision, and a
+// prism whose cap ran an edge through a point lying on it; each at every steps value from the
+// fewest that make the fault. The place the refusal names (which edges next to the touch it
+// found first) may vary with the steps; it is checked at the export's default.
+struct Fault {
+    const char* name;
+    std::vector<Point> nodes;
+    bool closed;
+    Solid solid;
+    int fewestSteps;
+    std::string refusal; // empty: a closed mesh with no flat triangle
+    std::string place;   // where, at the default steps
+};
+
+class Faults : public testing::TestWithParam<Fault> {};
+
+TEST_P(Faults, AreDecidedTheSameAtEveryStepsValue) {
+    const Fault& fault = GetParam();
+    const Curve curve = CurveOf(fault.nodes, fault.closed);
+    for (int steps = fault.fewestSteps; steps <= settings::mesh::Steps.max; ++steps) {
+        const MeshBuild build = BuildWatertightMesh(curve, Options(fault.solid, 24, steps));
+        ASSERT_EQ(build.refusal.substr(0, fault.refusal.size()), fault.refusal)
+            << steps << " steps";
+        if (fault.refusal.empty()) {
+            ExpectWatertight(build.mesh);
+            ExpectNoFlatTriangle(build.mesh);
+        }
+    }
+    if (fault.refusal.empty())
+        return;
+    // The window and the command line write through WriteMeshFile, the measurements come
+    // from MeasureSolid: one decision for all three.
+    DocFixture f(fault.nodes, fault.closed);
+    MeshExportSettings settings;
+    settings.solid = fault.solid;
+    const std::string refusal = fault.refusal + fault.place;
+    EXPECT_EQ(MeasureSolid(SourceOf(*f.doc), settings).refusal, refusal);
+    const auto path = std::filesystem::temp_directory_path() / "vorlan_fault_test.stl";
+    EXPECT_FALSE(WriteMeshFile(SourceOf(*f.doc), path.string(), settings, f.prompt));
+    EXPECT_EQ(f.prompt.Texts().back(), refusal);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WatertightMesh, Faults,
+    testing::Values(
+        // Three nodes on the line x = 800: the cap once joined the outer two past the third.
+        Fault{"gridPrismWithThreeNodesInLine",
+              {{800, 100}, {800, 200}, {800, 900}, {100, 100}},
+              true,
+              Solid::Prism,
+              1,
+              "",
+              ""},
+        // The piece from node 2 to its double is a loop that comes back to node 2 from the
+        // other side: a touch at the node, which double precision saw at some steps only.
+        Fault{"doubledNode",
+              {{300, 400}, {200, 500}, {200, 500}, {200, 200}, {200, 100}},
+              false,
+              Solid::Lathe,
+              2,
+              kLatheCrosses,
+              "nodes 2 and 3."},
+        // Node 3 is the highest point of its pieces, at the height of the top cap from node 5:
+        // the ring of vertices turned from it lay in the cap, a wall of no thickness.
+        Fault{"nodeOnTheTopCap",
+              {{300, 900}, {300, 700}, {250, 200}, {350, 700}, {400, 200}, {400, 100}},
+              false,
+              Solid::Lathe,
+              1,
+              kLatheCrosses,
+              "nodes 2, 3 and 5."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Outlines as the snapping grid lays them: corners on the grid and a node every `spacing`
+// units along each side (none between the corners for 0), so that samples run on one line.
+std::vector<Point> GridOutline(const std::vector<Point>& corners, int spacing) {
+    std::vector<Point> nodes;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Point a = corners[i];
+        const Point b = corners[(i + 1) % corners.size()];
+        const int length = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+        const int count = spacing == 0 ? 1 : length / spacing;
+        for (int k = 0; k < count; ++k)
+            nodes.push_back({a.x + (b.x - a.x) * k / count, a.y + (b.y - a.y) * k / count});
+    }
+    return nodes;
+}
+
+struct GridFamily {
+    const char* name;
+    std::vector<Point> corners;
+};
+
+class GridPrisms : public testing::TestWithParam<GridFamily> {};
+
+// Every edge of the written mesh has exactly two faces and no triangle is flat, at the
+// document's own mapping, whatever the spacing of the nodes, the steps and the scale.
+TEST_P(GridPrisms, AreClosedWithoutFlatTriangles) {
+    for (const int spacing : {0, 10, 20, 50})
+        for (const int steps : {1, 2, 5, 40})
+            for (const double scale : {1.0, 25.4}) {
+                DocFixture f(GridOutline(GetParam().corners, spacing), true);
+                MeshExportSettings settings;
+                settings.solid = Solid::Prism;
+                settings.steps = steps;
+                settings.scale = scale;
+                std::string refusal;
+                const auto options = MeshOptionsFor(SourceOf(*f.doc), settings, refusal);
+                ASSERT_TRUE(options) << refusal;
+                const MeshBuild build = BuildWatertightMesh(f.doc->CurveValue(), *options);
+                SCOPED_TRACE(testing::Message() << "spacing " << spacing << ", " << steps
+                                                << " steps, scale " << scale);
+                ASSERT_EQ(build.refusal, "");
+                ExpectWatertight(build.mesh);
+                ExpectNoFlatTriangle(build.mesh);
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WatertightMesh, GridPrisms,
+    testing::Values(
+        GridFamily{"rectangle", {{200, 200}, {800, 200}, {800, 700}, {200, 700}}},
+        GridFamily{"stairs",
+                   {{100, 900},
+                    {100, 700},
+                    {300, 700},
+                    {300, 500},
+                    {500, 500},
+                    {500, 300},
+                    {700, 300},
+                    {700, 100},
+                    {900, 100},
+                    {900, 900}}},
+        GridFamily{"letterE",
+                   {{200, 100},
+                    {800, 100},
+                    {800, 300},
+                    {400, 300},
+                    {400, 400},
+                    {700, 400},
+                    {700, 600},
+                    {400, 600},
+                    {400, 700},
+                    {800, 700},
+                    {800, 900},
+                    {200, 900}}},
+        GridFamily{"letterH",
+                   {{100, 100},
+                    {300, 100},
+                    {300, 400},
+                    {700, 400},
+                    {700, 100},
+                    {900, 100},
+                    {900, 900},
+                    {700, 900},
+                    {700, 600},
+                    {300, 600},
+                    {300, 900},
+                    {100, 900}}},
+        GridFamily{"letterL",
+                   {{200, 100}, {400, 100}, {400, 700}, {800, 700}, {800, 900}, {200, 900}}},
+        GridFamily{"letterT",
+                   {{100, 100},
+                    {900, 100},
+                    {900, 300},
+                    {600, 300},
+                    {600, 900},
+                    {400, 900},
+                    {400, 300},
+                    {100, 300}}},
+        // A diamond and a chevron: runs along diagonals of the grid.
+        GridFamily{"diamond", {{500, 100}, {900, 500}, {500, 900}, {100, 500}}},
+        GridFamily{"chevron",
+                   {{100, 100}, {500, 500}, {900, 100}, {900, 500}, {500, 900}, {100, 500}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ClosedForm {
@@ -380,10 +577,6 @@ TEST(MeshWriters, WriteEveryTriangleInTheirFormats) {
     const auto colour = json["materials"][0]["pbrMetallicRoughness"]["baseColorFactor"];
     EXPECT_NEAR(colour[0].get<double>(), 0.9, 0.01); // 0xF3 in linear light
     EXPECT_NEAR(colour[2].get<double>(), 0.0037, 0.001);
-}
-
-MeshSource SourceOf(const CVorlanEditorDoc& doc) {
-    return {doc.CurveValue(), doc.curveSettings, doc.povOptions};
 }
 
 TEST(MeshExport, FollowsThePovRayMappingWithYUp) {

@@ -1,12 +1,14 @@
 // File > Export > Mesh and View > Measurements in the window: the three formats written with
 // the dialog's options, the options remembered, the panel following the curve. The meshes
 // stay in VORLAN_GUI_MESHES for the consumer test to read.
+#include "CurveOf.h"
 #include "GuiSession.h"
 #include "gui/export/MeasurementsPanel.h"
 #include "gui/export/MeshExportCommands.h"
 #include "gui/export/MeshOptionsDialog.h"
 #include "gui/preview/GLView.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -142,6 +144,27 @@ TEST_F(MeshExport, MeasurementsPanelFollowsEveryEdit) {
     view->trigger();
     GuiSession::Settle();
     EXPECT_TRUE(panel->isHidden());
+}
+
+// A profile whose loop comes back to node 2 touches itself there: the panel says so and
+// where. With VORLAN_SHOTS naming a folder, its picture is written there for looking at.
+TEST_F(MeshExport, MeasurementsPanelSaysWhereTheProfileTouchesItself) {
+    QAction* view = session.Frame()->Action(CommandId::ViewMeasurements);
+    view->trigger();
+    session.Doc().ReplaceCurve(
+        CurveOf({{300, 400}, {200, 500}, {200, 500}, {200, 200}, {200, 100}}, false));
+    GuiSession::Settle();
+    MeasurementsPanel* panel = Commands()->Panel();
+    EXPECT_EQ(panel->Texts()[12], "The profile crosses itself or a flat cap that closes it!\nMove "
+                                  "the nodes apart where it does: the mesh would not be a "
+                                  "solid.\nIt does near nodes 2 and 3.");
+    const QString folder = qEnvironmentVariable("VORLAN_SHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        panel->grab().save(QString("%1/measurements-touch-x%2.png")
+                               .arg(folder)
+                               .arg(QString::number(qApp->devicePixelRatio())));
+    view->trigger();
+    GuiSession::Settle();
 }
 
 TEST(MeshOptionsDialog, OffersTheSettingsRanges) {

@@ -1,42 +1,72 @@
-// Whether a closed polygon is simple. Edges are binned into a uniform grid over the bounding
-// box, so only edges that share a cell are compared: a profile of thousands of samples is
-// checked in about linear time.
-#include "core/mesh/SolidOutline.h"
+#include "core/mesh/PolygonCrossing.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
-int Orientation(const Point2& a, const Point2& b, const Point2& c) {
-    const double cross = TwiceSignedArea(a, b, c);
-    return (cross > 0) - (cross < 0);
+// The polygon's points rounded to single precision, and how near two of its edges may come:
+// a few float steps at its largest coordinate, so that points one rounding apart meet.
+struct StoredPolygon {
+    std::vector<Point2> points;
+    double tolerance = 0;
+};
+
+constexpr double kFloatSteps = 4;
+
+StoredPolygon StoredValues(std::span<const Point2> points) {
+    StoredPolygon stored;
+    stored.points.reserve(points.size());
+    double largest = 0;
+    for (const Point2& p : points) {
+        const Point2 rounded{static_cast<float>(p.u), static_cast<float>(p.v)};
+        largest = std::max({largest, std::abs(rounded.u), std::abs(rounded.v)});
+        stored.points.push_back(rounded);
+    }
+    stored.tolerance = kFloatSteps * FLT_EPSILON * largest;
+    return stored;
 }
 
-// c lies on the segment ab, given that the three are collinear.
-bool WithinSpan(const Point2& a, const Point2& b, const Point2& c) {
-    return std::min(a.u, b.u) <= c.u && c.u <= std::max(a.u, b.u) && std::min(a.v, b.v) <= c.v &&
-           c.v <= std::max(a.v, b.v);
+double Cross(const Point2& a, const Point2& b, const Point2& c) {
+    return TwiceSignedArea(a, b, c);
 }
 
-bool SegmentsMeet(const Point2& a, const Point2& b, const Point2& c, const Point2& d) {
-    const int o1 = Orientation(a, b, c);
-    const int o2 = Orientation(a, b, d);
-    const int o3 = Orientation(c, d, a);
-    const int o4 = Orientation(c, d, b);
-    if (o1 != o2 && o3 != o4)
+double SquaredDistanceToSegment(const Point2& p, const Point2& a, const Point2& b) {
+    const double du = b.u - a.u, dv = b.v - a.v;
+    const double length = du * du + dv * dv;
+    double t = length > 0 ? ((p.u - a.u) * du + (p.v - a.v) * dv) / length : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    const double eu = a.u + t * du - p.u, ev = a.v + t * dv - p.v;
+    return eu * eu + ev * ev;
+}
+
+// Two edges without a shared point: they cross, or an end of one lies within the tolerance of
+// the other. Where the crossing's signs are too close to call, the ends are that near.
+bool SegmentsMeet(const Point2& a, const Point2& b, const Point2& c, const Point2& d,
+                  double tolerance) {
+    const double abc = Cross(a, b, c), abd = Cross(a, b, d);
+    const double cda = Cross(c, d, a), cdb = Cross(c, d, b);
+    if (((abc > 0 && abd < 0) || (abc < 0 && abd > 0)) &&
+        ((cda > 0 && cdb < 0) || (cda < 0 && cdb > 0)))
         return true;
-    return (o1 == 0 && WithinSpan(a, b, c)) || (o2 == 0 && WithinSpan(a, b, d)) ||
-           (o3 == 0 && WithinSpan(c, d, a)) || (o4 == 0 && WithinSpan(c, d, b));
+    const double reach = tolerance * tolerance;
+    return SquaredDistanceToSegment(c, a, b) <= reach ||
+           SquaredDistanceToSegment(d, a, b) <= reach ||
+           SquaredDistanceToSegment(a, c, d) <= reach || SquaredDistanceToSegment(b, c, d) <= reach;
 }
 
-// Edges i and i + 1 share a point; they fold back when the next edge turns straight back.
-bool FoldsBack(const Point2& a, const Point2& shared, const Point2& c) {
-    if (Orientation(a, shared, c) != 0)
+// Edges meeting at `shared` fold back when the shorter one's far end lies on the longer one,
+// within the tolerance.
+bool FoldsBack(const Point2& a, const Point2& shared, const Point2& c, double tolerance) {
+    const double dot = (a.u - shared.u) * (c.u - shared.u) + (a.v - shared.v) * (c.v - shared.v);
+    if (dot <= 0)
         return false;
-    return (a.u - shared.u) * (c.u - shared.u) + (a.v - shared.v) * (c.v - shared.v) > 0;
+    const double longer = std::max(std::hypot(a.u - shared.u, a.v - shared.v),
+                                   std::hypot(c.u - shared.u, c.v - shared.v));
+    return std::abs(Cross(a, shared, c)) <= tolerance * longer;
 }
 
 struct Grid {
@@ -51,11 +81,14 @@ struct Grid {
 
 } // namespace
 
-bool CrossesItself(const std::vector<Point2>& points) {
+std::optional<EdgeContact> FindEdgeContact(std::span<const Point2> input) {
+    const StoredPolygon stored = StoredValues(input);
+    const std::vector<Point2>& points = stored.points;
+    const double tolerance = stored.tolerance;
     const std::size_t n = points.size();
     for (std::size_t i = 0; i < n; ++i)
-        if (FoldsBack(points[i], points[(i + 1) % n], points[(i + 2) % n]))
-            return true;
+        if (FoldsBack(points[i], points[(i + 1) % n], points[(i + 2) % n], tolerance))
+            return EdgeContact{i, (i + 1) % n};
     double minU = points[0].u, maxU = minU, minV = points[0].v, maxV = minV;
     for (const Point2& p : points) {
         minU = std::min(minU, p.u);
@@ -65,7 +98,8 @@ bool CrossesItself(const std::vector<Point2>& points) {
     }
     const int size = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(n))));
     const Grid grid{minU, minV, (maxU - minU) / size, (maxV - minV) / size, size};
-    // The edges of each cell, cell after cell: counted, then placed (a counting sort).
+    // The edges of each cell, cell after cell: counted, then placed (a counting sort). An edge
+    // reaches as far as the tolerance beyond its ends.
     const std::size_t cellCount = static_cast<std::size_t>(size) * size;
     std::vector<std::uint32_t> start(cellCount + 1, 0);
     std::vector<std::uint32_t> members;
@@ -80,10 +114,10 @@ bool CrossesItself(const std::vector<Point2>& points) {
         for (std::size_t e = 0; e < n; ++e) {
             const Point2& a = points[e];
             const Point2& b = points[(e + 1) % n];
-            const int u0 = grid.Cell(std::min(a.u, b.u), grid.minU, grid.cellU);
-            const int u1 = grid.Cell(std::max(a.u, b.u), grid.minU, grid.cellU);
-            const int v0 = grid.Cell(std::min(a.v, b.v), grid.minV, grid.cellV);
-            const int v1 = grid.Cell(std::max(a.v, b.v), grid.minV, grid.cellV);
+            const int u0 = grid.Cell(std::min(a.u, b.u) - tolerance, grid.minU, grid.cellU);
+            const int u1 = grid.Cell(std::max(a.u, b.u) + tolerance, grid.minU, grid.cellU);
+            const int v0 = grid.Cell(std::min(a.v, b.v) - tolerance, grid.minV, grid.cellV);
+            const int v1 = grid.Cell(std::max(a.v, b.v) + tolerance, grid.minV, grid.cellV);
             for (int cu = u0; cu <= u1; ++cu)
                 for (int cv = v0; cv <= v1; ++cv) {
                     const std::size_t cell = static_cast<std::size_t>(cu) * size + cv;
@@ -102,8 +136,9 @@ bool CrossesItself(const std::vector<Point2>& points) {
                 const bool neighbours = (e + 1) % n == f || (f + 1) % n == e;
                 if (neighbours)
                     continue;
-                if (SegmentsMeet(points[e], points[(e + 1) % n], points[f], points[(f + 1) % n]))
-                    return true;
+                if (SegmentsMeet(points[e], points[(e + 1) % n], points[f], points[(f + 1) % n],
+                                 tolerance))
+                    return EdgeContact{std::min(e, f), std::max(e, f)};
             }
-    return false;
+    return std::nullopt;
 }

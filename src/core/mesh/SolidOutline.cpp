@@ -1,11 +1,13 @@
 #include "core/mesh/SolidOutline.h"
 
 #include "core/curve/SampleCurve.h"
+#include "core/mesh/PolygonCrossing.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <set>
 
 namespace {
 
@@ -37,25 +39,82 @@ bool SameInFloat(const Point2& a, const Point2& b) {
 }
 
 // The curve's samples in scene units, without points that would coincide once written as
-// floats (they would make degenerate triangles).
-std::vector<Point2> SampleInSceneUnits(CurveView curve, const MeshOptions& options,
-                                       bool& leftOfAxis) {
+// floats (they would make degenerate triangles), and where in the sampling each one lies.
+struct SampledProfile {
     std::vector<Point2> points;
-    points.reserve(
-        static_cast<std::size_t>(SamplePointCount(curve, options.steps, SampleMode::EndInclusive)));
+    std::vector<std::size_t> samples;
+};
+
+SampledProfile SampleInSceneUnits(CurveView curve, const MeshOptions& options, bool& leftOfAxis) {
+    SampledProfile profile;
+    std::vector<Point2>& points = profile.points;
+    const auto count =
+        static_cast<std::size_t>(SamplePointCount(curve, options.steps, SampleMode::EndInclusive));
+    points.reserve(count);
+    profile.samples.reserve(count);
     const SampleMode mode = curve.Closed() ? SampleMode::StartInclusive : SampleMode::EndInclusive;
+    std::size_t sample = 0;
     SampleCurve<double>(curve, options.steps, Direction::Forward, mode, [&](double x, double y) {
         if (x < -kAxisTolerance)
             leftOfAxis = true;
         const double onAxis = options.solid == Solid::Lathe && std::abs(x) <= kAxisTolerance;
         const Point2 point{onAxis ? 0.0 : x * options.scale,
                            (options.baseLine - y) * options.scale};
-        if (points.empty() || !SameInFloat(points.back(), point))
+        if (points.empty() || !SameInFloat(points.back(), point)) {
             points.push_back(point);
+            profile.samples.push_back(sample);
+        }
+        ++sample;
     });
-    if (curve.Closed() && points.size() > 1 && SameInFloat(points.front(), points.back()))
+    if (curve.Closed() && points.size() > 1 && SameInFloat(points.front(), points.back())) {
         points.pop_back();
-    return points;
+        profile.samples.pop_back();
+    }
+    return profile;
+}
+
+// The nodes, counted from 1, at the ends of the piece or the cap an edge of the traced outline
+// lies on. An edge is named by the point it ends at: a profile sample, its piece's; the points
+// that close an open profile along the axis, its ends'.
+void AddNodesNextTo(std::size_t edge, const std::vector<std::size_t>& samples, std::size_t n,
+                    CurveView curve, int steps, std::set<std::size_t>& nodes) {
+    const std::size_t ending = (edge + 1) % n;
+    const std::size_t count = curve.Count();
+    const std::size_t startNode = 2, endNode = count - 1;
+    if (ending >= samples.size()) {
+        nodes.insert(endNode);
+        if (ending > samples.size())
+            nodes.insert(startNode);
+        return;
+    }
+    const std::size_t sample = samples[ending];
+    if (sample == 0 && !curve.Closed()) {
+        nodes.insert(startNode);
+        return;
+    }
+    const std::size_t pieces = static_cast<std::size_t>(CurveWindows::PieceCount(curve));
+    const std::size_t piece =
+        sample == 0 ? pieces - 1 : (sample - 1) / static_cast<std::size_t>(steps);
+    // Piece k runs from node k + 1 to node k + 2, round the end of a closed curve.
+    nodes.insert((piece + 1) % count + 1);
+    nodes.insert((piece + 2) % count + 1);
+}
+
+// "\nIt does near nodes 3, 4 and 7.": where to move the nodes apart.
+std::string ContactPlace(const EdgeContact& contact, const std::vector<std::size_t>& samples,
+                         std::size_t n, CurveView curve, int steps) {
+    std::set<std::size_t> nodes;
+    AddNodesNextTo(contact.first, samples, n, curve, steps, nodes);
+    AddNodesNextTo(contact.second, samples, n, curve, steps, nodes);
+    std::string place = nodes.size() == 1 ? "\nIt does near node " : "\nIt does near nodes ";
+    std::size_t written = 0;
+    for (const std::size_t node : nodes) {
+        if (written > 0)
+            place += written + 1 == nodes.size() ? " and " : ", ";
+        place += std::to_string(node);
+        ++written;
+    }
+    return place + ".";
 }
 
 std::vector<bool> SharpTurns(const std::vector<Point2>& points) {
@@ -138,7 +197,7 @@ bool LatheOutlineClockwise(CurveView curve, int steps) {
     options.steps = steps;
     options.scale = 1;
     bool leftOfAxis = false;
-    std::vector<Point2> points = SampleInSceneUnits(curve, options, leftOfAxis);
+    std::vector<Point2> points = SampleInSceneUnits(curve, options, leftOfAxis).points;
     if (!curve.Closed())
         AppendAxisPoints(points);
     return RunsClockwise(points);
@@ -156,7 +215,8 @@ OutlineTrace TraceOutline(CurveView curve, const MeshOptions& options) {
     }
     bool leftOfAxis = false;
     SolidOutline& outline = trace.outline;
-    outline.points = SampleInSceneUnits(curve, options, leftOfAxis);
+    SampledProfile profile = SampleInSceneUnits(curve, options, leftOfAxis);
+    outline.points = std::move(profile.points);
     const bool lathe = options.solid == Solid::Lathe;
     if (lathe && leftOfAxis) {
         trace.refusal = kLeftOfAxis;
@@ -179,8 +239,10 @@ OutlineTrace TraceOutline(CurveView curve, const MeshOptions& options) {
         trace.refusal = kNoArea;
         return trace;
     }
-    if (CrossesItself(outline.points)) {
-        trace.refusal = lathe ? kLatheCrosses : kPrismCrosses;
+    if (const auto contact = FindEdgeContact(outline.points)) {
+        trace.refusal =
+            std::string(lathe ? kLatheCrosses : kPrismCrosses) +
+            ContactPlace(*contact, profile.samples, outline.points.size(), curve, options.steps);
         return trace;
     }
     // The faces point outward whichever way the curve was drawn.

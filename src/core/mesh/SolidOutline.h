@@ -49,6 +49,3 @@ bool RunsClockwise(const std::vector<Point2>& outline);
 // closed profile as it is, an open one closed along the axis, whatever it crosses or reaches.
 // By this every surface swept around the axis from the profile as drawn tells its outside.
 bool LatheOutlineClockwise(CurveView curve, int steps);
-
-// Whether two edges of the closed polygon cross, touch or run back over each other.
-bool CrossesItself(const std::vector<Point2>& points);
