@@ -244,8 +244,11 @@ bool CGLView::Rebuild(GlSink& sink) {
 }
 
 void CGLView::SetSolidChoice(Solid solid) {
+    const bool changed = m_switches.solid != solid;
     m_switches.solid = solid;
     Redraw();
+    if (changed)
+        emit solidChoiceChanged();
 }
 
 void CGLView::ToggleGridPlane() {
