@@ -41,8 +41,8 @@ std::vector<Command> MakeCommands() {
          kVrmlOptions, true, RunVrml},
         {"mesh", "IN.vor " + MeshOutputs(),
          "export a closed triangle mesh of the lathe (or the prism) in\n"
-         "millimetres, standing on its lowest point: STL and 3MF with z up,\n"
-         "OBJ with y up, glTF with y up in metres",
+         "millimetres, standing on its lowest point: STL and 3MF with\n"
+         "z up, OBJ with y up, glTF with y up in metres",
          kMeshOptions, true, RunMesh},
         {"measure", "IN.vor",
          "print the solid's height, largest diameter (a prism's width and\n"

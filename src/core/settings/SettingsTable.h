@@ -171,7 +171,7 @@ inline constexpr RealSetting Scale{
     .fallback = 1.0,
     .min = 0.001,
     .max = 10000.0,
-    .flag = {"--scale", "F", "millimetres per unit of the POV-Ray export"},
+    .flag = {"--scale", "F", "or millimetres per unit of the POV-Ray export"},
     .storedParts = 1000};
 // Both stored in thousandths of a millimetre.
 inline constexpr RealSetting HeightMm{
@@ -180,7 +180,7 @@ inline constexpr RealSetting HeightMm{
     .fallback = 100.0,
     .min = 0.01,
     .max = 10000.0,
-    .flag = {"--height-mm", "MM", "the solid's height in millimetres (the default size)"},
+    .flag = {"--height-mm", "MM", "the solid's height in millimetres, the default"},
     .storedParts = 1000};
 inline constexpr RealSetting WidthMm{
     .section = kSection,
@@ -188,7 +188,7 @@ inline constexpr RealSetting WidthMm{
     .fallback = 100.0,
     .min = 0.01,
     .max = 10000.0,
-    .flag = {"--width-mm", "MM", "its width: a lathe's diameter, a prism's across the window"},
+    .flag = {"--width-mm", "MM", "or its width: a lathe's diameter, a prism's across"},
     .storedParts = 1000};
 } // namespace mesh
 
