@@ -217,8 +217,9 @@ TEST(MeshPrint, TakesAScaleAHeightOrAWidthInMillimetres) {
 
 // The faults a user met before meshes were made for printing, each as a slicer would find it.
 TEST(MeshPrint, TheFaultsOfTheFirstMeshesAreGone) {
-    DocFixture f;
-    ASSERT_TRUE(f.doc->OnOpenDocument(VORLAN_EXAMPLES "/vase.vor"));
+    // A vase drawn foot first whose curve rises from its start: the POV-Ray export's measure,
+    // which passes over the first sample, puts its base line above the foot.
+    DocFixture f({{120, 980}, {200, 900}, {160, 600}, {260, 300}, {220, 120}, {200, 60}}, false);
     TempFolder folder;
     const auto written = [&](const char* name) {
         const fs::path path = folder.path / name;
