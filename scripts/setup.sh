@@ -15,6 +15,7 @@ packages=(
   povray view3dscene locales python3
   admesh assimp-utils nodejs npm desktop-file-utils appstream
   openbox libglib2.0-bin
+  lib3mf-dev lib3mf1 prusa-slicer
 )
 
 # Packages whose command may come from elsewhere: Node.js builds from outside Debian bring

@@ -55,6 +55,11 @@ template <const RealSetting& setting> constexpr Option NumberOption() {
 template <const IntSetting& setting> constexpr Option RequiredOption() {
     return {setting.flag.name, setting.flag.argument, setting.flag.meaning};
 }
+// One of options that each choose another way (the mesh's size by scale or by width, where
+// the height is the default), so that a default it showed would be a change of way.
+template <const RealSetting& setting> constexpr Option AlternativeOption() {
+    return {setting.flag.name, setting.flag.argument, setting.flag.meaning};
+}
 template <const IntSetting& setting> constexpr Option ColourOption() {
     return {setting.flag.name, setting.flag.argument, setting.flag.meaning,
             [] { return ColourText(setting.fallback); }};

@@ -41,12 +41,14 @@ std::vector<Command> MakeCommands() {
          kVrmlOptions, true, RunVrml},
         {"mesh", "IN.vor " + MeshOutputs(),
          "export a closed triangle mesh of the lathe (or the prism) in\n"
-         "the POV-Ray export's scale with y up",
+         "millimetres, standing on its lowest point: STL and 3MF with\n"
+         "z up, OBJ with y up, glTF with y up in metres",
          kMeshOptions, true, RunMesh},
         {"measure", "IN.vor",
-         "print the solid's height, largest diameter, volume and surface\n"
-         "area, exactly for the sampled profile and for the mesh, then\n"
-         "the mesh's triangle and vertex counts",
+         "print the solid's height, largest diameter (a prism's width and\n"
+         "depth), volume and surface area in millimetres, exactly for the\n"
+         "sampled profile and for the mesh, then the mesh's triangle and\n"
+         "vertex counts",
          kMeshOptions, false, RunMeasure},
         {"picture", "IN.vor OUT.png --width W --height H",
          "draw the 3D pane's picture of the lathe (or the prism) as a PNG\n"

@@ -77,7 +77,9 @@ inline constexpr Option kMeshOptions[] = {
     kPrismOption,
     IntegerOption<settings::mesh::Steps>(),
     IntegerOption<settings::mesh::Sections>(),
-    NumberOption<settings::mesh::Scale>(),
+    NumberOption<settings::mesh::HeightMm>(),
+    AlternativeOption<settings::mesh::WidthMm>(),
+    AlternativeOption<settings::mesh::Scale>(),
 };
 
 inline constexpr Option kPictureOptions[] = {

@@ -21,10 +21,31 @@ bool ReadMeshSettings(const CommandLine& line, const CVorlanEditorDoc& doc,
         settings.solid = Solid::Prism;
     reader.Integer(settings::mesh::Steps, settings.steps);
     reader.Integer(settings::mesh::Sections, settings.sections);
-    float scale = static_cast<float>(settings.scale);
-    reader.Number(settings::mesh::Scale, scale);
-    settings.scale = scale;
+    const struct {
+        const RealSetting& setting;
+        MeshSizeBy by;
+        double& value;
+    } sizes[] = {{settings::mesh::Scale, MeshSizeBy::Scale, settings.scale},
+                 {settings::mesh::HeightMm, MeshSizeBy::Height, settings.heightMm},
+                 {settings::mesh::WidthMm, MeshSizeBy::Width, settings.widthMm}};
+    for (const auto& size : sizes) {
+        if (!line.Has(size.setting.flag.name))
+            continue;
+        float value = static_cast<float>(size.value);
+        reader.Number(size.setting, value);
+        size.value = value;
+        settings.sizeBy = size.by;
+    }
     return !reader.Failed();
+}
+
+// The solid has one size: by its scale, its height or its width.
+bool AsksOneSize(const CommandLine& line) {
+    namespace mesh = settings::mesh;
+    int asked = 0;
+    for (const RealSetting* size : {&mesh::Scale, &mesh::HeightMm, &mesh::WidthMm})
+        asked += line.Has(size->flag.name) ? 1 : 0;
+    return asked <= 1;
 }
 
 void PrintRow(const char* name, double exact, double mesh) {
@@ -56,6 +77,8 @@ struct MeshCommand {
         line = std::move(*parsed);
         if (line.positional.size() != positional)
             return UsageError(usage);
+        if (!AsksOneSize(line))
+            return UsageError("give one of --scale, --height-mm and --width-mm");
         if (positional == 2 && !MeshFormatForPath(line.positional[1]))
             return UsageError("mesh writes " + MeshExtensionList() + " files");
         if (positional == 2 && IsSameFile(line.positional[0], line.positional[1]))
@@ -93,7 +116,12 @@ int RunMeasure(const Arguments& args) {
     }
     std::cout << "measure exact mesh\n";
     PrintRow("height", measurement.exact.height, measurement.mesh.height);
-    PrintRow("diameter", measurement.exact.diameter, measurement.mesh.diameter);
+    if (command.settings.solid == Solid::Lathe) {
+        PrintRow("diameter", measurement.exact.diameter, measurement.mesh.diameter);
+    } else {
+        PrintRow("width", measurement.exactFootprint.width, measurement.meshFootprint.width);
+        PrintRow("depth", measurement.exactFootprint.depth, measurement.meshFootprint.depth);
+    }
     PrintRow("volume", measurement.exact.volume, measurement.mesh.volume);
     PrintRow("area", measurement.exact.area, measurement.mesh.area);
     std::cout << "triangles " << measurement.triangles << "\nvertices " << measurement.vertices

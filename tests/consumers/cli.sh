@@ -105,6 +105,8 @@ expect 1 "Please enter an integer between 3 and 200." mesh "$vase" many.stl --se
 expect 1 'Cannot write "missing/vase.stl": No such file or directory.' mesh "$vase" missing/vase.stl
 expect 2 "" mesh "$vase" vase.ply
 expect 2 "" mesh "$vase" vase.stl --scale big
+expect 2 "give one of --scale, --height-mm and --width-mm" mesh "$vase" two.stl --scale 2 --height-mm 90
+expect 1 "Please enter a number between 0.01 and 10000." measure "$vase" --width-mm 0
 absent open.glb
 absent three.stl
 absent bulge.obj

@@ -579,10 +579,12 @@ TEST(MeshWriters, WriteEveryTriangleInTheirFormats) {
     EXPECT_NEAR(colour[2].get<double>(), 0.0037, 0.001);
 }
 
+// By scale, a millimetre per unit of the POV-Ray export's mapping.
 TEST(MeshExport, FollowsThePovRayMappingWithYUp) {
     DocFixture f;
     f.Lay({{300, 0}, {300, 100}, {300, 500}, {300, 600}});
     MeshExportSettings settings;
+    settings.sizeBy = MeshSizeBy::Scale;
     f.doc->povOptions.mapping = PovMapping::Proportional;
     f.doc->povOptions.proportionalFactor = 2;
     std::string refusal;
@@ -620,12 +622,12 @@ TEST(MeshExport, RefusesAndFailsWithMessagesLeavingFilesAlone) {
     std::filesystem::create_directories(dir);
     EXPECT_FALSE(WriteMeshFile(SourceOf(*f.doc), (dir / "solid.ply").string(), settings, f.prompt));
     EXPECT_EQ(f.prompt.Texts().back(),
-              "   Mesh files end in .stl, .obj or .glb!\nChoose one of these names.");
+              "   Mesh files end in .stl, .obj, .glb or .3mf!\nChoose one of these names.");
     const std::string missing = (dir / "no such folder" / "solid.stl").string();
     EXPECT_FALSE(WriteMeshFile(SourceOf(*f.doc), missing, settings, f.prompt));
     EXPECT_EQ(f.prompt.Texts().back(),
               "Cannot write \"" + missing + "\": No such file or directory.");
-    for (const char* name : {"solid.stl", "solid.OBJ", "solid.glb"})
+    for (const char* name : {"solid.stl", "solid.OBJ", "solid.glb", "solid.3mf"})
         EXPECT_TRUE(WriteMeshFile(SourceOf(*f.doc), (dir / name).string(), settings, f.prompt))
             << name;
     std::filesystem::remove_all(dir);
@@ -635,16 +637,18 @@ TEST(MeshFormats, AreNamedByTheirExtensionInAnyCaseAndKeepTheDialogsFilters) {
     std::vector<std::string> filters;
     for (const MeshFormat& format : MeshFormats())
         filters.push_back(format.Filter());
-    EXPECT_EQ(filters, (std::vector<std::string>{"STL Files (*.stl)", "Wavefront OBJ Files (*.obj)",
-                                                 "glTF Binary Files (*.glb)"}));
-    EXPECT_EQ(MeshExtensionList(), ".stl, .obj or .glb");
+    EXPECT_EQ(filters,
+              (std::vector<std::string>{"STL Files (*.stl)", "Wavefront OBJ Files (*.obj)",
+                                        "glTF Binary Files (*.glb)", "3MF Files (*.3mf)"}));
+    EXPECT_EQ(MeshExtensionList(), ".stl, .obj, .glb or .3mf");
     const struct {
         const char* path;
         std::string_view extension;
     } cases[] = {
-        {"vase.stl", "stl"},      {"/tmp/a.b/VASE.Obj", "obj"}, {"vase.GLB", "glb"},
-        {"vase.stl.bak", "none"}, {"folder.stl/vase", "none"},  {"stl", "none"},
-        {"vase.", "none"},
+        {"vase.stl", "stl"},      {"/tmp/a.b/VASE.Obj", "obj"},
+        {"vase.GLB", "glb"},      {"vase.3MF", "3mf"},
+        {"vase.stl.bak", "none"}, {"folder.stl/vase", "none"},
+        {"stl", "none"},          {"vase.", "none"},
     };
     for (const auto& c : cases) {
         const MeshFormat* format = MeshFormatForPath(c.path);

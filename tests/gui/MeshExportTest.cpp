@@ -1,6 +1,6 @@
-// File > Export > Mesh and View > Measurements in the window: the three formats written with
-// the dialog's options, the options remembered, the panel following the curve. The meshes
-// stay in VORLAN_GUI_MESHES for the consumer test to read.
+// File > Export > Mesh and View > Measurements in the window: the four formats written with
+// the dialog's options, the options remembered, the panel following the curve and the solid
+// shown in its words. The meshes stay in VORLAN_GUI_MESHES for the consumer tests to read.
 #include "CurveOf.h"
 #include "GuiSession.h"
 #include "gui/export/MeasurementsPanel.h"
@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -34,7 +35,8 @@ public:
             return false;
         settings.steps = 6;
         settings.sections = 30;
-        settings.scale = 100;
+        settings.sizeBy = MeshSizeBy::Width;
+        settings.widthMm = 64;
         return true;
     }
     std::deque<QString> names;
@@ -71,7 +73,8 @@ TEST_F(MeshExport, WritesEachFormatWithTheDialogsOptionsAndRemembersThem) {
     out.removeRecursively();
     ASSERT_TRUE(out.mkpath("."));
     EXPECT_TRUE(session.Enabled(CommandId::ExportMesh));
-    for (const char* name : {"window_vase.stl", "window_vase.obj", "window_vase.glb"}) {
+    for (const char* name :
+         {"window_vase.stl", "window_vase.obj", "window_vase.glb", "window_vase.3mf"}) {
         dialogs->names.push_back(out.filePath(name));
         session.Frame()->Action(CommandId::ExportMesh)->trigger();
         EXPECT_TRUE(QFile::exists(out.filePath(name))) << name;
@@ -81,14 +84,15 @@ TEST_F(MeshExport, WritesEachFormatWithTheDialogsOptionsAndRemembersThem) {
     // The consumer test measures the same document with the same options from the command line.
     QFile args(out.filePath("window_vase.args"));
     ASSERT_TRUE(args.open(QIODevice::WriteOnly));
-    args.write(VORLAN_EXAMPLES "/vase.vor\n--steps\n6\n--sections\n30\n--scale\n100\n");
+    args.write(VORLAN_EXAMPLES "/vase.vor\n--steps\n6\n--sections\n30\n--width-mm\n64\n");
     args.close();
 
     EXPECT_EQ(dialogs->offered.steps, 6) << "the second export offers the first one's options";
     QSettings settings("Kestrali", "VorlanEditor");
     EXPECT_EQ(settings.value("Settings/MeshSteps").toInt(), 6);
     EXPECT_EQ(settings.value("Settings/MeshSections").toInt(), 30);
-    EXPECT_EQ(settings.value("Settings/MeshScale").toInt(), 100000);
+    EXPECT_EQ(settings.value("Settings/MeshSizeBy").toInt(), 2);
+    EXPECT_EQ(settings.value("Settings/MeshWidthMm").toInt(), 64000);
 
     dialogs->accept = false;
     dialogs->names.push_back(out.filePath("cancelled.stl"));
@@ -128,9 +132,10 @@ TEST_F(MeshExport, MeasurementsPanelFollowsEveryEdit) {
     EXPECT_TRUE(view->isChecked());
     const QStringList before = panel->Texts();
     ASSERT_EQ(before.size(), 13);
-    EXPECT_EQ(before[0], "Height");
-    EXPECT_EQ(before[1], "0.76") << "the vase is 760 units tall at the factor 1";
-    EXPECT_TRUE(before[12].startsWith("Lathe in scene units: 5 steps, 24 sections"));
+    EXPECT_EQ(before[0], "Height (mm)");
+    EXPECT_EQ(before[1], "100") << "a fresh profile's vase prints 100 mm tall";
+    EXPECT_EQ(before[12], "Lathe as the mesh export writes it, sized to 100 mm tall: 5 steps, "
+                          "24 sections, 1728 triangles.");
     CNode* node = session.Doc().First()->next->next;
     session.Doc().SetCurrent(node);
     session.Doc().MoveCurrentNode({node->x + 100, node->y});
@@ -164,6 +169,52 @@ TEST_F(MeshExport, MeasurementsPanelSaysWhereTheProfileTouchesItself) {
                                .arg(folder)
                                .arg(QString::number(qApp->devicePixelRatio())));
     view->trigger();
+}
+
+// What the panel got wrong before: the prism's rows in the lathe's words, the figures of the
+// solid shown before a switch until the next edit, and units that were not the file's.
+TEST_F(MeshExport, MeasurementsPanelSpeaksOfTheSolidShown) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(session.app->OpenDocumentFile(VORLAN_EXAMPLES "/star.vor"));
+    session.Frame()->Action(CommandId::ViewMeasurements)->trigger();
+    GuiSession::Settle();
+    MeasurementsPanel* panel = Commands()->Panel();
+    const auto names = [panel] {
+        QStringList names;
+        const QStringList texts = panel->Texts();
+        for (qsizetype i = 0; i + 1 < texts.size(); i += 3)
+            names << texts[i];
+        return names;
+    };
+    const struct {
+        const char* fault;
+        CommandId solid;
+        QStringList names;
+        const char* note;
+    } cases[] = {
+        {"a lathe has a diameter",
+         CommandId::Lathe,
+         {"Height (mm)", "Largest diameter (mm)", "Volume (mm³)", "Surface area (mm²)"},
+         "Lathe as the mesh export writes it, sized to 100 mm tall"},
+        {"a prism has no diameter, and the switch refreshes the panel",
+         CommandId::Prism,
+         {"Height (mm)", "Width (mm)", "Depth (mm)", "Volume (mm³)", "Surface area (mm²)"},
+         "Prism as the mesh export writes it, sized to 100 mm tall"},
+        {"and back",
+         CommandId::Lathe,
+         {"Height (mm)", "Largest diameter (mm)", "Volume (mm³)", "Surface area (mm²)"},
+         "Lathe as the mesh export writes it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        session.Frame()->Action(c.solid)->trigger();
+        GuiSession::Settle();
+        EXPECT_EQ(names(), c.names);
+        EXPECT_TRUE(panel->Texts().back().startsWith(c.note))
+            << panel->Texts().back().toStdString();
+        EXPECT_EQ(panel->Texts()[1], "100") << "the height the export writes";
+    }
+    session.Frame()->Action(CommandId::ViewMeasurements)->trigger();
     GuiSession::Settle();
 }
 
@@ -178,6 +229,25 @@ TEST(MeshOptionsDialog, OffersTheSettingsRanges) {
     dialog.ScaleBox()->setValue(25.4);
     EXPECT_DOUBLE_EQ(dialog.Settings().scale, 25.4);
     EXPECT_EQ(dialog.Settings().steps, 7);
+}
+
+// A fresh profile sizes by height; the box of the way chosen alone takes a value, and the
+// choice comes back in the settings.
+TEST(MeshOptionsDialog, ChoosesOneWayToSizeTheSolid) {
+    MeshOptionsDialog dialog(MeshExportSettings{}, nullptr);
+    EXPECT_TRUE(dialog.SizeChoice(MeshSizeBy::Height)->isChecked());
+    EXPECT_EQ(dialog.HeightBox()->value(), 100);
+    EXPECT_TRUE(dialog.HeightBox()->isEnabled());
+    EXPECT_FALSE(dialog.WidthBox()->isEnabled());
+    EXPECT_FALSE(dialog.ScaleBox()->isEnabled());
+    dialog.SizeChoice(MeshSizeBy::Width)->setChecked(true);
+    dialog.WidthBox()->setValue(42);
+    EXPECT_TRUE(dialog.WidthBox()->isEnabled());
+    EXPECT_FALSE(dialog.HeightBox()->isEnabled());
+    EXPECT_EQ(dialog.Settings().sizeBy, MeshSizeBy::Width);
+    EXPECT_DOUBLE_EQ(dialog.Settings().widthMm, 42);
+    EXPECT_EQ(dialog.HeightBox()->minimum(), settings::mesh::HeightMm.min);
+    EXPECT_EQ(dialog.HeightBox()->maximum(), settings::mesh::HeightMm.max);
 }
 
 } // namespace

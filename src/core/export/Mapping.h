@@ -2,7 +2,7 @@
 // mapping says: Normalize puts the sampled curve's base line (its lowest point) at height 0,
 // turns y upward and sizes the curve's larger side to 1; Proportional scales by the factor in
 // thousandths. The POV-Ray text keeps y as it is under Proportional, while a mesh always turns
-// it upward about the base line.
+// it upward: a prism about the base line, a lathe about its own lowest sample.
 #pragma once
 
 #include "core/export/CurveMeasure.h"

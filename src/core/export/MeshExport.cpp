@@ -1,11 +1,14 @@
 #include "core/export/MeshExport.h"
 
+#include "core/curve/SampleCurve.h"
 #include "core/export/ExportFile.h"
 #include "core/export/GltfWriter.h"
 #include "core/export/Mapping.h"
 #include "core/export/ObjWriter.h"
 #include "core/export/StlWriter.h"
+#include "core/export/ThreeMfWriter.h"
 #include "core/mesh/WatertightBuilder.h"
+#include "core/platform/AtomicFile.h"
 #include "core/platform/Profile.h"
 #include "core/platform/Prompt.h"
 
@@ -26,23 +29,117 @@ std::string LowerExtension(const std::string& path) {
     return extension;
 }
 
+// Slicers and printers take STL and 3MF standing on z; viewers and 3D tools take OBJ on y, and
+// glTF asks for y up and metres.
 constexpr MeshFormat kMeshFormats[] = {
-    {"stl", "STL Files",
+    {"stl", "STL Files", UpAxis::Z, 1.0,
      [](const std::string& path, const TriangleMesh& mesh, const MeshExportSettings&,
         Prompt& prompt) { return WriteExportBytes(path, StlBytes(mesh), prompt); }},
-    {"obj", "Wavefront OBJ Files",
+    {"obj", "Wavefront OBJ Files", UpAxis::Y, 1.0,
      [](const std::string& path, const TriangleMesh& mesh, const MeshExportSettings&,
         Prompt& prompt) {
          const std::string text = ObjText(mesh);
          return WriteExportBytes(
              path, {reinterpret_cast<const unsigned char*>(text.data()), text.size()}, prompt);
      }},
-    {"glb", "glTF Binary Files",
+    {"glb", "glTF Binary Files", UpAxis::Y, 0.001,
      [](const std::string& path, const TriangleMesh& mesh, const MeshExportSettings& settings,
         Prompt& prompt) {
          return WriteExportBytes(path, GlbBytes(mesh, settings.colour), prompt);
      }},
+    {"3mf", "3MF Files", UpAxis::Z, 1.0,
+     [](const std::string& path, const TriangleMesh& mesh, const MeshExportSettings&,
+        Prompt& prompt) {
+         const ThreeMfPackage package = ThreeMfBytes(mesh);
+         if (!package.failure.empty()) {
+             prompt.Warn("Cannot write " + QuotedFileName(path) + ": " + package.failure + ".");
+             return false;
+         }
+         return WriteExportBytes(path, package.bytes, prompt);
+     }},
 };
+
+// The builder makes every solid with y up, in millimetres; a format that stands on z turns
+// it a quarter about x, which keeps the winding and a prism's outline as seen from above.
+void PlaceForFormat(TriangleMesh& mesh, const MeshFormat& format) {
+    const auto place = [&format](Vec3f& p, float scale) {
+        if (format.up == UpAxis::Z)
+            p = {p[0], -p[2], p[1]};
+        for (float& coordinate : p)
+            coordinate *= scale;
+    };
+    const auto scale = static_cast<float>(format.unitsPerMillimetre);
+    for (Vec3f& p : mesh.positions)
+        place(p, scale);
+    for (Vec3f& n : mesh.normals)
+        place(n, 1.0f);
+}
+
+// The sampled curve's bounds in editor units, as the builder samples it.
+struct SampleBounds {
+    double smallestX = 0, largestX = 0, smallestY = 0, largestY = 0;
+    bool any = false;
+};
+
+SampleBounds BoundsOfSamples(CurveView curve, int steps) {
+    SampleBounds bounds;
+    const SampleMode mode = curve.Closed() ? SampleMode::StartInclusive : SampleMode::EndInclusive;
+    SampleCurve<double>(curve, steps, Direction::Forward, mode, [&bounds](double x, double y) {
+        if (!bounds.any) {
+            bounds = {x, x, y, y, true};
+            return;
+        }
+        bounds.smallestX = std::min(bounds.smallestX, x);
+        bounds.largestX = std::max(bounds.largestX, x);
+        bounds.smallestY = std::min(bounds.smallestY, y);
+        bounds.largestY = std::max(bounds.largestY, y);
+    });
+    return bounds;
+}
+
+// Millimetres per scene unit: the scale, or what brings the asked dimension to its size.
+// Measured at one millimetre per scene unit, `height` and `width` are the solid's own.
+double MillimetresPerSceneUnit(const MeshExportSettings& settings, double height, double width) {
+    const auto sized = [&settings](double wanted, double measured) {
+        return measured > 0 ? wanted / measured : settings.scale;
+    };
+    switch (settings.sizeBy) {
+    case MeshSizeBy::Height:
+        return sized(settings.heightMm, height);
+    case MeshSizeBy::Width:
+        return sized(settings.widthMm, width);
+    case MeshSizeBy::Scale:
+        break;
+    }
+    return settings.scale;
+}
+
+Footprint FootprintOf(const std::vector<Point2>& points, Solid solid) {
+    double smallestU = points.empty() ? 0 : points[0].u, largestU = smallestU;
+    double smallestV = points.empty() ? 0 : points[0].v, largestV = smallestV;
+    for (const Point2& p : points) {
+        smallestU = std::min(smallestU, p.u);
+        largestU = std::max(largestU, p.u);
+        smallestV = std::min(smallestV, p.v);
+        largestV = std::max(largestV, p.v);
+    }
+    if (solid == Solid::Lathe)
+        return {2 * largestU, 2 * largestU};
+    return {largestU - smallestU, largestV - smallestV};
+}
+
+// The mesh as the builder lays it: across on x, front to back on z.
+Footprint FootprintOf(const TriangleMesh& mesh) {
+    if (mesh.positions.empty())
+        return {};
+    Vec3f smallest = mesh.positions[0], largest = smallest;
+    for (const Vec3f& p : mesh.positions)
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            smallest[axis] = std::min(smallest[axis], p[axis]);
+            largest[axis] = std::max(largest[axis], p[axis]);
+        }
+    return {double{largest[0]} - smallest[0], double{largest[2]} - smallest[2]};
+}
 
 } // namespace
 
@@ -81,19 +178,30 @@ void MeshExportSettings::Load(const Profile& profile) {
     const auto read = [&profile](const IntSetting& setting, int fallback) {
         return setting.Clamp(profile.GetInt(setting.section, setting.key, fallback));
     };
+    const auto readReal = [&profile](const RealSetting& kept, double fallback) {
+        const int stored = profile.GetInt(kept.section, kept.key, kept.Stored(fallback));
+        return std::clamp(stored, kept.Stored(kept.min), kept.Stored(kept.max)) /
+               static_cast<double>(kept.storedParts);
+    };
     steps = read(mesh::Steps, steps);
     sections = read(mesh::Sections, sections);
-    const RealSetting& kept = mesh::Scale;
-    const int stored = profile.GetInt(kept.section, kept.key, kept.Stored(scale));
-    scale = std::clamp(stored, kept.Stored(kept.min), kept.Stored(kept.max)) /
-            static_cast<double>(kept.storedParts);
+    sizeBy = static_cast<MeshSizeBy>(read(mesh::SizeBy, static_cast<int>(sizeBy)));
+    scale = readReal(mesh::Scale, scale);
+    heightMm = readReal(mesh::HeightMm, heightMm);
+    widthMm = readReal(mesh::WidthMm, widthMm);
 }
 
 void MeshExportSettings::Save(Profile& profile) const {
     namespace mesh = settings::mesh;
+    const auto writeReal = [&profile](const RealSetting& kept, double value) {
+        profile.WriteInt(kept.section, kept.key, kept.Stored(value));
+    };
     profile.WriteInt(mesh::Steps.section, mesh::Steps.key, steps);
     profile.WriteInt(mesh::Sections.section, mesh::Sections.key, sections);
-    profile.WriteInt(mesh::Scale.section, mesh::Scale.key, mesh::Scale.Stored(scale));
+    profile.WriteInt(mesh::SizeBy.section, mesh::SizeBy.key, static_cast<int>(sizeBy));
+    writeReal(mesh::Scale, scale);
+    writeReal(mesh::HeightMm, heightMm);
+    writeReal(mesh::WidthMm, widthMm);
 }
 
 std::optional<MeshOptions>
@@ -108,9 +216,21 @@ MeshOptionsFor(const MeshSource& source, const MeshExportSettings& settings, std
     options.solid = settings.solid;
     options.steps = settings.steps;
     options.sections = settings.sections;
-    options.baseLine = static_cast<double>(mapping->BaseLine());
-    options.prismHeight = source.pov.sweepHeight * settings.scale;
-    options.scale = mapping->MeshScale(settings.scale);
+    const SampleBounds bounds = BoundsOfSamples(source.curve, settings.steps);
+    const double sceneUnit = mapping->MeshScale(1.0);
+    const bool lathe = settings.solid == Solid::Lathe;
+    // A lathe stands on its lowest sample; a prism's outline keeps the mapping's place in its
+    // plane and rises from 0.
+    options.baseLine =
+        lathe && bounds.any ? bounds.largestY : static_cast<double>(mapping->BaseLine());
+    const double height =
+        lathe ? (bounds.largestY - bounds.smallestY) * sceneUnit : source.pov.sweepHeight;
+    const double width =
+        (lathe ? 2 * std::max(bounds.largestX, 0.0) : bounds.largestX - bounds.smallestX) *
+        sceneUnit;
+    const double millimetres = MillimetresPerSceneUnit(settings, height, width);
+    options.prismHeight = source.pov.sweepHeight * millimetres;
+    options.scale = mapping->MeshScale(millimetres);
     return options;
 }
 
@@ -125,6 +245,8 @@ SolidMeasurement MeasureSolid(const MeshSource& source, const MeshExportSettings
         return measurement;
     measurement.exact = MeasureOutlineSolid(build.outline, *options);
     measurement.mesh = MeasureMesh(build.mesh, options->solid);
+    measurement.exactFootprint = FootprintOf(build.outline.points, options->solid);
+    measurement.meshFootprint = FootprintOf(build.mesh);
     measurement.triangles = build.mesh.triangles.size();
     measurement.vertices = GltfVertexCount(build.mesh);
     return measurement;
@@ -144,10 +266,11 @@ bool WriteMeshFile(const MeshSource& source, const std::string& path,
         prompt.Warn(refusal);
         return false;
     }
-    const MeshBuild build = BuildWatertightMesh(source.curve, *options);
+    MeshBuild build = BuildWatertightMesh(source.curve, *options);
     if (!build.refusal.empty()) {
         prompt.Warn(build.refusal);
         return false;
     }
+    PlaceForFormat(build.mesh, *format);
     return format->write(path, build.mesh, settings, prompt);
 }

@@ -1,5 +1,6 @@
-// The mesh export: a curve as a watertight STL, OBJ or glTF mesh in the
-// POV-Ray export's scale (mapping and factor) with y up, and the solid's measurements.
+// The mesh export: a curve as a watertight STL, OBJ, glTF or 3MF mesh in millimetres, sized
+// by a scale on top of the POV-Ray export's mapping or to a height or width, standing on its
+// lowest point with a lathe's axis through the origin; and the solid's measurements.
 #pragma once
 
 #include "core/curve/CurveSettings.h"
@@ -22,11 +23,17 @@ class Prompt;
 struct MeshExportSettings;
 struct TriangleMesh;
 
-// A mesh file format: the extension that names it, what the save dialog calls such files
-// and its writer. A new format is one row of MeshFormats().
+// Which axis points up in a format's file: each takes the one the programs that read it
+// expect.
+enum class UpAxis { Y, Z };
+
+// A mesh file format: the extension that names it, what the save dialog calls such files,
+// how its file lies and its writer. A new format is one row of MeshFormats().
 struct MeshFormat {
     std::string_view extension; // lower case, without the dot
     std::string_view fileType;
+    UpAxis up;
+    double unitsPerMillimetre; // 1, or 0.001 for a format in metres
     bool (*write)(const std::string& path, const TriangleMesh& mesh,
                   const MeshExportSettings& settings, Prompt& prompt);
 
@@ -37,19 +44,26 @@ struct MeshFormat {
 // In the order the save dialog offers them; the first is its choice for a name without one
 // of their extensions.
 std::span<const MeshFormat> MeshFormats();
-// By the file's extension, in any case: ".stl", ".obj" or ".glb"; nothing for another.
+// By the file's extension, in any case: ".stl", ".obj", ".glb" or ".3mf"; nothing for another.
 const MeshFormat* MeshFormatForPath(const std::string& path);
-// The extensions as the messages list them: ".stl, .obj or .glb".
+// The extensions as the messages list them: ".stl, .obj, .glb or .3mf".
 std::string MeshExtensionList();
+
+// How the solid gets its size; the values are the profile's.
+enum class MeshSizeBy { Scale = 0, Height = 1, Width = 2 };
 
 struct MeshExportSettings {
     Solid solid = Solid::Lathe;
     int steps = settings::mesh::Steps.fallback;
     int sections = settings::mesh::Sections.fallback;
-    double scale = settings::mesh::Scale.fallback; // on top of the document's mapping
+    MeshSizeBy sizeBy = static_cast<MeshSizeBy>(settings::mesh::SizeBy.fallback);
+    // Millimetres per unit of the document's mapping, when the size is by scale.
+    double scale = settings::mesh::Scale.fallback;
+    double heightMm = settings::mesh::HeightMm.fallback;
+    double widthMm = settings::mesh::WidthMm.fallback; // a lathe's diameter
     std::uint32_t colour = static_cast<std::uint32_t>(settings::PreviewObjectColour.fallback);
 
-    // A lathe at the scale 1 with these steps and sections (the preview's, for a start).
+    // A fresh profile's lathe with these steps and sections (the preview's, for a start).
     static MeshExportSettings WithDensity(int steps, int sections);
     void Load(const Profile& profile);
     void Save(Profile& profile) const;
@@ -64,13 +78,23 @@ struct MeshSource {
     const PovOptions& pov;
 };
 
-// The builder's options for the curve, or the reason the mapping cannot apply.
+// The builder's options for the curve, in millimetres, or the reason the mapping cannot apply.
 std::optional<MeshOptions> MeshOptionsFor(const MeshSource& source,
                                           const MeshExportSettings& settings, std::string& refusal);
 
+// How much room a solid takes on the printer's bed, in millimetres: across the window and
+// from front to back.
+struct Footprint {
+    double width = 0;
+    double depth = 0;
+};
+
+// In millimetres, whatever unit the format writes.
 struct SolidMeasurement {
     SolidMeasures exact; // the solid the sampled outline generates
     SolidMeasures mesh;  // the mesh as it would be written
+    Footprint exactFootprint;
+    Footprint meshFootprint;
     std::size_t triangles = 0;
     std::size_t vertices = 0; // each with its own normal, as glTF and most viewers count them
     std::string refusal;      // empty when measured

@@ -1,6 +1,6 @@
 #include "core/preview/PaneBuilds.h"
 
-#include "core/mesh/SolidOutline.h"
+#include "core/mesh/PolygonCrossing.h"
 
 #include <vector>
 

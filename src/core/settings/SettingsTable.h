@@ -162,6 +162,10 @@ inline constexpr IntSetting Sections{
     .min = 3,
     .max = 200,
     .flag = {"--sections", "N", "sections around the axis, as the preview's"}};
+// The files are in millimetres (glTF, in metres, excepted), and the solid gets its size in
+// one of three ways, which SizeBy keeps: by a scale on top of the POV-Ray export's mapping,
+// or as tall or as wide as asked. A fresh profile asks for a height at which a vase prints.
+inline constexpr IntSetting SizeBy{kSection, "MeshSizeBy", 1, 0, 2};
 // Stored in thousandths.
 inline constexpr RealSetting Scale{
     .section = kSection,
@@ -169,7 +173,24 @@ inline constexpr RealSetting Scale{
     .fallback = 1.0,
     .min = 0.001,
     .max = 10000.0,
-    .flag = {"--scale", "F", "scene units per unit of the POV-Ray export"},
+    .flag = {"--scale", "F", "or millimetres per unit of the POV-Ray export"},
+    .storedParts = 1000};
+// Both stored in thousandths of a millimetre.
+inline constexpr RealSetting HeightMm{
+    .section = kSection,
+    .key = "MeshHeightMm",
+    .fallback = 100.0,
+    .min = 0.01,
+    .max = 10000.0,
+    .flag = {"--height-mm", "MM", "the solid's height in millimetres, the default"},
+    .storedParts = 1000};
+inline constexpr RealSetting WidthMm{
+    .section = kSection,
+    .key = "MeshWidthMm",
+    .fallback = 100.0,
+    .min = 0.01,
+    .max = 10000.0,
+    .flag = {"--width-mm", "MM", "or its width: a lathe's diameter, a prism's across"},
     .storedParts = 1000};
 } // namespace mesh
 

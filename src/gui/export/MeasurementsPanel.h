@@ -1,5 +1,6 @@
-// View > Measurements: a small panel with the solid's height, largest diameter, volume and
-// surface area, exact and as the mesh export would write it, refreshed after every change.
+// View > Measurements: a small panel with the solid's height, its largest diameter (a prism's
+// width and depth), volume and surface area in millimetres, at the size the mesh export
+// writes, exact and as the mesh would be; refreshed after every change.
 #pragma once
 
 #include "core/export/MeshExport.h"
@@ -14,13 +15,14 @@ class MeasurementsPanel : public QDockWidget {
 public:
     explicit MeasurementsPanel(QWidget* parent);
 
-    // Shows the measurement, or why there is none.
+    // Shows the measurement, or why there is none, in the words for the settings' solid.
     void Show(const SolidMeasurement& measurement, const MeshExportSettings& settings);
 
     // The figures as shown, row by row: name, exact, mesh; then the note below them.
     QStringList Texts() const;
 
 private:
-    std::array<std::array<QLabel*, 3>, 4> m_rows{};
+    static constexpr int kRows = 5;
+    std::array<std::array<QLabel*, 3>, kRows> m_rows{};
     QLabel* m_note;
 };

@@ -1,8 +1,12 @@
 #include "gui/export/MeshOptionsDialog.h"
 
+#include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QSpinBox>
 
 namespace {
@@ -11,6 +15,16 @@ QSpinBox* IntegerBox(const IntSetting& setting, int value, QWidget* parent) {
     auto* box = new QSpinBox(parent);
     box->setRange(setting.min, setting.max);
     box->setValue(value);
+    return box;
+}
+
+QDoubleSpinBox* NumberBox(const RealSetting& setting, double value, const QString& suffix,
+                          QWidget* parent) {
+    auto* box = new QDoubleSpinBox(parent);
+    box->setDecimals(3);
+    box->setRange(setting.min, setting.max);
+    box->setValue(value);
+    box->setSuffix(suffix);
     return box;
 }
 
@@ -23,16 +37,48 @@ MeshOptionsDialog::MeshOptionsDialog(const MeshExportSettings& settings, QWidget
     m_steps = IntegerBox(mesh::Steps, settings.steps, this);
     m_sections = IntegerBox(mesh::Sections, settings.sections, this);
     m_sections->setEnabled(settings.solid == Solid::Lathe);
-    m_scale = new QDoubleSpinBox(this);
-    m_scale->setDecimals(3);
-    m_scale->setRange(mesh::Scale.min, mesh::Scale.max);
-    m_scale->setValue(settings.scale);
-    m_scale->setToolTip("Scene units per unit of the POV-Ray export");
+
+    auto* size = new QGroupBox("Size in millimetres", this);
+    auto* grid = new QGridLayout(size);
+    auto* group = new QButtonGroup(size);
+    const bool lathe = settings.solid == Solid::Lathe;
+    const struct {
+        MeshSizeBy by;
+        const char* label;
+        const RealSetting& setting;
+        double value;
+        const char* suffix;
+        const char* tip;
+    } rows[] = {
+        {MeshSizeBy::Height, "&Height:", mesh::HeightMm, settings.heightMm, " mm",
+         "The solid's height, from its foot to its top"},
+        {MeshSizeBy::Width, lathe ? "&Diameter:" : "&Width:", mesh::WidthMm, settings.widthMm,
+         " mm", lathe ? "The lathe's largest diameter" : "The prism's width across the window"},
+        {MeshSizeBy::Scale, "S&cale:", mesh::Scale, settings.scale, " mm per unit",
+         "Millimetres per unit of the POV-Ray export"},
+    };
+    int row = 0;
+    for (const auto& r : rows) {
+        auto* choice = new QRadioButton(r.label, size);
+        QDoubleSpinBox* box = NumberBox(r.setting, r.value, r.suffix, size);
+        choice->setToolTip(r.tip);
+        box->setToolTip(r.tip);
+        group->addButton(choice);
+        grid->addWidget(choice, row, 0);
+        grid->addWidget(box, row, 1);
+        connect(choice, &QRadioButton::toggled, box, &QWidget::setEnabled);
+        choice->setChecked(r.by == settings.sizeBy);
+        box->setEnabled(r.by == settings.sizeBy);
+        m_choices[Index(r.by)] = choice;
+        m_sizes[Index(r.by)] = box;
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
 
     auto* form = new QFormLayout(this);
     form->addRow("&Steps per spline piece:", m_steps);
     form->addRow("S&ections around the axis:", m_sections);
-    form->addRow("S&cale:", m_scale);
+    form->addRow(size);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -43,6 +89,11 @@ MeshExportSettings MeshOptionsDialog::Settings() const {
     MeshExportSettings settings = m_settings;
     settings.steps = m_steps->value();
     settings.sections = m_sections->value();
-    settings.scale = m_scale->value();
+    for (const MeshSizeBy by : {MeshSizeBy::Scale, MeshSizeBy::Height, MeshSizeBy::Width})
+        if (m_choices[Index(by)]->isChecked())
+            settings.sizeBy = by;
+    settings.scale = ScaleBox()->value();
+    settings.heightMm = HeightBox()->value();
+    settings.widthMm = WidthBox()->value();
     return settings;
 }

@@ -1,11 +1,14 @@
-// The small dialog of File > Export > Mesh: steps per spline piece, sections and scale.
+// The small dialog of File > Export > Mesh: steps per spline piece, sections, and the size the
+// file gets in millimetres, by a height, a width or a scale.
 #pragma once
 
 #include "core/export/MeshExport.h"
 
 #include <QDialog>
+#include <array>
 
 class QDoubleSpinBox;
+class QRadioButton;
 class QSpinBox;
 
 class MeshOptionsDialog : public QDialog {
@@ -13,16 +16,23 @@ class MeshOptionsDialog : public QDialog {
 public:
     MeshOptionsDialog(const MeshExportSettings& settings, QWidget* parent);
 
-    // The given settings with the dialog's steps, sections and scale.
+    // The given settings with the dialog's steps, sections and size.
     MeshExportSettings Settings() const;
 
     QSpinBox* StepsBox() const { return m_steps; }
     QSpinBox* SectionsBox() const { return m_sections; }
-    QDoubleSpinBox* ScaleBox() const { return m_scale; }
+    QDoubleSpinBox* ScaleBox() const { return m_sizes[Index(MeshSizeBy::Scale)]; }
+    QDoubleSpinBox* HeightBox() const { return m_sizes[Index(MeshSizeBy::Height)]; }
+    QDoubleSpinBox* WidthBox() const { return m_sizes[Index(MeshSizeBy::Width)]; }
+    // The choice between them; its box alone takes a value.
+    QRadioButton* SizeChoice(MeshSizeBy by) const { return m_choices[Index(by)]; }
 
 private:
+    static std::size_t Index(MeshSizeBy by) { return static_cast<std::size_t>(by); }
+
     MeshExportSettings m_settings;
     QSpinBox* m_steps;
     QSpinBox* m_sections;
-    QDoubleSpinBox* m_scale;
+    std::array<QRadioButton*, 3> m_choices{};
+    std::array<QDoubleSpinBox*, 3> m_sizes{};
 };

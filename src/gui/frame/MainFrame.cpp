@@ -157,6 +157,9 @@ void CMainFrame::CreateClient(Profile& profile, Prompt& prompt) {
     m_meshCommands = new MeshExportCommands(*this, m_document, profile, prompt, std::move(look));
     connect(m_meshCommands->Panel(), &QDockWidget::visibilityChanged, this,
             &CMainFrame::RefreshCommands);
+    // The panel measures the solid the pane shows, which is the pane's choice, not the
+    // document's: the switch is no document change.
+    connect(m_preview, &CGLView::solidChoiceChanged, m_meshCommands, &MeshExportCommands::Refresh);
 }
 
 void CMainFrame::RefreshCommands() {

@@ -413,11 +413,14 @@ void CGLView::StopDragBuilds() {
 }
 
 void CGLView::SetSolidChoice(Solid solid) {
+    const bool changed = m_switches.solid != solid;
     m_switches.solid = solid;
     if (solid == Solid::Prism && m_prismStale)
         WithSink([this](GlSink& sink) { BuildPrism(m_doc.CurveValue(), sink); });
     SetCapPending(m_capPending);
     Redraw();
+    if (changed)
+        emit solidChoiceChanged();
 }
 
 void CGLView::ToggleGridPlane() {

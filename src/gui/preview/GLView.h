@@ -59,7 +59,7 @@ public:
     // Repaint without rebuilding (the document's RedrawPreview).
     void Redraw();
 
-    // Setting the solid shown repaints without rebuilding.
+    // Setting the solid shown repaints without rebuilding, and says so when it changed.
     Solid SolidChoice() const { return m_switches.solid; }
     void SetSolidChoice(Solid solid);
     bool GridPlane() const { return m_switches.gridPlane; }
@@ -105,6 +105,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+
+signals:
+    // The shown solid changed: what the mesh export measures and writes.
+    void solidChoiceChanged();
 
 private:
     friend class PreviewCanvas;

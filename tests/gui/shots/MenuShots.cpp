@@ -6,6 +6,8 @@
 // XDG_CONFIG_HOME and XDG_STATE_HOME).
 #include "GuiSession.h"
 #include "gui/editor/VorlanEditorView.h"
+#include "gui/export/MeasurementsPanel.h"
+#include "gui/export/MeshExportCommands.h"
 #include "gui/export/MeshOptionsDialog.h"
 
 #include <QApplication>
@@ -91,6 +93,24 @@ void MeshOptionsShots(const QString& folder) {
     }
 }
 
+// View > Measurements beside the star as a lathe, then as a prism: the rows each solid has.
+bool MeasurementsShots(const QString& folder, const QString& examples) {
+    GuiSession session;
+    if (!session.Start({examples + "/star.vor"}))
+        return false;
+    session.Frame()->resize(1000, 720);
+    session.Frame()->Action(CommandId::ViewMeasurements)->trigger();
+    for (auto [command, name] : {std::pair{CommandId::Lathe, "measurements-lathe"},
+                                 std::pair{CommandId::Prism, "measurements-prism"}}) {
+        session.Frame()->Action(command)->trigger();
+        GuiSession::Settle();
+        QTest::qWait(100);
+        session.Frame()->MeshCommands()->Panel()->grab().save(folder + "/" + name + ".png");
+    }
+    session.Close();
+    return true;
+}
+
 void TourMenus(MenuTour& tour, const QString& prefix) {
     tour.Shot("&File", prefix + "-file", "&Export");
     tour.Shot("&Edit", prefix + "-edit");
@@ -133,6 +153,7 @@ int main(int argc, char** argv) {
     const bool toured = TourMenus(argv[1], "new", {}) &&
                         TourMenus(argv[1], "vase", {examples + "/vase.vor"},
                                   {ToolSelect, SelectAll, ViewMeasurements}) &&
-                        TourMenus(argv[1], "star", {examples + "/star.vor"});
+                        TourMenus(argv[1], "star", {examples + "/star.vor"}) &&
+                        MeasurementsShots(argv[1], examples);
     return toured ? 0 : 1;
 }
