@@ -1,6 +1,8 @@
 // Writes pictures of the main window while a new user draws and edits a vase profile with
 // the mouse tools: Add, Translate, Insert, the rubber band, Rotate, Scale, the mirrors and
-// Undo, with the feedback of the drags caught before their releases; and the tools' cursors.
+// Undo, with the feedback of the drags caught before their releases; then zoomed in with the
+// wheel, out from the menu, fitted to the curve and scrolled into the margin before the axis;
+// and the tools' cursors.
 // Usage: editor_shots OUTPUT_FOLDER (under an X display, with a throw-away XDG_CONFIG_HOME and
 // XDG_STATE_HOME).
 #include "GuiSession.h"
@@ -10,7 +12,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <cstdio>
 
 namespace {
@@ -39,6 +43,13 @@ public:
     }
     void Release(QPoint at) {
         QTest::mouseRelease(Surface(), Qt::LeftButton, {}, at);
+        GuiSession::Settle();
+    }
+    // Ctrl+wheel, a notch at a time; negative notches zoom out.
+    void Wheel(QPoint at, int notches) {
+        QWheelEvent wheel(at, Surface()->mapToGlobal(at), {}, {0, 120 * notches}, Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(Surface(), &wheel);
         GuiSession::Settle();
     }
     void Shot(const char* name) {
@@ -119,6 +130,27 @@ int main(int argc, char** argv) {
     tour.Use(Command::ToolAdd);
     tour.MoveTo({333, 333}, false);
     tour.Shot("10-grid-snap-marker");
+
+    tour.Wheel({190, 470}, 2);
+    tour.MoveTo({230, 430}, false);
+    tour.Shot("11-zoom-4-grid");
+    tour.Use(Command::ToggleGrid);
+    tour.Use(Command::ToolTranslate);
+    tour.Press({190, 470});
+    tour.MoveTo({260, 520}, true);
+    tour.MoveTo({300, 560}, true);
+    tour.Shot("12-zoom-4-dragging");
+    tour.Release({300, 560});
+    tour.Use(Command::EditUndo);
+    tour.Use(Command::ActualSize);
+    tour.Use(Command::ZoomOut);
+    tour.Shot("13-zoom-half");
+    tour.Use(Command::FitCurve);
+    tour.Shot("14-fit-curve");
+    tour.Use(Command::ActualSize);
+    session.Frame()->Editor()->horizontalScrollBar()->setValue(-100);
+    session.Frame()->Editor()->verticalScrollBar()->setValue(-100);
+    tour.Shot("15-margin-before-the-axis");
     for (auto [tool, name] : {std::pair{Tool::Add, "add"},
                               {Tool::Translate, "translate"},
                               {Tool::Insert, "insert"},
