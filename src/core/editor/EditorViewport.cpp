@@ -146,12 +146,18 @@ EditorViewport::Scale EditorViewport::FittingScale(const Rect& bounds, int width
     return scales.front();
 }
 
+ScreenPoint EditorViewport::ToScreenMiddle(Point curve) const {
+    const ScreenPoint corner = ToScreen(curve);
+    const int middle = m_scale.pixels / 2;
+    return {Saturate(std::int64_t{corner.x} + middle), Saturate(std::int64_t{corner.y} + middle)};
+}
+
 double EditorViewport::ToScreenX(double curveX) const {
-    return curveX * m_scale.Factor() - m_scroll.x;
+    return curveX * m_scale.Factor() - m_scroll.x + m_scale.pixels / 2;
 }
 
 double EditorViewport::ToScreenY(double curveY) const {
-    return curveY * m_scale.Factor() - m_scroll.y;
+    return curveY * m_scale.Factor() - m_scroll.y + m_scale.pixels / 2;
 }
 
 ScreenPoint EditorViewport::ScrollKeeping(ScreenPoint pixel, Scale scale) const {

@@ -62,8 +62,12 @@ public:
     // The curve point the pixel shows; reduced, the top-left one of those it covers. At
     // scale 1 it is the pixel plus the scroll offset.
     Point ToCurve(ScreenPoint screen) const;
-    // Where a point between curve units lies on the screen, for drawing that need not keep
-    // to whole pixels; a whole point lies at its pixel's top-left corner.
+    // Where the picture draws `curve`: magnified, the middle pixel of its square (right of
+    // and below the middle when the square has no middle pixel), so that a marker sits amid
+    // the pixels that pick it; else the pixel ToScreen gives.
+    ScreenPoint ToScreenMiddle(Point curve) const;
+    // The same for a point between curve units, for drawing that need not keep to whole
+    // pixels.
     double ToScreenX(double curveX) const;
     double ToScreenY(double curveY) const;
 

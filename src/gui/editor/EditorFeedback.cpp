@@ -17,7 +17,7 @@ CurvePoint NodeAt(Point point) {
 }
 
 Point OnScreen(const EditorViewport& viewport, Point curve) {
-    const ScreenPoint screen = viewport.ToScreen(curve);
+    const ScreenPoint screen = viewport.ToScreenMiddle(curve);
     return {screen.x, screen.y};
 }
 
@@ -82,8 +82,8 @@ void EditorFeedback::MoveSnapMarker(Point to) {
     m_hooks.show();
 }
 
-// The band's right and bottom edges are left out, as the selection leaves them out: the
-// band's last pixels are those before the pixel that shows its right and bottom edges.
+// The band's right and bottom edges are left out, as the selection leaves them out: its last
+// pixels are those before the ones where a node on its right and bottom edges is drawn.
 void EditorFeedback::DrawRubberBand(const Rect& band) {
     const Point from =
         OnScreen(m_viewport, {std::min(band.left, band.right), std::min(band.top, band.bottom)});
@@ -147,12 +147,8 @@ void EditorFeedback::DrawDragFeedback(const DragFeedback& plan) {
     m_hooks.ensureSurface();
     QPainter painter(&m_surface);
     if (plan.singleNode) {
-        painter.setPen(Qt::white);
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(MarkerSquare(OnScreen(m_viewport, plan.from), 3));
-        painter.setPen(Qt::black);
-        painter.setBrush(QColor(128, 128, 128));
-        painter.drawEllipse(MarkerSquare(OnScreen(m_viewport, plan.to), 3));
+        FillMarker(painter, OnScreen(m_viewport, plan.from), 3, Qt::white, Qt::white);
+        FillMarker(painter, OnScreen(m_viewport, plan.to), 3, Qt::black, QColor(128, 128, 128));
         m_hooks.show();
         return;
     }

@@ -2,9 +2,9 @@
 
 #include "core/editor/EditorPicture.h"
 #include "core/editor/EditorViewport.h"
+#include "core/editor/MarkerShape.h"
 #include "core/model/Point.h"
 
-#include <QBitmap>
 #include <QPainter>
 #include <QRegion>
 #include <QTransform>
@@ -29,21 +29,25 @@ bool OffEveryWindow(Point centre) {
     return centre.x < -kFar || centre.x > kFar || centre.y < -kFar || centre.y > kFar;
 }
 
-// The pixels of the outlined marker, its bounding square's corner at (0, 0).
-const QRegion& MarkerPixels(int radius) {
+QRegion RegionOf(const std::vector<MarkerRow>& rows) {
+    QRegion region;
+    for (const MarkerRow& row : rows)
+        region += QRect(row.left, row.dy, row.right - row.left + 1, 1);
+    return region;
+}
+
+// The region of a marker shape, made once per radius.
+template <std::vector<MarkerRow> (*Shape)(int)> const QRegion& RegionFor(int radius) {
     static std::map<int, QRegion> regions;
     auto [at, made] = regions.try_emplace(radius);
-    if (made) {
-        QBitmap mask(2 * radius, 2 * radius);
-        mask.clear();
-        QPainter painter(&mask);
-        painter.setPen(QPen(Qt::color1, 1));
-        painter.setBrush(Qt::color1);
-        painter.drawEllipse(MarkerSquare({radius, radius}, radius));
-        painter.end();
-        at->second = QRegion(mask);
-    }
+    if (made)
+        at->second = RegionOf(Shape(radius));
     return at->second;
+}
+
+void FillRegion(QPainter& painter, const QRegion& region, Point centre, const QBrush& brush) {
+    painter.setClipRegion(region.translated(centre.x, centre.y));
+    painter.fillRect(region.boundingRect().translated(centre.x, centre.y), brush);
 }
 
 } // namespace
@@ -59,24 +63,22 @@ void ApplyViewport(QPainter& painter, const EditorViewport& viewport) {
     painter.setTransform(QTransform(factor, 0, 0, factor, origin.x, origin.y));
 }
 
-// A stroked Qt rectangle covers one pixel more than its size, so the square is one smaller
-// to leave out the right and bottom edges.
-QRectF MarkerSquare(Point centre, int radius) {
-    const double side = 2.0 * radius - 1;
-    return {static_cast<double>(centre.x) - radius, static_cast<double>(centre.y) - radius, side,
-            side};
+void FillMarker(QPainter& painter, Point centre, int radius, const QBrush& outline,
+                const QBrush& fill) {
+    if (OffEveryWindow(centre))
+        return;
+    painter.save();
+    FillRegion(painter, RegionFor<MarkerDisc>(radius), centre, outline);
+    FillRegion(painter, RegionFor<MarkerInside>(radius), centre, fill);
+    painter.restore();
 }
 
-// A filled Qt ellipse without an outline covers neither the outline's pixels nor a square
-// of its own, so the inversion goes through the outlined marker's pixels.
 void InvertMarker(QPainter& painter, Point centre, int radius) {
     if (OffEveryWindow(centre))
         return;
     painter.save();
-    painter.setClipRegion(MarkerPixels(radius).translated(centre.x - radius, centre.y - radius));
     painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-    painter.fillRect(QRect(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius),
-                     Qt::black);
+    FillRegion(painter, RegionFor<MarkerDisc>(radius), centre, Qt::black);
     painter.restore();
 }
 
@@ -104,7 +106,7 @@ PainterCanvas::~PainterCanvas() {
 }
 
 QPoint PainterCanvas::Screen(Point point) const {
-    const ScreenPoint screen = m_viewport.ToScreen(point);
+    const ScreenPoint screen = m_viewport.ToScreenMiddle(point);
     return {screen.x, screen.y};
 }
 
@@ -183,20 +185,17 @@ void PainterCanvas::LineToSample(float x, float y) {
 
 void PainterCanvas::Marker(Point centre, int radius) {
     DrawSamples();
-    const QPen pen = m_painter.pen();
     const QPoint at = Screen(centre);
-    m_painter.setPen(QPen(Qt::black, 1));
-    m_painter.setBrush(m_fill);
-    m_painter.drawEllipse(MarkerSquare({at.x(), at.y()}, radius));
-    m_painter.setBrush(Qt::NoBrush);
-    m_painter.setPen(pen);
+    FillMarker(m_painter, {at.x(), at.y()}, radius, Qt::black, m_fill);
 }
 
+// The outline runs through the first and the last unit of the area, where a node on the axis
+// or the top edge is drawn.
 void PainterCanvas::Background() {
     const QPoint from = Screen({0, 0});
-    const QPoint to = Screen({kDrawingAreaSize, kDrawingAreaSize});
+    const QPoint to = Screen({kDrawingAreaSize - 1, kDrawingAreaSize - 1});
     m_painter.setPen(QPen(Qt::black, 1));
     m_painter.setBrush(m_background);
-    m_painter.drawRect(QRect(from.x(), from.y(), to.x() - from.x() - 1, to.y() - from.y() - 1));
+    m_painter.drawRect(QRect(from.x(), from.y(), to.x() - from.x(), to.y() - from.y()));
     m_painter.setBrush(Qt::NoBrush);
 }

@@ -15,7 +15,6 @@
 #include <QPoint>
 #include <QPointF>
 #include <QPolygonF>
-#include <QRectF>
 
 class EditorViewport;
 class QPainter;
@@ -23,13 +22,11 @@ class QPainter;
 // A colour reference 0x00BBGGRR as a QColor.
 QColor ColourFromReference(std::uint32_t reference);
 
-// The bounding square of a node's marker, from (x - r, y - r) to (x + r, y + r) with the
-// right and bottom edges left out. In floating point: a node read from a file may lie at the
-// ends of the int range, where the int rectangle's corners would overflow.
-QRectF MarkerSquare(Point centre, int radius);
-
-// Inverts the pixels of a marker of `radius` at the screen point `centre`: the pixels the
-// outlined marker covers, so that inverting twice restores them.
+// A marker of `radius` at the screen point `centre` (see MarkerShape.h): its one-pixel
+// outline in `outline`, the inside in `fill`.
+void FillMarker(QPainter& painter, Point centre, int radius, const QBrush& outline,
+                const QBrush& fill);
+// Inverts the marker's pixels, so that inverting them again restores them.
 void InvertMarker(QPainter& painter, Point centre, int radius);
 
 // The painter draws in curve units where the viewport shows them, for pictures that scale

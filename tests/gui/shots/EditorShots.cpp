@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
-#include <QWheelEvent>
 #include <cstdio>
 
 namespace {
@@ -45,13 +44,7 @@ public:
         QTest::mouseRelease(Surface(), Qt::LeftButton, {}, at);
         GuiSession::Settle();
     }
-    // Ctrl+wheel, a notch at a time; negative notches zoom out.
-    void Wheel(QPoint at, int notches) {
-        QWheelEvent wheel(at, Surface()->mapToGlobal(at), {}, {0, 120 * notches}, Qt::NoButton,
-                          Qt::ControlModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(Surface(), &wheel);
-        GuiSession::Settle();
-    }
+    void Wheel(QPoint at, int notches) { CtrlWheel(Surface(), at, notches); }
     void Shot(const char* name) {
         GuiSession::Settle();
         m_session.Frame()->grab().save(m_folder + "/" + name + ".png");
