@@ -219,14 +219,15 @@ TEST(EditorViewport, ScrollRangesRunFromTheMarginToTheAreasFarEdge) {
     }
 }
 
-// At scale 1 every grid line is drawn, the finest (3) included.
-TEST(EditorViewport, DrawnGridKeepsItsLinesThreePixelsApart) {
+// At scale 1 and above every grid line is drawn, the finest (3) included; reduced, they
+// stand eight pixels apart at least.
+TEST(EditorViewport, DrawnGridKeepsReducedLinesEightPixelsApart) {
     const struct {
         Scale scale;
         int grid, drawn;
     } cases[] = {
-        {{1, 1}, 3, 3},   {{1, 1}, 10, 10}, {{16, 1}, 3, 3}, {{1, 2}, 3, 6},
-        {{1, 2}, 10, 10}, {{1, 8}, 10, 30}, {{1, 8}, 3, 24}, {{1, 3}, 5, 10},
+        {{1, 1}, 3, 3},   {{1, 1}, 10, 10}, {{16, 1}, 3, 3}, {{1, 2}, 3, 18},
+        {{1, 2}, 16, 16}, {{1, 8}, 10, 70}, {{1, 8}, 3, 66}, {{1, 3}, 5, 25},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Viewport(c.scale, {}).DrawnGridSize(c.grid), c.drawn)

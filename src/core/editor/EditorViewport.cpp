@@ -183,8 +183,10 @@ int EditorViewport::AreaPixels() const {
 }
 
 int EditorViewport::DrawnGridSize(int gridSize) const {
-    constexpr int kClosestPixels = 3;
-    const std::int64_t apart = CeilDivide(std::int64_t{kClosestPixels} * m_scale.units,
+    constexpr int kClosestReducedPixels = 8;
+    if (m_scale.units == 1)
+        return gridSize;
+    const std::int64_t apart = CeilDivide(std::int64_t{kClosestReducedPixels} * m_scale.units,
                                           std::int64_t{gridSize} * m_scale.pixels);
     return static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(apart, 1) * gridSize,
                                                    std::numeric_limits<int>::max()));

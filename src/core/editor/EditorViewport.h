@@ -89,9 +89,9 @@ public:
     int AreaPixels() const;
     ScrollRange VerticalRange(int height) const;
 
-    // The spacing, a multiple of `gridSize`, of the grid lines drawn: every line while they
-    // stand at least three pixels apart (the finest grid at scale 1), else every second,
-    // third, ... line, so that a reduced grid does not fill the area.
+    // The spacing, a multiple of `gridSize`, of the grid lines drawn: every line at scale 1
+    // and above; reduced, every second, third, ... line, so that they stand at least eight
+    // pixels apart and the grid does not fill the area.
     int DrawnGridSize(int gridSize) const;
 
     // The pixel tolerances in curve units, worked out when the scale changes and rounded up

@@ -137,6 +137,13 @@ int main(int argc, char** argv) {
     tour.Use(Command::EditUndo);
     tour.Use(Command::ActualSize);
     tour.Use(Command::ZoomOut);
+    tour.Use(Command::ZoomOut);
+    tour.Use(Command::ZoomOut);
+    tour.Use(Command::ToggleGrid);
+    tour.Shot("13-zoom-eighth-grid");
+    tour.Use(Command::ToggleGrid);
+    tour.Use(Command::ZoomIn);
+    tour.Use(Command::ZoomIn);
     tour.Shot("13-zoom-half");
     tour.Use(Command::FitCurve);
     tour.Shot("14-fit-curve");
