@@ -190,4 +190,15 @@ TEST(StatusPanes, TextsOfTheIndicatorPanes) {
                   c.text);
 }
 
+TEST(StatusPanes, ScaleIsInPerCentWithAtMostOneDecimal) {
+    const struct {
+        int pixels, units;
+        const char* text;
+    } cases[] = {{1, 1, "Zoom: 100%"},  {16, 1, "Zoom: 1600%"}, {3, 1, "Zoom: 300%"},
+                 {1, 2, "Zoom: 50%"},   {1, 8, "Zoom: 12.5%"},  {1, 3, "Zoom: 33.3%"},
+                 {1, 6, "Zoom: 16.7%"}, {1, 7, "Zoom: 14.3%"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ScalePaneText(c.pixels, c.units), c.text);
+}
+
 } // namespace

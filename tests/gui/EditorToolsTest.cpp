@@ -1,6 +1,7 @@
 // The mouse tools through the real window: drags for each tool (one commit, one undo step,
 // the preview rebuilt once at the release), the raster-operation feedback leaving no trace,
-// the tool commands' states and the scroll bars.
+// the tool commands' states, the scroll bars, the editor's keys, and the zoom: clicks, hits
+// and snapping at several scales, the wheel, the middle-button pan and Fit Curve.
 #include "GuiSession.h"
 #include "core/editor/EditorSettings.h"
 #include "core/model/Point.h"
@@ -18,13 +19,18 @@
 namespace {
 
 using Command = CommandId;
+using Scale = EditorViewport::Scale;
+
+std::string Name(Scale scale) {
+    return std::to_string(scale.pixels) + "/" + std::to_string(scale.units);
+}
 
 class EditorToolsWindow : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(session.StartFresh(1100, 800)); }
     CVorlanEditorView* View() const { return session.Frame()->Editor(); }
     QWidget* Surface() const { return View()->viewport(); }
-    void Build(std::initializer_list<Point> points) {
+    void Build(const std::vector<Point>& points) {
         session.Doc().OnNewDocument();
         session.Frame()->OnInitialUpdate();
         session.Doc().ReplaceCurve(CurveOf(points));
@@ -59,6 +65,34 @@ protected:
     QImage Picture() const {
         GuiSession::Settle();
         return View()->Surface().copy();
+    }
+    const EditorViewport& Shown() const { return View()->Viewport(); }
+    // Where the picture draws the point.
+    QPoint ScreenOf(Point curve) const {
+        const ScreenPoint at = Shown().ToScreenMiddle(curve);
+        return {at.x, at.y};
+    }
+    // From Actual Size through the zoom commands, then scrolled so `curve` shows at `pixel`
+    // as far as the scroll bars go.
+    void ZoomTo(Scale scale, Point curve, QPoint pixel) {
+        Use(Command::ActualSize);
+        const auto factor = [this] { return Shown().GetScale().Factor(); };
+        while (factor() < scale.Factor())
+            Use(Command::ZoomIn);
+        while (factor() > scale.Factor())
+            Use(Command::ZoomOut);
+        const QPoint move = ScreenOf(curve) - pixel;
+        View()->horizontalScrollBar()->setValue(View()->horizontalScrollBar()->value() + move.x());
+        View()->verticalScrollBar()->setValue(View()->verticalScrollBar()->value() + move.y());
+        GuiSession::Settle();
+    }
+    void Pan(QPoint from, QPoint to) {
+        QTest::mousePress(Surface(), Qt::MiddleButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, to, Surface()->mapToGlobal(to), Qt::NoButton,
+                         Qt::MiddleButton, {});
+        QCoreApplication::sendEvent(Surface(), &move);
+        QTest::mouseRelease(Surface(), Qt::MiddleButton, {}, to);
+        GuiSession::Settle();
     }
 
     GuiSession session;
@@ -405,6 +439,213 @@ TEST_F(EditorToolsWindow, GroupMarkersSurviveARepaintInTheMiddleOfADrag) {
     EXPECT_EQ(Picture(), selected) << "back at the start no inverted disc is left over";
     held = false;
     QTest::mouseRelease(Surface(), Qt::LeftButton, {}, {200, 150});
+}
+
+// Tab takes the key whatever the modifiers; Shift+Delete is Cut's key, and Cut stays
+// disabled; Alt with an arrow nudges, Alt+Shift by the grid step, a plain arrow scrolls.
+TEST_F(EditorToolsWindow, EditorKeysActOnTheSelection) {
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<Point> points;
+        int firstSelected; // -1: none
+    } cases[] = {
+        {Qt::Key_Tab, {}, {{100, 100}, {200, 150}, {300, 100}}, 1},
+        {Qt::Key_Tab, Qt::ShiftModifier, {{100, 100}, {200, 150}, {300, 100}}, 1},
+        {Qt::Key_Backtab, Qt::ShiftModifier, {{100, 100}, {200, 150}, {300, 100}}, 1},
+        {Qt::Key_Delete, {}, {{200, 150}, {300, 100}}, -1},
+        {Qt::Key_Delete, Qt::ShiftModifier, {{100, 100}, {200, 150}, {300, 100}}, 0},
+        {Qt::Key_Right, Qt::AltModifier, {{101, 100}, {200, 150}, {300, 100}}, 0},
+        {Qt::Key_Up, Qt::AltModifier, {{100, 99}, {200, 150}, {300, 100}}, 0},
+        {Qt::Key_Down,
+         Qt::AltModifier | Qt::ShiftModifier,
+         {{100, 110}, {200, 150}, {300, 100}},
+         0},
+        {Qt::Key_Left, Qt::AltModifier | Qt::ShiftModifier, {{90, 100}, {200, 150}, {300, 100}}, 0},
+        {Qt::Key_Right, {}, {{100, 100}, {200, 150}, {300, 100}}, 0},
+    };
+    for (const auto& c : cases) {
+        Build({{100, 100}, {200, 150}, {300, 100}});
+        session.Doc().First()->selected = 1;
+        View()->setFocus();
+        QTest::keyClick(View(), c.key, c.modifiers);
+        GuiSession::Settle();
+        const std::string name = QKeySequence(c.key | c.modifiers).toString().toStdString();
+        EXPECT_EQ(Points(), c.points) << name;
+        int first = -1;
+        int index = 0;
+        for (const CNode* n = session.Doc().First(); n != nullptr; n = n->next, ++index)
+            if (n->selected != 0 && first < 0)
+                first = index;
+        EXPECT_EQ(first, c.firstSelected) << name;
+    }
+    Build({{100, 100}});
+    session.Doc().First()->selected = 1;
+    QTest::keyClick(View(), Qt::Key_Right, Qt::AltModifier);
+    GuiSession::Settle();
+    ASSERT_TRUE(session.Doc().Undo());
+    EXPECT_EQ(Points(), (std::vector<Point>{{100, 100}})) << "one undo step a press";
+}
+
+// The same curve point, clicked at scale 1 and at other scales after a pan, gets the same
+// node: magnified anywhere in its pixels' square, reduced at the pixel that shows it.
+TEST_F(EditorToolsWindow, ClicksAtEveryScaleAfterAPanLandOnTheirCurvePoint) {
+    const Point target{123, 234};
+    Build({});
+    Use(Command::ToolAdd);
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, {123, 234});
+    GuiSession::Settle();
+    ASSERT_EQ(Points(), (std::vector<Point>{target}));
+    for (const Scale scale : {Scale{4, 1}, Scale{16, 1}, Scale{1, 2}, Scale{1, 8}}) {
+        Build({});
+        ZoomTo(scale, target, {300, 300});
+        Pan({200, 200}, {150, 260});
+        // Magnified, the last pixel of the point's square.
+        const ScreenPoint corner = Shown().ToScreen(target);
+        const QPoint at = QPoint(corner.x, corner.y) + QPoint(scale.pixels - 1, scale.pixels - 1);
+        ASSERT_TRUE(Surface()->rect().contains(at)) << Name(scale);
+        QTest::mouseClick(Surface(), Qt::LeftButton, {}, at);
+        GuiSession::Settle();
+        const std::vector<Point> points = Points();
+        ASSERT_EQ(points.size(), 1u) << Name(scale);
+        EXPECT_TRUE(points[0].x <= target.x && target.x < points[0].x + scale.units &&
+                    points[0].y <= target.y && target.y < points[0].y + scale.units)
+            << Name(scale) << ": " << points[0].x << "," << points[0].y;
+    }
+}
+
+// The tolerances are screen pixels at every scale, rounded up to whole units: 3 px from where
+// a node is drawn picks it and 12 (three units when magnified) do not, 4 px from a line
+// inserts on it and 12 do not; the grid snaps the point under the mouse.
+TEST_F(EditorToolsWindow, HitsAndSnappingHoldTheirScreenDistancesAtEveryScale) {
+    const std::vector<Point> curve{{100, 100}, {200, 100}, {300, 200}, {400, 200}};
+    for (const Scale scale :
+         {Scale{1, 1}, Scale{2, 1}, Scale{4, 1}, Scale{16, 1}, Scale{1, 2}, Scale{1, 4}}) {
+        const int far = std::max(12, 3 * scale.pixels);
+        struct Probe {
+            Command tool;
+            Point from;
+            QPoint offset;
+            int nodes;     // after the press and release
+            bool captured; // while the button is down
+        } const probes[] = {
+            {Command::ToolTranslate, {200, 100}, {3, -3}, 4, true},
+            {Command::ToolTranslate, {200, 100}, {-3, 3}, 4, true},
+            {Command::ToolTranslate, {200, 100}, {far, 0}, 4, false},
+            {Command::ToolTranslate, {200, 100}, {0, -far}, 4, false},
+            {Command::ToolInsert, {150, 100}, {0, 4}, 5, false},
+            {Command::ToolInsert, {150, 100}, {0, -4}, 5, false},
+            {Command::ToolInsert, {150, 100}, {0, far}, 4, false},
+        };
+        for (const Probe& probe : probes) {
+            Build(curve);
+            ZoomTo(scale, probe.from, {300, 300});
+            Use(probe.tool);
+            const QPoint at = ScreenOf(probe.from) + probe.offset;
+            Press(at);
+            EXPECT_EQ(View()->Tools().Captured(), probe.captured)
+                << Name(scale) << " " << probe.offset.x() << "," << probe.offset.y();
+            QTest::mouseRelease(Surface(), Qt::LeftButton, {}, at);
+            GuiSession::Settle();
+            EXPECT_EQ(session.Doc().NodeCount(), probe.nodes)
+                << Name(scale) << " " << probe.offset.x() << "," << probe.offset.y();
+        }
+        Build({});
+        ZoomTo(scale, {152, 152}, {300, 300});
+        session.Frame()->Action(Command::ToggleGrid)->trigger();
+        Use(Command::ToolAdd);
+        const QImage clean = Picture();
+        const QPoint mouse = ScreenOf({152, 152});
+        MoveTo(mouse);
+        const QPoint marker = ScreenOf({150, 150});
+        EXPECT_NE(Picture().pixel(marker), clean.pixel(marker)) << Name(scale);
+        QTest::mouseClick(Surface(), Qt::LeftButton, {}, mouse);
+        GuiSession::Settle();
+        EXPECT_EQ(Points(), (std::vector<Point>{{150, 150}})) << Name(scale);
+        session.Frame()->Action(Command::ToggleGrid)->trigger();
+    }
+}
+
+TEST_F(EditorToolsWindow, CtrlWheelZoomsAboutThePointUnderTheMouse) {
+    Build({{300, 300}});
+    View()->horizontalScrollBar()->setValue(100);
+    View()->verticalScrollBar()->setValue(50);
+    const QPoint mouse(217, 163);
+    const Point under = Shown().ToCurve({mouse.x(), mouse.y()});
+    const struct {
+        int notches;
+        const char* text;
+    } steps[] = {{1, "Zoom: 200%"}, {2, "Zoom: 800%"}, {5, "Zoom: 1600%"}, {-4, "Zoom: 100%"}};
+    for (const auto& step : steps) {
+        CtrlWheel(Surface(), mouse, step.notches);
+        EXPECT_EQ(session.Frame()->ScaleText(), step.text);
+        EXPECT_EQ(Shown().ToCurve({mouse.x(), mouse.y()}), under) << step.text;
+    }
+    EXPECT_EQ(View()->horizontalScrollBar()->value(), 100) << "back where it was";
+    EXPECT_EQ(View()->verticalScrollBar()->value(), 50);
+}
+
+// Every node and its marker show, as large as the pane lets them.
+TEST_F(EditorToolsWindow, FitCurveShowsTheWholeCurveAsLargeAsItGoes) {
+    const std::vector<std::vector<Point>> curves = {
+        {{400, 400}, {420, 380}, {450, 430}, {430, 460}},
+        {{0, 0}, {999, 10}, {500, 999}, {10, 600}},
+        {{700, 20}},
+    };
+    const double least[] = {4, 0.25, 16};
+    const double most[] = {16, 0.5, 16};
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const std::vector<Point>& curve = curves[i];
+        Build(curve);
+        Use(Command::FitCurve);
+        const int radius = View()->Settings().MarkerRadius();
+        const QRect room = Surface()->rect().adjusted(radius, radius, -radius, -radius);
+        for (const Point node : curve)
+            EXPECT_TRUE(room.contains(ScreenOf(node)))
+                << node.x << "," << node.y << " at " << Name(Shown().GetScale());
+        const double factor = Shown().GetScale().Factor();
+        EXPECT_TRUE(least[i] <= factor && factor <= most[i]) << Name(Shown().GetScale());
+    }
+}
+
+// The margin is room before the axis: scrolled to its start, a node on the axis shows whole
+// beside the axis line; at scale 1 and the default scroll the picture is as it always was.
+TEST_F(EditorToolsWindow, TheMarginShowsNodesOnTheAxisWhole) {
+    Build({{0, 100}, {100, 0}});
+    session.Frame()->Action(Command::SelectNone)->trigger();
+    EXPECT_EQ(View()->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(View()->horizontalScrollBar()->minimum(), -EditorViewport::kMarginPixels);
+    View()->horizontalScrollBar()->setValue(-100);
+    View()->verticalScrollBar()->setValue(-100);
+    const QImage picture = Picture();
+    const int m = EditorViewport::kMarginPixels;
+    const int r = View()->Settings().MarkerRadius();
+    const QRgb window = View()->palette().color(QPalette::Window).rgb() | 0xFF000000;
+    EXPECT_EQ(picture.pixel(m - r, m + 100) | 0xFF000000, qRgb(0, 0, 0)) << "the marker's edge";
+    EXPECT_EQ(picture.pixel(m - r - 1, m + 100) | 0xFF000000, window);
+    EXPECT_EQ(picture.pixel(m, m + 300) | 0xFF000000, qRgb(0, 0, 0)) << "the axis";
+    EXPECT_EQ(picture.pixel(m - 3, m + 300) | 0xFF000000, window);
+    EXPECT_EQ(picture.pixel(m + 100, m - r) | 0xFF000000, qRgb(0, 0, 0)) << "the top node";
+    QTest::keyClick(View(), Qt::Key_Home);
+    EXPECT_EQ(View()->horizontalScrollBar()->value(), 0) << "Home shows the area's corner";
+}
+
+// Away from scale 1 the curve's edges are blended; at scale 1 it keeps its two colours.
+TEST_F(EditorToolsWindow, TheCurveIsAntialiasedOnlyAwayFromScaleOne) {
+    Build({{100, 100}, {200, 150}, {300, 100}, {400, 170}});
+    for (const Scale scale : {Scale{1, 1}, Scale{2, 1}, Scale{1, 2}}) {
+        ZoomTo(scale, {0, 0}, {0, 0});
+        const QImage picture = Picture();
+        const QRgb window = View()->palette().color(QPalette::Window).rgb();
+        int blended = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c(picture.pixel(x, y));
+                blended += c.red() == c.green() && c.green() == c.blue() && c.red() > 0x80 &&
+                           c.rgb() != window && c.rgb() != qRgb(255, 255, 255);
+            }
+        EXPECT_EQ(blended > 0, scale.pixels != scale.units) << Name(scale);
+    }
 }
 
 } // namespace

@@ -1,13 +1,16 @@
-// The editor pane: the pixels of its picture on small documents, its scrolling keys and its
-// profile values.
+// The editor pane: the pixels of its picture on small documents, of the markers its tools
+// invert, its scrolling keys and its profile values.
 #include "GuiSession.h"
 #include "core/model/Point.h"
 #include "gui/editor/VorlanEditorView.h"
 
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <set>
 
 namespace {
 
@@ -35,6 +38,22 @@ protected:
         return View()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
     static QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000; }
+    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, View()->viewport()->mapToGlobal(at),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+        QCoreApplication::sendEvent(View()->viewport(), &event);
+    }
+    // The pixels around `centre` in which two pictures differ, relative to it.
+    static std::set<std::pair<int, int>> Changed(const QImage& before, const QImage& after,
+                                                 QPoint centre) {
+        std::set<std::pair<int, int>> changed;
+        for (int dy = -12; dy <= 12; ++dy)
+            for (int dx = -12; dx <= 12; ++dx)
+                if (At(before, centre.x() + dx, centre.y() + dy) !=
+                    At(after, centre.x() + dx, centre.y() + dy))
+                    changed.insert({dx, dy});
+        return changed;
+    }
 
     GuiSession session;
 };
@@ -59,8 +78,63 @@ TEST_F(EditorView, OneNodeIsAGreenMarkerWithABlackOutline) {
     EXPECT_EQ(At(picture, 100, 100), kGreen);
     EXPECT_EQ(At(picture, 96, 100), kBlack) << "radius pen size + 2 = 4";
     EXPECT_EQ(At(picture, 94, 100), kWhite);
+    EXPECT_EQ(At(picture, 103, 100), kBlack) << "the square's last column, x + r - 1";
+    EXPECT_EQ(At(picture, 104, 100), kWhite);
+    EXPECT_EQ(At(picture, 100, 103), kBlack) << "and its last row";
+    EXPECT_EQ(At(picture, 100, 104), kWhite);
     session.Doc().SelectAll();
     EXPECT_EQ(At(Picture(), 100, 100), kRed) << "a selected last node is red, not green";
+}
+
+// A marker of radius r covers the square from (x - r, y - r) to (x + r, y + r), right and
+// bottom edges left out; the snap marker and the group's markers invert exactly its pixels,
+// also over a node's own marker.
+TEST_F(EditorView, InvertedMarkersCoverTheOutlinedMarkersSquare) {
+    const QImage empty = Picture();
+    Build({{200, 200}});
+    const std::set<std::pair<int, int>> marker = Changed(empty, Picture(), {200, 200});
+    ASSERT_FALSE(marker.empty());
+    const int r = View()->Settings().MarkerRadius();
+    for (const auto& [dx, dy] : marker) {
+        EXPECT_TRUE(-r <= dx && dx < r) << dx;
+        EXPECT_TRUE(-r <= dy && dy < r) << dy;
+    }
+    EXPECT_TRUE(marker.count({-r, 0}) && marker.count({r - 1, 0}) && marker.count({0, -r}) &&
+                marker.count({0, r - 1}))
+        << "it reaches every side of the square";
+
+    const auto group = [&] {
+        session.Doc().SelectAll();
+        session.Frame()->Action(CommandId::ToolTranslate)->trigger();
+    };
+    const auto drag = [&] {
+        Mouse(QEvent::MouseButtonPress, {200, 200}, Qt::LeftButton);
+        Mouse(QEvent::MouseMove, {260, 230}, Qt::LeftButton);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> prepare, draw;
+        QPoint centre;
+    } drawings[] = {
+        {"the snap marker",
+         [&] { session.Frame()->Action(CommandId::ToggleGrid)->trigger(); },
+         [&] {
+             Mouse(QEvent::MouseMove, {300, 300}, Qt::NoButton);
+         },
+         {300, 300}},
+        {"a group marker's new place", group, drag, {260, 230}},
+        {"a group marker over the node's", group, drag, {200, 200}},
+    };
+    for (const auto& drawing : drawings) {
+        Build({{200, 200}, {400, 400}});
+        drawing.prepare();
+        const QImage before = Picture();
+        drawing.draw();
+        EXPECT_EQ(Changed(before, View()->Surface(), drawing.centre), marker) << drawing.name;
+        Mouse(QEvent::MouseButtonRelease, drawing.centre, Qt::NoButton);
+        if (session.Frame()->Action(CommandId::ToggleGrid)->isChecked())
+            session.Frame()->Action(CommandId::ToggleGrid)->trigger();
+    }
 }
 
 TEST_F(EditorView, ControlPolygonLinesAreDottedInTheGridColourOverTheBackground) {

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <deque>
 #include <memory>
 
@@ -92,6 +93,15 @@ public:
     ScriptedDialogs dialogs;
     std::unique_ptr<CVorlanEditorApp> app;
 };
+
+// The mouse wheel turned with Ctrl held over `widget`, a notch at a time (negative: toward
+// the user), settled.
+inline void CtrlWheel(QWidget* widget, QPoint at, int notches) {
+    QWheelEvent wheel(at, widget->mapToGlobal(at), {}, {0, 120 * notches}, Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(widget, &wheel);
+    GuiSession::Settle();
+}
 
 // A document file with these nodes in `dir`; returns its path.
 inline QString WriteDocument(const QTemporaryDir& dir, const QString& name,

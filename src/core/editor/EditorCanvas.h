@@ -27,6 +27,9 @@ public:
     // A line from the current position to `point`, which becomes the current position.
     // A line of no length draws nothing.
     virtual void LineTo(Point point) = 0;
+    // A line to a sample of a curve piece. A device context takes it truncated toward zero,
+    // as the editor has always drawn it; a canvas that magnifies or reduces may keep it exact.
+    virtual void LineToSample(float x, float y);
     // A circle in the bounding square (x - r, y - r) to (x + r, y + r), right and bottom
     // edges excluded, outlined in black and filled with the selected fill. It leaves the
     // current position and the pen as they were.

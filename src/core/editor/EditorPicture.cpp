@@ -90,6 +90,10 @@ void DrawClosedCurve(EditorCanvas& canvas, CurveView curve, const EditorPictureS
 
 } // namespace
 
+void EditorCanvas::LineToSample(float x, float y) {
+    LineTo({Truncate(x), Truncate(y)});
+}
+
 void DrawEditorGrid(EditorCanvas& canvas, int gridSize) {
     assert(gridSize >= 1 && "the grid size must be at least 1; the profile values are clamped");
     canvas.SelectPen(EditorPen::Grid);
@@ -107,7 +111,7 @@ void DrawCurveSegment(EditorCanvas& canvas, const CurvePoint& p0, const CurvePoi
     canvas.MoveTo(At(p1));
     for (int i = 0; i < steps; ++i) {
         stepper.Advance();
-        canvas.LineTo({Truncate(stepper.X()), Truncate(stepper.Y())});
+        canvas.LineToSample(stepper.X(), stepper.Y());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/editor/Snap.h"
 #include "core/platform/Prompt.h"
 #include "core/tools/HitTests.h"
+#include "core/tools/Nudge.h"
 #include "core/tools/ToolFeedback.h"
 
 #include <algorithm>
@@ -248,6 +249,12 @@ void EditorTools::Key(ToolKey key) {
         m_doc.DeleteSelectedNodes();
         break;
     }
+}
+
+// A group built before keeps its members, now where their nodes stand.
+void EditorTools::Nudge(int dx, int dy) {
+    if (!m_captured && NudgeSelection(m_doc, dx, dy))
+        m_group.FollowNodes();
 }
 
 void EditorTools::CancelDrag() {

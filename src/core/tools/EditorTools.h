@@ -47,6 +47,9 @@ public:
     void Move(Point point);
     void Release(Point point);
     void Key(ToolKey key);
+    // The selected nodes move by (dx, dy) as one edit, kept within the area's range; not
+    // while the tools hold the mouse.
+    void Nudge(int dx, int dy);
 
     // After New and Open, and whenever the document replaces its chain (undo, redo): no
     // drag and no group may keep a node that is gone.

@@ -48,6 +48,11 @@ void GroupRecord::OffsetGroup(int dx, int dy) {
     }
 }
 
+void GroupRecord::FollowNodes() {
+    for (GroupEntry& entry : m_entries)
+        entry.position = {entry.node->x, entry.node->y};
+}
+
 void GroupRecord::RotateGroup(Point centre, int dx, int) {
     const long double angle = static_cast<long double>(dx) * kRadiansPerUnit;
     const long double s = std::sin(angle);

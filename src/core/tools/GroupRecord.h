@@ -26,6 +26,9 @@ public:
     void BuildGroupRecord(CNode* first);
     void DiscardGroupRecord() { m_entries.clear(); }
     void OffsetGroup(int dx, int dy);
+    // The members' positions become those of their nodes, after the nodes were moved
+    // without the record.
+    void FollowNodes();
     // A half turn per 200 units of dx, clockwise on the screen for dx > 0.
     void RotateGroup(Point centre, int dx, int dy);
     // The factor 1 + 0.02 × dx in single precision.

@@ -46,6 +46,10 @@ enum class CommandId {
     PreviousPane,
     ExportPicture,
     FileRender,
+    ZoomIn,
+    ZoomOut,
+    FitCurve,
+    ActualSize,
     // Not a command: the number of them, for checks that every command has its row.
     Count,
 };

@@ -25,6 +25,12 @@ void ActivatePane(const CommandTargets& targets, int step) {
     panes[(current + step + 2) % 2]->setFocus(Qt::OtherFocusReason);
 }
 
+// The keys the desktop gives a standard command.
+std::vector<QKeySequence> DesktopKeys(QKeySequence::StandardKey key) {
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    return {keys.begin(), keys.end()};
+}
+
 } // namespace
 
 void RegisterViewCommands(CommandRegistry& registry, const CommandTargets& targets) {
@@ -81,6 +87,31 @@ void RegisterViewCommands(CommandRegistry& registry, const CommandTargets& targe
          {},
          [&frame, &doc = targets.document, &editor = targets.editor, &preview = targets.preview,
           &prompt = targets.prompt] { RunSettingsSheet(&frame, doc, editor, preview, prompt); }});
+    CVorlanEditorView& editor = targets.editor;
+    registry.Add({ZoomIn,
+                  "Zoom &In\tCtrl++",
+                  DesktopKeys(K::ZoomIn),
+                  "Magnify the editor's picture\nZoom In",
+                  {},
+                  [&editor] { editor.ZoomIn(); }});
+    registry.Add({ZoomOut,
+                  "Zoom &Out\tCtrl+-",
+                  DesktopKeys(K::ZoomOut),
+                  "Reduce the editor's picture\nZoom Out",
+                  {},
+                  [&editor] { editor.ZoomOut(); }});
+    registry.Add({FitCurve,
+                  "&Fit Curve\tCtrl+Shift+F",
+                  {K("Ctrl+Shift+F")},
+                  "Show the whole curve as large as the editor can\nFit Curve",
+                  {},
+                  [&editor] { editor.FitCurve(); }});
+    registry.Add({ActualSize,
+                  "&Actual Size\tCtrl+0",
+                  {K("Ctrl+0")},
+                  "Show the editor's picture at scale 1\nActual Size",
+                  {},
+                  [&editor] { editor.ActualSize(); }});
     registry.Add({NextPane,
                   "Next Pane",
                   {K("F6")},

@@ -2,6 +2,7 @@
 
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/editor/EditorPicture.h"
+#include "core/editor/EditorViewport.h"
 #include "core/tools/DragWindow.h"
 #include "core/tools/GroupRecord.h"
 #include "gui/editor/PainterCanvas.h"
@@ -15,8 +16,9 @@ CurvePoint NodeAt(Point point) {
     return {point.x, point.y};
 }
 
-QPoint ToQt(Point point) {
-    return {point.x, point.y};
+Point OnScreen(const EditorViewport& viewport, Point curve) {
+    const ScreenPoint screen = viewport.ToScreenMiddle(curve);
+    return {screen.x, screen.y};
 }
 
 // Two discs for each of `count` members, `at(i)` giving member i's pair of centres; each
@@ -25,21 +27,18 @@ template <class At>
 void InvertDiscPairs(QImage& surface, const EditorViewport& viewport, int radius, std::size_t count,
                      At at) {
     QPainter painter(&surface);
-    ApplyViewport(painter, viewport);
-    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
     for (std::size_t i = 0; i < count; ++i) {
         const auto [first, second] = at(i);
-        painter.drawEllipse(MarkerSquare(first, radius));
-        painter.drawEllipse(MarkerSquare(second, radius));
+        InvertMarker(painter, OnScreen(viewport, first), radius);
+        InvertMarker(painter, OnScreen(viewport, second), radius);
     }
 }
 
-void DrawPath(QPainter& painter, const DragPath& path) {
+void DrawPath(EditorCanvas& canvas, const DragPath& path) {
+    if (path.count > 0)
+        canvas.MoveTo(path.points[0]);
     for (int i = 1; i < path.count; ++i)
-        if (path.points[i - 1] != path.points[i])
-            painter.drawLine(ToQt(path.points[i - 1]), ToQt(path.points[i]));
+        canvas.LineTo(path.points[i]);
 }
 
 } // namespace
@@ -68,14 +67,10 @@ void EditorFeedback::ShowStatus(std::string_view text) {
     m_hooks.status(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-// Not-xor with a black pen and fill inverts the disc, so drawing it again removes it.
+// The marker's disc is inverted, so drawing it again removes it.
 void EditorFeedback::DrawSnapMarker(Point at) {
     QPainter painter(&m_surface);
-    ApplyViewport(painter, m_viewport);
-    painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::black);
-    painter.drawEllipse(MarkerSquare(at, m_settings.MarkerRadius()));
+    InvertMarker(painter, OnScreen(m_viewport, at), m_settings.MarkerRadius());
 }
 
 void EditorFeedback::MoveSnapMarker(Point to) {
@@ -87,16 +82,20 @@ void EditorFeedback::MoveSnapMarker(Point to) {
     m_hooks.show();
 }
 
-// The band's right and bottom edges are left out, as the selection leaves them out.
+// The band's right and bottom edges are left out, as the selection leaves them out: its last
+// pixels are those before the ones where a node on its right and bottom edges is drawn.
 void EditorFeedback::DrawRubberBand(const Rect& band) {
-    const int left = std::min(band.left, band.right);
-    const int right = std::max(band.left, band.right);
-    const int top = std::min(band.top, band.bottom);
-    const int bottom = std::max(band.top, band.bottom);
+    const Point from =
+        OnScreen(m_viewport, {std::min(band.left, band.right), std::min(band.top, band.bottom)});
+    const Point to =
+        OnScreen(m_viewport, {std::max(band.left, band.right), std::max(band.top, band.bottom)});
+    const int left = from.x;
+    const int top = from.y;
+    const int right = to.x;
+    const int bottom = to.y;
     if (right - left < 2 || bottom - top < 2)
         return;
     QPainter painter(&m_surface);
-    ApplyViewport(painter, m_viewport);
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
     QPen dotted(Qt::black, 1, Qt::CustomDashLine);
     dotted.setDashPattern({3, 3});
@@ -147,22 +146,17 @@ void EditorFeedback::DrawGroupMarkers(const GroupRecord& group) {
 void EditorFeedback::DrawDragFeedback(const DragFeedback& plan) {
     m_hooks.ensureSurface();
     QPainter painter(&m_surface);
-    ApplyViewport(painter, m_viewport);
-    PainterCanvas canvas(painter, m_settings);
     if (plan.singleNode) {
-        painter.setPen(Qt::white);
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(MarkerSquare(plan.from, 3));
-        painter.setPen(Qt::black);
-        painter.setBrush(QColor(128, 128, 128));
-        painter.drawEllipse(MarkerSquare(plan.to, 3));
+        FillMarker(painter, OnScreen(m_viewport, plan.from), 3, Qt::white, Qt::white);
+        FillMarker(painter, OnScreen(m_viewport, plan.to), 3, Qt::black, QColor(128, 128, 128));
         m_hooks.show();
         return;
     }
+    PainterCanvas canvas(painter, m_settings, m_viewport);
     canvas.SelectErasePen();
-    DrawPath(painter, plan.erase);
+    DrawPath(canvas, plan.erase);
     canvas.SelectPen(EditorPen::Dotted);
-    DrawPath(painter, plan.line);
+    DrawPath(canvas, plan.line);
     const auto segments = [&](const DragWindow& window) {
         for (int s = 1; s <= plan.segments; ++s)
             DrawCurveSegment(canvas, NodeAt(window.W(s)), NodeAt(window.W(s + 1)),

@@ -2,15 +2,53 @@
 
 #include "core/editor/EditorPicture.h"
 #include "core/editor/EditorViewport.h"
+#include "core/editor/MarkerShape.h"
 #include "core/model/Point.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <QTransform>
+#include <map>
 
 namespace {
 
 const QColor kSelectedFill(200, 50, 50);
 const QColor kLastFill(50, 220, 50);
+
+// The antialiased edge of a curve line reaches a pixel beyond its width on either side.
+constexpr int kBlendedEdge = 2;
+
+bool AtScaleOne(const EditorViewport& viewport) {
+    const EditorViewport::Scale scale = viewport.GetScale();
+    return scale.pixels == scale.units;
+}
+
+// Far beyond any window: a node read from a file may lie at the ends of the int range.
+bool OffEveryWindow(Point centre) {
+    constexpr int kFar = 1 << 30;
+    return centre.x < -kFar || centre.x > kFar || centre.y < -kFar || centre.y > kFar;
+}
+
+QRegion RegionOf(const std::vector<MarkerRow>& rows) {
+    QRegion region;
+    for (const MarkerRow& row : rows)
+        region += QRect(row.left, row.dy, row.right - row.left + 1, 1);
+    return region;
+}
+
+// The region of a marker shape, made once per radius.
+template <std::vector<MarkerRow> (*Shape)(int)> const QRegion& RegionFor(int radius) {
+    static std::map<int, QRegion> regions;
+    auto [at, made] = regions.try_emplace(radius);
+    if (made)
+        at->second = RegionOf(Shape(radius));
+    return at->second;
+}
+
+void FillRegion(QPainter& painter, const QRegion& region, Point centre, const QBrush& brush) {
+    painter.setClipRegion(region.translated(centre.x, centre.y));
+    painter.fillRect(region.boundingRect().translated(centre.x, centre.y), brush);
+}
 
 } // namespace
 
@@ -25,13 +63,35 @@ void ApplyViewport(QPainter& painter, const EditorViewport& viewport) {
     painter.setTransform(QTransform(factor, 0, 0, factor, origin.x, origin.y));
 }
 
-PainterCanvas::PainterCanvas(QPainter& painter, const EditorSettings& settings)
-    : m_painter(painter), m_gridPen(ColourFromReference(settings.gridColour), 1),
+void FillMarker(QPainter& painter, Point centre, int radius, const QBrush& outline,
+                const QBrush& fill) {
+    if (OffEveryWindow(centre))
+        return;
+    painter.save();
+    FillRegion(painter, RegionFor<MarkerDisc>(radius), centre, outline);
+    FillRegion(painter, RegionFor<MarkerInside>(radius), centre, fill);
+    painter.restore();
+}
+
+void InvertMarker(QPainter& painter, Point centre, int radius) {
+    if (OffEveryWindow(centre))
+        return;
+    painter.save();
+    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    FillRegion(painter, RegionFor<MarkerDisc>(radius), centre, Qt::black);
+    painter.restore();
+}
+
+PainterCanvas::PainterCanvas(QPainter& painter, const EditorSettings& settings,
+                             const EditorViewport& viewport)
+    : m_painter(painter), m_viewport(viewport), m_exact(!AtScaleOne(viewport)),
+      m_gridPen(ColourFromReference(settings.gridColour), 1),
       m_dottedPen(ColourFromReference(settings.gridColour), 1),
       m_curvePen(ColourFromReference(settings.penColour), settings.penSize, Qt::SolidLine,
                  Qt::RoundCap, Qt::RoundJoin),
-      m_erasePen(ColourFromReference(settings.backgroundColour), settings.penSize, Qt::SolidLine,
-                 Qt::RoundCap, Qt::RoundJoin),
+      m_erasePen(ColourFromReference(settings.backgroundColour),
+                 settings.penSize + (m_exact ? kBlendedEdge : 0), Qt::SolidLine, Qt::RoundCap,
+                 Qt::RoundJoin),
       m_nodeFill(ColourFromReference(settings.gridColour)),
       m_background(ColourFromReference(settings.backgroundColour)), m_fill(m_nodeFill) {
     // Three pixels on, three off, the gaps painted in the background colour.
@@ -41,7 +101,29 @@ PainterCanvas::PainterCanvas(QPainter& painter, const EditorSettings& settings)
     m_painter.setBackgroundMode(Qt::OpaqueMode);
 }
 
+PainterCanvas::~PainterCanvas() {
+    DrawSamples();
+}
+
+QPoint PainterCanvas::Screen(Point point) const {
+    const ScreenPoint screen = m_viewport.ToScreenMiddle(point);
+    return {screen.x, screen.y};
+}
+
+void PainterCanvas::DrawSamples() {
+    if (m_samples.size() < 2) {
+        m_samples.clear();
+        return;
+    }
+    m_painter.setRenderHint(QPainter::Antialiasing, !m_erasing);
+    m_painter.drawPolyline(m_samples);
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_samples.clear();
+}
+
 void PainterCanvas::SelectPen(EditorPen pen) {
+    DrawSamples();
+    m_erasing = false;
     switch (pen) {
     case EditorPen::Grid:
         m_painter.setPen(m_gridPen);
@@ -56,6 +138,8 @@ void PainterCanvas::SelectPen(EditorPen pen) {
 }
 
 void PainterCanvas::SelectErasePen() {
+    DrawSamples();
+    m_erasing = true;
     m_painter.setPen(m_erasePen);
 }
 
@@ -74,36 +158,44 @@ void PainterCanvas::SelectFill(EditorFill fill) {
 }
 
 void PainterCanvas::MoveTo(Point point) {
-    m_position = QPoint(point.x, point.y);
+    DrawSamples();
+    m_position = Screen(point);
+    m_curvePosition = point;
 }
 
 void PainterCanvas::LineTo(Point point) {
-    const QPoint to(point.x, point.y);
+    DrawSamples();
+    const QPoint to = Screen(point);
     if (to != m_position)
         m_painter.drawLine(m_position, to);
     m_position = to;
+    m_curvePosition = point;
 }
 
-// A stroked Qt rectangle covers one pixel more than its size, so the square is one smaller
-// to leave out the right and bottom edges.
-QRectF MarkerSquare(Point centre, int radius) {
-    const double side = 2.0 * radius - 1;
-    return {static_cast<double>(centre.x) - radius, static_cast<double>(centre.y) - radius, side,
-            side};
+void PainterCanvas::LineToSample(float x, float y) {
+    if (!m_exact) {
+        EditorCanvas::LineToSample(x, y);
+        return;
+    }
+    if (m_samples.empty())
+        m_samples << QPointF(m_viewport.ToScreenX(m_curvePosition.x),
+                             m_viewport.ToScreenY(m_curvePosition.y));
+    m_samples << QPointF(m_viewport.ToScreenX(x), m_viewport.ToScreenY(y));
 }
 
 void PainterCanvas::Marker(Point centre, int radius) {
-    const QPen pen = m_painter.pen();
-    m_painter.setPen(QPen(Qt::black, 1));
-    m_painter.setBrush(m_fill);
-    m_painter.drawEllipse(MarkerSquare(centre, radius));
-    m_painter.setBrush(Qt::NoBrush);
-    m_painter.setPen(pen);
+    DrawSamples();
+    const QPoint at = Screen(centre);
+    FillMarker(m_painter, {at.x(), at.y()}, radius, Qt::black, m_fill);
 }
 
+// The outline runs through the first and the last unit of the area, where a node on the axis
+// or the top edge is drawn.
 void PainterCanvas::Background() {
+    const QPoint from = Screen({0, 0});
+    const QPoint to = Screen({kDrawingAreaSize - 1, kDrawingAreaSize - 1});
     m_painter.setPen(QPen(Qt::black, 1));
     m_painter.setBrush(m_background);
-    m_painter.drawRect(QRect(0, 0, kDrawingAreaSize - 1, kDrawingAreaSize - 1));
+    m_painter.drawRect(QRect(from.x(), from.y(), to.x() - from.x(), to.y() - from.y()));
     m_painter.setBrush(Qt::NoBrush);
 }

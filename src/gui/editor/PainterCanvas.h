@@ -1,6 +1,8 @@
 // The editor's picture painted with a QPainter: pens and fills made from the view's colours,
-// and the drawing calls of a device context, without antialiasing so one-pixel lines stay
-// exact.
+// and the drawing calls of a device context, placed where the viewport shows the curve. The
+// pens and markers keep their sizes in screen pixels at every scale; at scale 1 nothing is
+// antialiased, so one-pixel lines stay exact, and at other scales the curve is drawn
+// antialiased through its exact samples.
 #pragma once
 
 #include "core/editor/EditorCanvas.h"
@@ -11,7 +13,8 @@
 #include <QColor>
 #include <QPen>
 #include <QPoint>
-#include <QRectF>
+#include <QPointF>
+#include <QPolygonF>
 
 class EditorViewport;
 class QPainter;
@@ -19,31 +22,47 @@ class QPainter;
 // A colour reference 0x00BBGGRR as a QColor.
 QColor ColourFromReference(std::uint32_t reference);
 
-// The bounding square of a node's marker, from (x - r, y - r) to (x + r, y + r) with the
-// right and bottom edges left out. In floating point: a node read from a file may lie at the
-// ends of the int range, where the int rectangle's corners would overflow.
-QRectF MarkerSquare(Point centre, int radius);
+// A marker of `radius` at the screen point `centre` (see MarkerShape.h): its one-pixel
+// outline in `outline`, the inside in `fill`.
+void FillMarker(QPainter& painter, Point centre, int radius, const QBrush& outline,
+                const QBrush& fill);
+// Inverts the marker's pixels, so that inverting them again restores them.
+void InvertMarker(QPainter& painter, Point centre, int radius);
 
-// The painter draws in curve units where the viewport shows them.
+// The painter draws in curve units where the viewport shows them, for pictures that scale
+// with the curve.
 void ApplyViewport(QPainter& painter, const EditorViewport& viewport);
 
 class PainterCanvas : public EditorCanvas {
 public:
-    PainterCanvas(QPainter& painter, const EditorSettings& settings);
+    PainterCanvas(QPainter& painter, const EditorSettings& settings,
+                  const EditorViewport& viewport);
+    ~PainterCanvas() override;
 
     void SelectPen(EditorPen pen) override;
     void SelectFill(EditorFill fill) override;
     void MoveTo(Point point) override;
     void LineTo(Point point) override;
+    void LineToSample(float x, float y) override;
     void Marker(Point centre, int radius) override;
 
-    // The curve pen's width in the background colour: paints out what the curve pen drew.
+    // The curve pen's width in the background colour: paints out what the curve pen drew
+    // (antialiased, also its blended edge).
     void SelectErasePen();
     // The drawing area, outlined with the 1-pixel black pen and filled with the background.
     void Background();
 
 private:
+    QPoint Screen(Point point) const;
+    // The samples since the last move are drawn as one line, so that their joints are not
+    // blended twice; the erase pen paints them out unblended, wider than the blended edge.
+    void DrawSamples();
+
     QPainter& m_painter;
+    const EditorViewport& m_viewport;
+    // Away from scale 1 the curve goes through its exact samples.
+    const bool m_exact;
+    bool m_erasing = false;
     QPen m_gridPen;
     QPen m_dottedPen;
     QPen m_curvePen;
@@ -52,4 +71,6 @@ private:
     QColor m_background;
     QBrush m_fill;
     QPoint m_position;
+    Point m_curvePosition;
+    QPolygonF m_samples;
 };

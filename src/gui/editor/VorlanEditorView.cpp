@@ -2,6 +2,7 @@
 
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/editor/EditorPicture.h"
+#include "core/editor/PictureBounds.h"
 #include "core/tools/DragWindow.h"
 #include "core/tools/GroupRecord.h"
 #include "gui/editor/PainterCanvas.h"
@@ -12,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 
 CVorlanEditorView::CVorlanEditorView(Profile& profile, CVorlanEditorDoc& document, Prompt& prompt,
@@ -72,10 +74,57 @@ void CVorlanEditorView::UpdateCursor() {
 // The thumbs show how much of the area the window shows; the page keys still move 250.
 void CVorlanEditorView::UpdateScrollRanges() {
     const QSize room = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, kDrawingAreaSize - room.width()));
-    verticalScrollBar()->setRange(0, std::max(0, kDrawingAreaSize - room.height()));
-    horizontalScrollBar()->setPageStep(std::clamp(room.width(), 1, kDrawingAreaSize));
-    verticalScrollBar()->setPageStep(std::clamp(room.height(), 1, kDrawingAreaSize));
+    const EditorViewport::ScrollRange across = m_viewport.HorizontalRange(room.width());
+    const EditorViewport::ScrollRange down = m_viewport.VerticalRange(room.height());
+    horizontalScrollBar()->setRange(across.minimum, across.maximum);
+    verticalScrollBar()->setRange(down.minimum, down.maximum);
+    const int area = m_viewport.AreaPixels();
+    horizontalScrollBar()->setPageStep(std::clamp(room.width(), 1, area));
+    verticalScrollBar()->setPageStep(std::clamp(room.height(), 1, area));
+}
+
+void CVorlanEditorView::Show(EditorViewport::Scale scale, ScreenPoint scroll) {
+    m_viewport.SetScale(scale);
+    UpdateScrollRanges();
+    horizontalScrollBar()->setValue(scroll.x);
+    verticalScrollBar()->setValue(scroll.y);
+    m_viewport.SetScroll({horizontalScrollBar()->value(), verticalScrollBar()->value()});
+    Redraw();
+    emit scaleChanged();
+}
+
+void CVorlanEditorView::ZoomKeeping(ScreenPoint pixel, EditorViewport::Scale scale) {
+    if (!m_tools.Captured())
+        Show(scale, m_viewport.ScrollKeeping(pixel, scale));
+}
+
+ScreenPoint CVorlanEditorView::Middle() const {
+    return {viewport()->width() / 2, viewport()->height() / 2};
+}
+
+void CVorlanEditorView::ZoomIn() {
+    ZoomKeeping(Middle(), EditorViewport::ZoomedIn(m_viewport.GetScale()));
+}
+
+void CVorlanEditorView::ZoomOut() {
+    ZoomKeeping(Middle(), EditorViewport::ZoomedOut(m_viewport.GetScale()));
+}
+
+void CVorlanEditorView::ActualSize() {
+    ZoomKeeping(Middle(), {});
+}
+
+// The border keeps the outermost markers whole.
+void CVorlanEditorView::FitCurve() {
+    if (m_tools.Captured())
+        return;
+    const Rect shown = PictureBounds(m_document.CurveValue(), m_document.curveSettings.steps)
+                           .value_or(Rect{0, 0, kDrawingAreaSize - 1, kDrawingAreaSize - 1});
+    const QSize room = viewport()->size();
+    EditorViewport fitted;
+    fitted.SetScale(EditorViewport::FittingScale(shown, room.width(), room.height(),
+                                                 m_settings.MarkerRadius() + 2));
+    Show(fitted.GetScale(), fitted.ScrollCentring(shown, room.width(), room.height()));
 }
 
 void CVorlanEditorView::ScrollPage(int direction) {
@@ -95,11 +144,10 @@ void CVorlanEditorView::RenderSurface() {
     m_surface.fill(palette().color(QPalette::Window));
     {
         QPainter painter(&m_surface);
-        ApplyViewport(painter, m_viewport);
-        PainterCanvas canvas(painter, m_settings);
+        PainterCanvas canvas(painter, m_settings, m_viewport);
         canvas.Background();
         if (GridOn())
-            DrawEditorGrid(canvas, m_settings.gridSize);
+            DrawEditorGrid(canvas, m_viewport.DrawnGridSize(m_settings.gridSize));
         DrawEditorCurve(canvas, m_document.CurveValue(),
                         {m_document.curveSettings.steps, m_settings.drawPolygon != 0,
                          m_settings.MarkerRadius()});
@@ -135,15 +183,49 @@ void CVorlanEditorView::scrollContentsBy(int, int) {
     Redraw();
 }
 
+// Alt with an arrow moves the selected nodes by one unit, Alt+Shift by one grid step; the
+// plain arrows scroll.
+bool CVorlanEditorView::Nudge(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::AltModifier && modifiers != (Qt::AltModifier | Qt::ShiftModifier))
+        return false;
+    const int step = modifiers & Qt::ShiftModifier ? m_settings.gridSize : 1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        m_tools.Nudge(-step, 0);
+        return true;
+    case Qt::Key_Right:
+        m_tools.Nudge(step, 0);
+        return true;
+    case Qt::Key_Up:
+        m_tools.Nudge(0, -step);
+        return true;
+    case Qt::Key_Down:
+        m_tools.Nudge(0, step);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Tab is taken whatever the modifiers, so Shift+Tab (Qt's Backtab) moves the selection as
+// Tab does. Shift+Delete is the key of Cut, which stays disabled: it deletes nothing. Home
+// shows the area's top-left corner, as the view starts, with the margin before it.
 void CVorlanEditorView::keyPressEvent(QKeyEvent* event) {
     QScrollBar* horizontal = horizontalScrollBar();
     QScrollBar* vertical = verticalScrollBar();
+    if (Nudge(event)) {
+        event->accept();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Tab:
+    case Qt::Key_Backtab:
         m_tools.Key(ToolKey::Tab);
         break;
     case Qt::Key_Delete:
-        m_tools.Key(ToolKey::Delete);
+        if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier)
+            m_tools.Key(ToolKey::Delete);
         break;
     case Qt::Key_PageUp:
         ScrollPage(-1);
@@ -152,8 +234,8 @@ void CVorlanEditorView::keyPressEvent(QKeyEvent* event) {
         ScrollPage(1);
         break;
     case Qt::Key_Home:
-        vertical->triggerAction(QAbstractSlider::SliderToMinimum);
-        horizontal->triggerAction(QAbstractSlider::SliderToMinimum);
+        vertical->setValue(0);
+        horizontal->setValue(0);
         break;
     case Qt::Key_End:
         vertical->triggerAction(QAbstractSlider::SliderToMaximum);
@@ -198,6 +280,13 @@ Point CVorlanEditorView::CurvePoint(const QMouseEvent* event) const {
 // A release that went to a message box instead of the view still ends the drag, so the next
 // press starts afresh.
 void CVorlanEditorView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && !m_tools.Captured()) {
+        m_panning = true;
+        m_panFrom = event->position().toPoint();
+        m_panScroll = m_viewport.Scroll();
+        viewport()->setCursor(Qt::ClosedHandCursor);
+        return;
+    }
     if (event->button() != Qt::LeftButton) {
         QAbstractScrollArea::mousePressEvent(event);
         return;
@@ -212,13 +301,41 @@ void CVorlanEditorView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CVorlanEditorView::mouseMoveEvent(QMouseEvent* event) {
+    if (m_panning) {
+        const QPoint moved = event->position().toPoint() - m_panFrom;
+        horizontalScrollBar()->setValue(m_panScroll.x - moved.x());
+        verticalScrollBar()->setValue(m_panScroll.y - moved.y());
+        return;
+    }
     if (m_tools.Captured() && !(event->buttons() & Qt::LeftButton))
         m_tools.Release(CurvePoint(event));
     m_tools.Move(CurvePoint(event));
 }
 
 void CVorlanEditorView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && m_panning) {
+        m_panning = false;
+        UpdateCursor();
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return;
     m_tools.Release(CurvePoint(event));
+}
+
+// Ctrl+wheel zooms a step per notch, keeping the point under the mouse; a wheel that turns
+// in smaller steps zooms once it has turned a notch. Without Ctrl the wheel scrolls.
+void CVorlanEditorView::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    constexpr int kNotch = 120;
+    const QPoint at = event->position().toPoint();
+    m_wheelAngle += event->angleDelta().y();
+    for (; m_wheelAngle >= kNotch; m_wheelAngle -= kNotch)
+        ZoomKeeping({at.x(), at.y()}, EditorViewport::ZoomedIn(m_viewport.GetScale()));
+    for (; m_wheelAngle <= -kNotch; m_wheelAngle += kNotch)
+        ZoomKeeping({at.x(), at.y()}, EditorViewport::ZoomedOut(m_viewport.GetScale()));
+    event->accept();
 }

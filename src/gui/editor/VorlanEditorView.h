@@ -1,7 +1,7 @@
 // The left pane: the scrolling 1000 × 1000 drawing area that shows the document's curve over
-// an optional grid, edited with the mouse tools. It paints into one image the size of its
-// viewport and copies that to the screen; the tools' feedback between repaints is drawn
-// straight into the same image.
+// an optional grid, edited with the mouse tools, zoomed from 1/8 to 16 and panned with the
+// middle button. It paints into one image the size of its viewport and copies that to the
+// screen; the tools' feedback between repaints is drawn straight into the same image.
 #pragma once
 
 #include "core/editor/EditorSettings.h"
@@ -45,6 +45,16 @@ public:
     void YMirror() { m_tools.YMirror(); }
     const EditorTools& Tools() const { return m_tools; }
 
+    // Zoom In and Zoom Out keep the point in the middle of the window; Ctrl+wheel keeps the
+    // one under the mouse. None of them acts while the tools hold the mouse.
+    void ZoomIn();
+    void ZoomOut();
+    void ActualSize();
+    // The largest scale that shows the whole curve (the whole area when it is empty),
+    // centred as far as the scroll bars go.
+    void FitCurve();
+    const EditorViewport& Viewport() const { return m_viewport; }
+
     const EditorSettings& Settings() const { return m_settings; }
     // Takes the settings sheet's values; the document's update repaints with them.
     void SetSettings(const EditorSettings& settings);
@@ -58,6 +68,7 @@ signals:
     void statusMessage(const QString& text);
     // The group was built or discarded by the mouse: the group commands may change state.
     void groupChanged();
+    void scaleChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -69,9 +80,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void UpdateScrollRanges();
+    // The new scale with the scroll bars at `scroll`, as far as their ranges go.
+    void Show(EditorViewport::Scale scale, ScreenPoint scroll);
+    void ZoomKeeping(ScreenPoint pixel, EditorViewport::Scale scale);
+    ScreenPoint Middle() const;
+    bool Nudge(const QKeyEvent* event);
     void ScrollPage(int direction);
     void RenderSurface();
     void EnsureSurface();
@@ -89,4 +106,10 @@ private:
     bool m_surfaceStale = true;
     EditorFeedback m_feedback;
     EditorTools m_tools;
+    // A middle-button drag pans from where it started.
+    bool m_panning = false;
+    QPoint m_panFrom;
+    ScreenPoint m_panScroll;
+    // A wheel's eighths of a degree not yet turned into zoom steps.
+    int m_wheelAngle = 0;
 };

@@ -54,6 +54,8 @@ CMainFrame::CMainFrame(Profile& profile, CVorlanEditorDoc& document, Prompt& pro
     connect(m_editor, &CVorlanEditorView::contextMenuRequested, this, &CMainFrame::ShowContextMenu);
     connect(m_editor, &CVorlanEditorView::statusMessage, m_message, &QLabel::setText);
     connect(m_editor, &CVorlanEditorView::groupChanged, this, &CMainFrame::RefreshCommands);
+    connect(m_editor, &CVorlanEditorView::scaleChanged, this, &CMainFrame::ShowScale);
+    ShowScale();
     FollowDocument();
     m_commands->Refresh();
     m_preview->setFocus();
@@ -139,8 +141,18 @@ void CMainFrame::CreateStatusBar() {
     m_polygonsPane = IndicatorPane(kPolygonsPlaceholder, this);
     m_nodesPane = IndicatorPane(kNodesPlaceholder, this);
     m_stepsPane = IndicatorPane(kStepsPlaceholder, this);
-    for (QLabel* pane : {m_polygonsPane, m_nodesPane, m_stepsPane})
+    m_scalePane = IndicatorPane(kScalePlaceholder, this);
+    for (QLabel* pane : {m_scalePane, m_polygonsPane, m_nodesPane, m_stepsPane})
         statusBar()->addPermanentWidget(pane);
+}
+
+void CMainFrame::ShowScale() {
+    const EditorViewport::Scale scale = m_editor->Viewport().GetScale();
+    m_scalePane->setText(QString::fromStdString(ScalePaneText(scale.pixels, scale.units)));
+}
+
+QString CMainFrame::ScaleText() const {
+    return m_scalePane->text();
 }
 
 void CMainFrame::CreateClient(Profile& profile, Prompt& prompt) {

@@ -46,6 +46,8 @@ public:
     QToolBar* PreviewBar() const { return m_previewBar; }
     // The texts of the message pane and of the three indicator panes, left to right.
     QStringList StatusTexts() const;
+    // The status bar's pane of the editor's scale.
+    QString ScaleText() const;
     QMenu* FileMenu() const { return m_fileMenu; }
 
     void SetRecentFiles(const std::vector<std::string>& paths);
@@ -82,6 +84,7 @@ private:
     void FillMenu(QMenu* menu, const std::vector<MenuEntry>& entries);
     void FillBar(QToolBar* bar, const std::vector<ButtonEntry>& buttons);
     void ShowContextMenu(const QPoint& globalPosition);
+    void ShowScale();
 
     CVorlanEditorDoc& m_document;
     std::unique_ptr<CommandRegistry> m_commands;
@@ -98,6 +101,7 @@ private:
     QLabel* m_polygonsPane = nullptr;
     QLabel* m_nodesPane = nullptr;
     QLabel* m_stepsPane = nullptr;
+    QLabel* m_scalePane = nullptr;
     std::function<bool()> m_closeQuery;
     WindowTitle m_title;
 };

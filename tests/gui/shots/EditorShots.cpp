@@ -1,6 +1,8 @@
 // Writes pictures of the main window while a new user draws and edits a vase profile with
 // the mouse tools: Add, Translate, Insert, the rubber band, Rotate, Scale, the mirrors and
-// Undo, with the feedback of the drags caught before their releases; and the tools' cursors.
+// Undo, with the feedback of the drags caught before their releases; then zoomed in with the
+// wheel, out from the menu, fitted to the curve and scrolled into the margin before the axis;
+// and the tools' cursors.
 // Usage: editor_shots OUTPUT_FOLDER (under an X display, with a throw-away XDG_CONFIG_HOME and
 // XDG_STATE_HOME).
 #include "GuiSession.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <cstdio>
 
@@ -41,6 +44,7 @@ public:
         QTest::mouseRelease(Surface(), Qt::LeftButton, {}, at);
         GuiSession::Settle();
     }
+    void Wheel(QPoint at, int notches) { CtrlWheel(Surface(), at, notches); }
     void Shot(const char* name) {
         GuiSession::Settle();
         m_session.Frame()->grab().save(m_folder + "/" + name + ".png");
@@ -119,6 +123,34 @@ int main(int argc, char** argv) {
     tour.Use(Command::ToolAdd);
     tour.MoveTo({333, 333}, false);
     tour.Shot("10-grid-snap-marker");
+
+    tour.Wheel({190, 470}, 2);
+    tour.MoveTo({230, 430}, false);
+    tour.Shot("11-zoom-4-grid");
+    tour.Use(Command::ToggleGrid);
+    tour.Use(Command::ToolTranslate);
+    tour.Press({190, 470});
+    tour.MoveTo({260, 520}, true);
+    tour.MoveTo({300, 560}, true);
+    tour.Shot("12-zoom-4-dragging");
+    tour.Release({300, 560});
+    tour.Use(Command::EditUndo);
+    tour.Use(Command::ActualSize);
+    tour.Use(Command::ZoomOut);
+    tour.Use(Command::ZoomOut);
+    tour.Use(Command::ZoomOut);
+    tour.Use(Command::ToggleGrid);
+    tour.Shot("13-zoom-eighth-grid");
+    tour.Use(Command::ToggleGrid);
+    tour.Use(Command::ZoomIn);
+    tour.Use(Command::ZoomIn);
+    tour.Shot("13-zoom-half");
+    tour.Use(Command::FitCurve);
+    tour.Shot("14-fit-curve");
+    tour.Use(Command::ActualSize);
+    session.Frame()->Editor()->horizontalScrollBar()->setValue(-100);
+    session.Frame()->Editor()->verticalScrollBar()->setValue(-100);
+    tour.Shot("15-margin-before-the-axis");
     for (auto [tool, name] : {std::pair{Tool::Add, "add"},
                               {Tool::Translate, "translate"},
                               {Tool::Insert, "insert"},
