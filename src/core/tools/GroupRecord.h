@@ -25,6 +25,8 @@ public:
     // Records the selected nodes from `first` on, in chain order.
     void BuildGroupRecord(CNode* first);
     void DiscardGroupRecord() { m_entries.clear(); }
+    // A member moved outside the group's own gestures takes its node's new position.
+    void FollowNode(const CNode& node);
     void OffsetGroup(int dx, int dy);
     // A half turn per 200 units of dx, clockwise on the screen for dx > 0.
     void RotateGroup(Point centre, int dx, int dy);

@@ -41,6 +41,7 @@ public:
     void DiscardGroupRecord() { m_tools.DiscardGroupRecord(); }
     void BuildGroupRecord() { m_tools.BuildGroupRecord(); }
     void ChainReplaced() { m_tools.ChainReplaced(); }
+    void NodeMoved(const CNode& node) { m_tools.NodeMoved(node); }
     void XMirror() { m_tools.XMirror(); }
     void YMirror() { m_tools.YMirror(); }
     const EditorTools& Tools() const { return m_tools; }

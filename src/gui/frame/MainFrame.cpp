@@ -218,6 +218,10 @@ void CMainFrame::ChainReplaced() {
     m_editor->ChainReplaced();
 }
 
+void CMainFrame::NodeMoved(const CNode& node) {
+    m_editor->NodeMoved(node);
+}
+
 // The context menu's items are the main commands under their own texts.
 void CMainFrame::ShowContextMenu(const QPoint& globalPosition) {
     QMenu menu(this);

@@ -62,6 +62,7 @@ public:
     void DiscardGroupRecord() override;
     void BuildGroupRecordFromAll(int groupCount) override;
     void ChainReplaced() override;
+    void NodeMoved(const CNode& node) override;
 
 signals:
     void recentFileChosen(int index);
