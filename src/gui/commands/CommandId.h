@@ -46,6 +46,9 @@ enum class CommandId {
     PreviousPane,
     ExportPicture,
     FileRender,
+    ViewNodes,
+    BackgroundPicture,
+    RemoveBackgroundPicture,
     // Not a command: the number of them, for checks that every command has its row.
     Count,
 };

@@ -96,6 +96,7 @@ void CVorlanEditorView::RenderSurface() {
         ApplyViewport(painter, m_viewport);
         PainterCanvas canvas(painter, m_settings);
         canvas.Background();
+        PaintUnderlay(painter);
         if (GridOn())
             DrawEditorGrid(canvas, m_settings.gridSize);
         DrawEditorCurve(canvas, m_document.CurveValue(),
@@ -106,6 +107,15 @@ void CVorlanEditorView::RenderSurface() {
     m_feedback.ShowAgainAfterRepaint({GridOn() && !m_tools.Captured(),
                                       m_tools.State() == ToolState::RubberBand, m_tools.Captured(),
                                       m_tools.Group().Entries()});
+}
+
+// The underlay leaves the painter as it found it, for the grid and the curve drawn over it.
+void CVorlanEditorView::PaintUnderlay(QPainter& painter) {
+    if (!m_underlay)
+        return;
+    painter.save();
+    m_underlay(painter);
+    painter.restore();
 }
 
 void CVorlanEditorView::EnsureSurface() {

@@ -11,8 +11,10 @@
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <functional>
 
 class CVorlanEditorDoc;
+class QPainter;
 class Profile;
 class Prompt;
 
@@ -45,6 +47,10 @@ public:
     void XMirror() { m_tools.XMirror(); }
     void YMirror() { m_tools.YMirror(); }
     const EditorTools& Tools() const { return m_tools; }
+    const EditorViewport& Viewport() const { return m_viewport; }
+    // What is painted under the grid and the curve (the picture to trace), with the painter
+    // in curve units as the viewport shows them.
+    void SetUnderlay(std::function<void(QPainter&)> underlay) { m_underlay = std::move(underlay); }
 
     const EditorSettings& Settings() const { return m_settings; }
     // Takes the settings sheet's values; the document's update repaints with them.
@@ -75,6 +81,7 @@ private:
     void UpdateScrollRanges();
     void ScrollPage(int direction);
     void RenderSurface();
+    void PaintUnderlay(QPainter& painter);
     void EnsureSurface();
     Point CurvePoint(const QMouseEvent* event) const;
     void UpdateCursor();
@@ -90,4 +97,5 @@ private:
     bool m_surfaceStale = true;
     EditorFeedback m_feedback;
     EditorTools m_tools;
+    std::function<void(QPainter&)> m_underlay;
 };

@@ -18,7 +18,11 @@
 #include <string>
 #include <vector>
 
+class BackgroundPictureCommands;
 class CGLView;
+class NodesPanel;
+class PositionField;
+class QDockWidget;
 class MeshExportCommands;
 class CProportionalSplitter;
 class Prompt;
@@ -41,6 +45,9 @@ public:
     CVorlanEditorView* Editor() const { return m_editor; }
     CGLView* PreviewPane() const { return m_preview; }
     MeshExportCommands* MeshCommands() const { return m_meshCommands; }
+    NodesPanel* Nodes() const { return m_nodesPanel; }
+    BackgroundPictureCommands* Picture() const { return m_picture; }
+    PositionField* PositionPane() const { return m_message; }
     CProportionalSplitter* Splitter() const { return m_splitter; }
     QToolBar* EditBar() const { return m_editBar; }
     QToolBar* PreviewBar() const { return m_previewBar; }
@@ -75,8 +82,11 @@ protected:
 
 private:
     void CreateToolbars();
-    void CreateStatusBar();
+    void CreateStatusBar(Prompt& prompt);
     void CreateClient(Profile& profile, Prompt& prompt);
+    void CreateTracing(Profile& profile, Prompt& prompt);
+    // The docked panels whose visibility the profile keeps.
+    std::vector<QDockWidget*> Panels() const;
     std::vector<DocumentObserver*> Followers();
     void FollowDocument();
     void CreateMenus();
@@ -84,18 +94,21 @@ private:
     void FillBar(QToolBar* bar, const std::vector<ButtonEntry>& buttons);
     void ShowContextMenu(const QPoint& globalPosition);
 
+    Profile& m_profile;
     CVorlanEditorDoc& m_document;
     std::unique_ptr<CommandRegistry> m_commands;
     CProportionalSplitter* m_splitter = nullptr;
     CVorlanEditorView* m_editor = nullptr;
     CGLView* m_preview = nullptr;
     MeshExportCommands* m_meshCommands = nullptr;
+    NodesPanel* m_nodesPanel = nullptr;
+    BackgroundPictureCommands* m_picture = nullptr;
     QToolBar* m_editBar = nullptr;
     QToolBar* m_previewBar = nullptr;
     QMenu* m_fileMenu = nullptr;
     QAction* m_recentPlaceholder = nullptr;
     std::vector<QAction*> m_recentActions;
-    QLabel* m_message = nullptr;
+    PositionField* m_message = nullptr;
     QLabel* m_polygonsPane = nullptr;
     QLabel* m_nodesPane = nullptr;
     QLabel* m_stepsPane = nullptr;
