@@ -134,10 +134,11 @@ void BackgroundPictureCommands::Paint(QPainter& painter) const {
         return;
     // The first point clicked, as a cross of a few pixels at any scale.
     painter.setOpacity(1);
-    QPen pen(Qt::red, 0);
+    QPen pen(Qt::red, 2);
+    pen.setCosmetic(true);
     painter.setPen(pen);
     const QPointF first(m_clicks.front().x + 0.5, m_clicks.front().y + 0.5);
-    const double arm = 6 / painter.transform().m11();
+    const double arm = 8 / painter.transform().m11();
     painter.drawLine(first - QPointF(arm, 0), first + QPointF(arm, 0));
     painter.drawLine(first - QPointF(0, arm), first + QPointF(0, arm));
 }

@@ -9,10 +9,18 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+
+// A row of a form that is a layout gets no label of its own whose key reaches the box.
+QLabel* LabelFor(const QString& text, QWidget* box) {
+    auto* label = new QLabel(text, box->parentWidget());
+    label->setBuddy(box);
+    return label;
+}
 
 BackgroundPictureDialog::BackgroundPictureDialog(const PictureChoice& offered, Prompt& prompt,
                                                  QWidget* parent)
@@ -27,7 +35,7 @@ BackgroundPictureDialog::BackgroundPictureDialog(const PictureChoice& offered, P
     pathRow->addWidget(m_path, 1);
     auto* browse = new QPushButton("&Browse...", this);
     pathRow->addWidget(browse);
-    form->addRow("P&icture:", pathRow);
+    form->addRow(LabelFor("P&icture:", m_path), pathRow);
 
     auto* opacityRow = new QHBoxLayout;
     auto* slider = new QSlider(Qt::Horizontal, this);
@@ -40,7 +48,7 @@ BackgroundPictureDialog::BackgroundPictureDialog(const PictureChoice& offered, P
     connect(m_opacity, &QSpinBox::valueChanged, slider, &QSlider::setValue);
     opacityRow->addWidget(slider, 1);
     opacityRow->addWidget(m_opacity);
-    form->addRow("&Opacity:", opacityRow);
+    form->addRow(LabelFor("&Opacity:", m_opacity), opacityRow);
 
     m_place->setChecked(offered.placeByTwoPoints);
     form->addRow(m_place);

@@ -6,8 +6,12 @@
 
 class Prompt;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
+
+// A label whose key (the letter after "&") goes to `box`, for a form's rows that are layouts.
+QLabel* LabelFor(const QString& text, QWidget* box);
 
 struct PictureChoice {
     QString path;

@@ -2,12 +2,14 @@
 
 #include "core/platform/NumberText.h"
 #include "core/platform/Prompt.h"
+#include "gui/picture/BackgroundPictureDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <cmath>
 
 CalibrationDialog::CalibrationDialog(const Calibration& offered,
                                      std::function<std::string(const Calibration&)> judge,
@@ -17,14 +19,20 @@ CalibrationDialog::CalibrationDialog(const Calibration& offered,
       m_y(new QLineEdit(QString::number(offered.firstAt.y), this)) {
     setWindowTitle("Place Background Picture");
     auto* form = new QFormLayout(this);
+    const double shown =
+        std::hypot(offered.second.x - offered.first.x, offered.second.y - offered.first.y);
+    form->addRow(
+        new QLabel(QString("The two points are %1 units apart as the picture is shown now.")
+                       .arg(QString::number(shown, 'f', 1)),
+                   this));
     auto* distanceRow = new QHBoxLayout;
     distanceRow->addWidget(m_distance, 1);
     distanceRow->addWidget(new QLabel("units", this));
-    form->addRow("&Distance between the two points:", distanceRow);
+    form->addRow(LabelFor("&Distance between them:", m_distance), distanceRow);
     auto* firstRow = new QHBoxLayout;
-    firstRow->addWidget(new QLabel("&X:", this));
+    firstRow->addWidget(LabelFor("&X:", m_x));
     firstRow->addWidget(m_x, 1);
-    firstRow->addWidget(new QLabel("&Y:", this));
+    firstRow->addWidget(LabelFor("&Y:", m_y));
     firstRow->addWidget(m_y, 1);
     form->addRow("The first point lies at:", firstRow);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
