@@ -14,9 +14,9 @@
 #include <functional>
 
 class CVorlanEditorDoc;
-class QPainter;
 class Profile;
 class Prompt;
+class QPainter;
 
 class CVorlanEditorView : public QAbstractScrollArea {
     Q_OBJECT

@@ -1,8 +1,9 @@
 // The main window: it composes the menus, the two toolbars, the status bar with its indicator
 // panes, and the splitter with the editor on the left and the 3D preview on the right, from
-// the command registry and its layout lists. It hands the document's view hooks to the editor
-// and adds the preview, the mesh commands, the command registry and the title to the
-// document's observers; each of them follows the document on its own.
+// the command registry and its layout lists, with the Nodes and Measurements panels docked
+// beside them. It hands the document's view hooks to the editor and adds the preview, the
+// mesh commands, the Nodes panel, the background picture, the command registry and the title
+// to the document's observers; each of them follows the document on its own.
 #pragma once
 
 #include "core/doc/DocumentViews.h"
