@@ -13,10 +13,13 @@
 #include "gui/nodes/NodeCoordinatesDialog.h"
 #include "gui/nodes/NodeTableModel.h"
 #include "gui/nodes/PositionField.h"
+#include "gui/platform/MessageBoxPrompt.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -259,6 +262,53 @@ TEST(Panels, AreShownAgainAtTheNextStartAsTheyWereLeft) {
     EXPECT_TRUE(session.Frame()->Nodes()->isVisible());
     EXPECT_TRUE(session.Frame()->MeshCommands()->Panel()->isHidden());
     session.Close();
+}
+
+} // namespace
+
+namespace {
+
+// With the program's own message boxes: a box taking the focus from the cell's edit box must
+// not make it commit the refused text a second time.
+TEST(NodesPanelMessages, ARefusedValueShowsOneBoxAndTheCellKeepsItsValue) {
+    MemoryProfile profile;
+    MessageBoxPrompt prompt;
+    CVorlanEditorDoc doc(profile, prompt);
+    doc.OnNewDocument();
+    doc.ReplaceCurve(CurveOf({{10, 10}, {20, 20}}));
+    QMainWindow window;
+    auto* panel = new NodesPanel(doc, prompt, &window);
+    window.setCentralWidget(panel);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    prompt.SetParent(&window);
+    doc.AddObserver(*panel);
+    QTableView* table = panel->Table();
+    table->setFocus();
+    // Typed at once, before the panel has handed the click's selection to the document.
+    table->setCurrentIndex(table->model()->index(1, 0));
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr);
+    box->selectAll();
+    QTest::keyClicks(box, "-20");
+    int boxes = 0;
+    std::function<void(QMessageBox*)> answer = [&](QMessageBox* message) {
+        ++boxes;
+        EXPECT_TRUE(message->text().startsWith("X must be a whole number"))
+            << message->text().toStdString();
+        message->accept();
+    };
+    WhenModal<QMessageBox>(answer);
+    QTest::keyClick(box, Qt::Key_Return);
+    for (int i = 0; i < 20 && boxes == 0; ++i)
+        QTest::qWait(50);
+    QTest::qWait(300);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no second box";
+    EXPECT_EQ(doc.NodeAt(1)->x, 20);
+    doc.RemoveObserver(*panel);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/platform/Prompt.h"
 
 #include <QFont>
+#include <QTimer>
 
 namespace {
 
@@ -31,14 +32,28 @@ bool NodeTableModel::Refresh() {
         return true;
     }
     const int before = m_current;
+    // Only the rows whose numbers changed: an edit box open on another row, or on a row whose
+    // selection or currency alone changed, keeps what is being typed in it. (The current row
+    // is marked in its header, which no edit box follows.)
+    int first = -1;
+    int last = -1;
+    for (std::size_t row = 0; row < nodes.points.size(); ++row) {
+        const CurvePoint& was = m_nodes.points[row];
+        const CurvePoint& now = nodes.points[row];
+        const int r = static_cast<int>(row);
+        if (was.x != now.x || was.y != now.y) {
+            first = first < 0 ? r : first;
+            last = r;
+        }
+    }
     m_nodes = std::move(nodes);
     m_current = current;
-    if (m_nodes.points.empty())
-        return false;
-    emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
-    for (const int row : {before, current})
-        if (row >= 0 && before != current)
-            emit headerDataChanged(Qt::Vertical, row, row);
+    if (first >= 0)
+        emit dataChanged(index(first, 0), index(last, kColumns - 1));
+    if (before != current)
+        for (const int row : {before, current})
+            if (row >= 0)
+                emit headerDataChanged(Qt::Vertical, row, row);
     return false;
 }
 
@@ -63,8 +78,21 @@ QVariant NodeTableModel::data(const QModelIndex& index, int role) const {
         return QString::number(value);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant NodeTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal)
+        return role == Qt::DisplayRole ? QVariant(section == 0 ? "X" : "Y") : QVariant();
+    // Numbered from 1 as the status bar counts nodes; the current node is marked.
+    const bool current = section == m_current;
+    switch (role) {
+    case Qt::DisplayRole:
+        return current ? QString("\u25B8 %1").arg(section + 1) : QString::number(section + 1);
     case Qt::FontRole:
-        if (index.row() == m_current) {
+        if (current) {
             QFont bold;
             bold.setBold(true);
             return bold;
@@ -73,16 +101,6 @@ QVariant NodeTableModel::data(const QModelIndex& index, int role) const {
     default:
         return {};
     }
-}
-
-QVariant NodeTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole)
-        return {};
-    if (orientation == Qt::Horizontal)
-        return section == 0 ? QString("X") : QString("Y");
-    // Numbered from 1 as the status bar counts nodes; the current node is marked.
-    return section == m_current ? QString("\u25B8 %1").arg(section + 1)
-                                : QString::number(section + 1);
 }
 
 Qt::ItemFlags NodeTableModel::flags(const QModelIndex& index) const {
@@ -96,6 +114,8 @@ bool NodeTableModel::setData(const QModelIndex& index, const QVariant& value, in
         MoveNodeCoordinate(m_document, index.row(), AxisOf(index), value.toString().toStdString());
     if (refusal.empty())
         return true;
-    m_prompt.Warn(refusal);
+    // Said once the edit box has closed: a box shown while it commits takes its focus, and
+    // the focus leaving it would commit the same text once more.
+    QTimer::singleShot(0, this, [this, refusal] { m_prompt.Warn(refusal); });
     return false;
 }

@@ -38,11 +38,15 @@ void PositionField::LookTyped(bool typing) {
 void PositionField::focusInEvent(QFocusEvent* event) {
     LookTyped(true);
     QLineEdit::focusInEvent(event);
-    selectAll();
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        selectAll();
 }
 
+// A message box about the typed text takes the focus for a while: the text stays to be mended.
 void PositionField::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
     LookTyped(false);
     setText(m_message);
 }
