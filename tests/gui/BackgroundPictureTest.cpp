@@ -194,6 +194,15 @@ TEST_F(PictureWindow, EachDocumentKeepsItsPictureInTheProfileUnderItsPath) {
     EXPECT_FALSE(Commands()->HasPicture()) << "a new document has none";
 
     session.Close();
+    // On disk, the path is a plain key of the section, with nothing the file's syntax reads.
+    QFile conf(QSettingsProfile::FileName());
+    ASSERT_TRUE(conf.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(conf.readAll());
+    const QString key =
+        QString::fromStdString(background_picture::KeyOfDocument(cup.toStdString()));
+    EXPECT_TRUE(key.contains("_20b_3Dc_3Bd_23_25_C3_A9_2Fcup.vor")) << key.toStdString();
+    EXPECT_TRUE(written.contains("[BackgroundPictures]\n")) << written.toStdString();
+    EXPECT_TRUE(written.contains(key + "=70 ")) << written.toStdString();
     GuiSession later;
     ASSERT_TRUE(later.Start({cup}));
     BackgroundPictureCommands* commands = later.Frame()->Picture();
