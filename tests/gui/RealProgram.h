@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-inline constexpr int kRealProgramWaitMs = 5000;
+// Long enough for a start on a machine busy with the rest of the suite; a wait that ends
+// sooner costs nothing.
+inline constexpr int kRealProgramWaitMs = 15000;
 
 inline QString Xdotool(const QStringList& arguments) {
     QProcess xdotool;

@@ -31,6 +31,7 @@ struct ToolViews : DocumentViews {
     void DiscardGroupRecord() override { tools->DiscardGroupRecord(); }
     void BuildGroupRecordFromAll(int) override { tools->BuildGroupRecord(); }
     void ChainReplaced() override { tools->ChainReplaced(); }
+    void NodeMoved(const CNode& node) override { tools->NodeMoved(node); }
 
     EditorTools* tools = nullptr;
     int editorRedraws = 0;

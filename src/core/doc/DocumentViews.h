@@ -3,6 +3,8 @@
 // (the command-line tool, tests) nothing happens.
 #pragma once
 
+class CNode;
+
 class DocumentViews {
 public:
     virtual ~DocumentViews() = default;
@@ -12,6 +14,9 @@ public:
     // The editor's record of the selected nodes, which it keeps for group transformations.
     virtual void DiscardGroupRecord() {}
     virtual void BuildGroupRecordFromAll(int /*groupCount*/) {}
+    // A node was moved to typed coordinates, outside the tools: a group record that holds it
+    // takes its new position, or the group's next move would put it back.
+    virtual void NodeMoved(const CNode& /*node*/) {}
     // Undo, Redo and ReplaceCurve are about to free every node: nothing the editor keeps may
     // point at one.
     virtual void ChainReplaced() { DiscardGroupRecord(); }

@@ -263,6 +263,55 @@ void CVorlanEditorDoc::MoveCurrentNode(Point point) {
     Commit();
 }
 
+CNode* CVorlanEditorDoc::NodeAt(int index) const {
+    if (index < 0)
+        return nullptr;
+    CNode* node = m_first;
+    for (; node != nullptr && index > 0; --index)
+        node = node->next;
+    return node;
+}
+
+int CVorlanEditorDoc::CurrentIndex() const {
+    int index = 0;
+    for (const CNode* node = m_first; node != nullptr; node = node->next, ++index)
+        if (node == m_current)
+            return index;
+    return -1;
+}
+
+void CVorlanEditorDoc::MoveNode(int index, Point point) {
+    CNode* node = NodeAt(index);
+    assert(node != nullptr && "a typed move names a node of the chain");
+    ClampPoint(point);
+    m_current = node;
+    node->x = point.x;
+    node->y = point.y;
+    m_views->NodeMoved(*node);
+    Commit();
+}
+
+void CVorlanEditorDoc::SelectRows(std::span<const int> rows, int current) {
+    assert(std::is_sorted(rows.begin(), rows.end()) && "the selected rows come in chain order");
+    auto row = rows.begin();
+    int index = 0;
+    m_current = nullptr;
+    for (CNode* node = m_first; node != nullptr; node = node->next, ++index) {
+        const bool selected = row != rows.end() && *row == index;
+        if (selected)
+            ++row;
+        node->selected = selected ? 1 : 0;
+        if (index == current)
+            m_current = node;
+    }
+    m_observers.Mark(DocumentPart::Selection);
+    if (rows.size() >= 2)
+        m_views->BuildGroupRecordFromAll(static_cast<int>(rows.size()));
+    else
+        m_views->DiscardGroupRecord();
+    RedrawEditor();
+}
+
 int CVorlanEditorDoc::SelectInRect(Rect rect) {
     if (rect.left > rect.right)
         std::swap(rect.left, rect.right);

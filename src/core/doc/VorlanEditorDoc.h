@@ -76,11 +76,22 @@ public:
     bool ShowsDraggedCurve() const { return m_drag != nullptr; }
     // The curve the drag shown would leave; false when none is shown.
     bool DraggedCurveValue(Curve& curve) const;
+    // The node at `index` in chain order, null past either end; the chain is walked.
+    CNode* NodeAt(int index) const;
+    // The current node's place in the chain; -1 without one.
+    int CurrentIndex() const;
 
     // Node operations.
     void AddNode(Point point);
     void InsertNode(Point point);
     void MoveCurrentNode(Point point);
+    // Typed coordinates: the node at `index` becomes current and moves to `point` (clamped as
+    // every move is), one undo step.
+    void MoveNode(int index, Point point);
+    // A selection made in a list of the nodes: exactly those at `rows` (ascending chain
+    // positions) are selected and the one at `current` (-1: none) becomes current. Two or more
+    // make a group, as the rubber band's do. The views are redrawn.
+    void SelectRows(std::span<const int> rows, int current);
     int SelectInRect(Rect rect);
     void SelectCurrentNode(bool keepOthers);
     void DeselectAll();

@@ -34,6 +34,10 @@ void MemoryProfile::WriteString(std::string_view section, std::string_view key,
     m_values[PathOf(section, key)] = std::string(value);
 }
 
+void MemoryProfile::Remove(std::string_view section, std::string_view key) {
+    m_values.erase(PathOf(section, key));
+}
+
 std::optional<std::string> MemoryProfile::Stored(std::string_view section,
                                                  std::string_view key) const {
     const auto found = m_values.find(PathOf(section, key));

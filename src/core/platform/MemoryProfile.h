@@ -16,6 +16,7 @@ public:
                           std::string_view fallback) const override;
     void WriteString(std::string_view section, std::string_view key,
                      std::string_view value) override;
+    void Remove(std::string_view section, std::string_view key) override;
 
     // The stored text of a key, integers in decimal; nothing when the key is absent.
     std::optional<std::string> Stored(std::string_view section, std::string_view key) const;

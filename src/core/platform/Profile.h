@@ -14,4 +14,6 @@ public:
                                   std::string_view fallback) const = 0;
     virtual void WriteString(std::string_view section, std::string_view key,
                              std::string_view value) = 0;
+    // Forgets the key; nothing happens when it is absent.
+    virtual void Remove(std::string_view section, std::string_view key) = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "core/export/PovOptions.h"
 #include "core/export/VrmlOptions.h"
+#include "core/platform/NumberText.h"
 #include "core/settings/SettingsTable.h"
 #include "core/sheet/SheetValues.h"
 
@@ -16,10 +17,6 @@
 
 inline constexpr const char* kNotAnIntegerMessage = "Please enter an integer.";
 inline constexpr const char* kNotANumberMessage = "Please enter a number.";
-
-// The whole text as a number, blanks around it allowed, whatever the process locale.
-std::optional<int> ParseInteger(std::string_view text);
-std::optional<double> ParseNumber(std::string_view text);
 
 // How far an accelerating spin steps once held (see SpinRange).
 inline constexpr int kAcceleratedStep = 5;

@@ -62,6 +62,8 @@ public:
     // The document's group hooks: Select None, Delete and Select All reach the record here.
     void DiscardGroupRecord();
     void BuildGroupRecord();
+    // A node moved to typed coordinates: the group keeps its new position.
+    void NodeMoved(const CNode& node) { m_group.FollowNode(node); }
 
     bool Captured() const { return m_captured; }
     ToolState State() const { return m_captured ? m_state : ToolState::Idle; }

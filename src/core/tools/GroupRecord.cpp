@@ -40,6 +40,12 @@ void GroupRecord::BuildGroupRecord(CNode* first) {
             m_entries.push_back({{-5, -5}, {node->x, node->y}, node});
 }
 
+void GroupRecord::FollowNode(const CNode& node) {
+    for (GroupEntry& entry : m_entries)
+        if (entry.node == &node)
+            entry.position = {node.x, node.y};
+}
+
 void GroupRecord::OffsetGroup(int dx, int dy) {
     for (GroupEntry& entry : m_entries) {
         entry.drawn = entry.position;

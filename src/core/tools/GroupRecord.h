@@ -25,6 +25,8 @@ public:
     // Records the selected nodes from `first` on, in chain order.
     void BuildGroupRecord(CNode* first);
     void DiscardGroupRecord() { m_entries.clear(); }
+    // A member moved outside the group's own gestures takes its node's new position.
+    void FollowNode(const CNode& node);
     void OffsetGroup(int dx, int dy);
     // The members' positions become those of their nodes, after the nodes were moved
     // without the record.

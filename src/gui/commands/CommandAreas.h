@@ -3,7 +3,9 @@
 
 #include <functional>
 
+class BackgroundPictureCommands;
 class CGLView;
+class NodesPanel;
 class MeshExportCommands;
 class CommandRegistry;
 class Prompt;
@@ -30,6 +32,8 @@ struct CommandWindow {
     MeshExportCommands& mesh;
     // "Split": the splitter bar moved from the keyboard.
     std::function<void()> trackSplitter;
+    NodesPanel& nodes;
+    BackgroundPictureCommands& picture;
 };
 
 struct CommandTargets {
@@ -48,6 +52,8 @@ void RegisterViewCommands(CommandRegistry& registry, const CommandTargets& targe
 void RegisterToolCommands(CommandRegistry& registry, const CommandTargets& targets);
 void RegisterPreviewCommands(CommandRegistry& registry, const CommandTargets& targets);
 void RegisterHelpCommands(CommandRegistry& registry, const CommandTargets& targets);
+// View > Nodes and the background picture: what tracing and typed coordinates need.
+void RegisterTracingCommands(CommandRegistry& registry, const CommandTargets& targets);
 
 inline void RegisterAllCommands(CommandRegistry& registry, const CommandTargets& targets) {
     RegisterFileCommands(registry, targets);
@@ -56,4 +62,5 @@ inline void RegisterAllCommands(CommandRegistry& registry, const CommandTargets&
     RegisterToolCommands(registry, targets);
     RegisterPreviewCommands(registry, targets);
     RegisterHelpCommands(registry, targets);
+    RegisterTracingCommands(registry, targets);
 }

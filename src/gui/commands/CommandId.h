@@ -50,6 +50,9 @@ enum class CommandId {
     ZoomOut,
     FitCurve,
     ActualSize,
+    ViewNodes,
+    BackgroundPicture,
+    RemoveBackgroundPicture,
     // Not a command: the number of them, for checks that every command has its row.
     Count,
 };

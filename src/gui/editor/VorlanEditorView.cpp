@@ -146,6 +146,7 @@ void CVorlanEditorView::RenderSurface() {
         QPainter painter(&m_surface);
         PainterCanvas canvas(painter, m_settings, m_viewport);
         canvas.Background();
+        PaintUnderlay(painter);
         if (GridOn())
             DrawEditorGrid(canvas, m_viewport.DrawnGridSize(m_settings.gridSize));
         DrawEditorCurve(canvas, m_document.CurveValue(),
@@ -156,6 +157,17 @@ void CVorlanEditorView::RenderSurface() {
     m_feedback.ShowAgainAfterRepaint({GridOn() && !m_tools.Captured(),
                                       m_tools.State() == ToolState::RubberBand, m_tools.Captured(),
                                       m_tools.Group().Entries()});
+}
+
+// The underlay draws in curve units and leaves the painter as it found it, for the grid and
+// the curve drawn over it.
+void CVorlanEditorView::PaintUnderlay(QPainter& painter) {
+    if (!m_underlay)
+        return;
+    painter.save();
+    ApplyViewport(painter, m_viewport);
+    m_underlay(painter);
+    painter.restore();
 }
 
 void CVorlanEditorView::EnsureSurface() {

@@ -11,10 +11,12 @@
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <functional>
 
 class CVorlanEditorDoc;
 class Profile;
 class Prompt;
+class QPainter;
 
 class CVorlanEditorView : public QAbstractScrollArea {
     Q_OBJECT
@@ -41,9 +43,14 @@ public:
     void DiscardGroupRecord() { m_tools.DiscardGroupRecord(); }
     void BuildGroupRecord() { m_tools.BuildGroupRecord(); }
     void ChainReplaced() { m_tools.ChainReplaced(); }
+    void NodeMoved(const CNode& node) { m_tools.NodeMoved(node); }
     void XMirror() { m_tools.XMirror(); }
     void YMirror() { m_tools.YMirror(); }
     const EditorTools& Tools() const { return m_tools; }
+    const EditorViewport& Viewport() const { return m_viewport; }
+    // What is painted under the grid and the curve (the picture to trace), with the painter
+    // in curve units as the viewport shows them.
+    void SetUnderlay(std::function<void(QPainter&)> underlay) { m_underlay = std::move(underlay); }
 
     // Zoom In and Zoom Out keep the point in the middle of the window; Ctrl+wheel keeps the
     // one under the mouse. None of them acts while the tools hold the mouse.
@@ -53,7 +60,6 @@ public:
     // The largest scale that shows the whole curve (the whole area when it is empty),
     // centred as far as the scroll bars go.
     void FitCurve();
-    const EditorViewport& Viewport() const { return m_viewport; }
 
     const EditorSettings& Settings() const { return m_settings; }
     // Takes the settings sheet's values; the document's update repaints with them.
@@ -91,6 +97,7 @@ private:
     bool Nudge(const QKeyEvent* event);
     void ScrollPage(int direction);
     void RenderSurface();
+    void PaintUnderlay(QPainter& painter);
     void EnsureSurface();
     Point CurvePoint(const QMouseEvent* event) const;
     void UpdateCursor();
@@ -112,4 +119,5 @@ private:
     ScreenPoint m_panScroll;
     // A wheel's eighths of a degree not yet turned into zoom steps.
     int m_wheelAngle = 0;
+    std::function<void(QPainter&)> m_underlay;
 };

@@ -3,11 +3,16 @@
 #include "core/app/RecentFileList.h"
 #include "core/doc/VorlanEditorDoc.h"
 #include "core/frame/StatusPanes.h"
+#include "core/platform/Profile.h"
 #include "gui/commands/ButtonPictures.h"
 #include "gui/editor/VorlanEditorView.h"
 #include "gui/export/MeasurementsPanel.h"
 #include "gui/export/MeshExportCommands.h"
 #include "gui/frame/ProportionalSplitter.h"
+#include "gui/nodes/NodeDoubleClick.h"
+#include "gui/nodes/NodesPanel.h"
+#include "gui/nodes/PositionField.h"
+#include "gui/picture/BackgroundPictureCommands.h"
 #include "gui/preview/GLView.h"
 
 #include <QAction>
@@ -31,20 +36,33 @@ QLabel* IndicatorPane(const char* placeholder, QWidget* parent) {
     return pane;
 }
 
+// Which docked panels were open when the window last closed, by their object names.
+constexpr std::string_view kPanelsSection = "Panels";
+
+std::string PanelKey(const QDockWidget& panel) {
+    return panel.objectName().toStdString();
+}
+
 } // namespace
 
 CMainFrame::CMainFrame(Profile& profile, CVorlanEditorDoc& document, Prompt& prompt,
                        const FileHandlers& file)
-    : CPersistentFrame(profile), m_document(document),
+    : CPersistentFrame(profile), m_profile(profile), m_document(document),
       m_commands(std::make_unique<CommandRegistry>(*this, [this] { RefreshCommands(); })),
       m_title(*this, document) {
     setWindowIcon(ApplicationIcon());
     setAcceptDrops(true);
     CreateToolbars();
-    CreateStatusBar();
     CreateClient(profile, prompt);
-    const CommandWindow window{*this, *m_editBar, *m_previewBar, *m_meshCommands,
-                               [this] { m_splitter->TrackFromKeyboard(); }};
+    CreateStatusBar(prompt);
+    CreateTracing(profile, prompt);
+    const CommandWindow window{*this,
+                               *m_editBar,
+                               *m_previewBar,
+                               *m_meshCommands,
+                               [this] { m_splitter->TrackFromKeyboard(); },
+                               *m_nodesPanel,
+                               *m_picture};
     RegisterAllCommands(*m_commands, {window, document, *m_editor, *m_preview, prompt, file});
     CreateMenus();
     FillBar(m_editBar, EditBarButtons());
@@ -52,7 +70,7 @@ CMainFrame::CMainFrame(Profile& profile, CVorlanEditorDoc& document, Prompt& pro
     for (QToolBar* bar : {m_editBar, m_previewBar})
         connect(bar, &QToolBar::visibilityChanged, this, &CMainFrame::RefreshCommands);
     connect(m_editor, &CVorlanEditorView::contextMenuRequested, this, &CMainFrame::ShowContextMenu);
-    connect(m_editor, &CVorlanEditorView::statusMessage, m_message, &QLabel::setText);
+    connect(m_editor, &CVorlanEditorView::statusMessage, m_message, &PositionField::ShowMessage);
     connect(m_editor, &CVorlanEditorView::groupChanged, this, &CMainFrame::RefreshCommands);
     connect(m_editor, &CVorlanEditorView::scaleChanged, this, &CMainFrame::ShowScale);
     ShowScale();
@@ -62,6 +80,9 @@ CMainFrame::CMainFrame(Profile& profile, CVorlanEditorDoc& document, Prompt& pro
 }
 
 CMainFrame::~CMainFrame() {
+    // The panels hide as the window goes, after the commands they would refresh.
+    for (QDockWidget* panel : Panels())
+        panel->disconnect(this);
     for (DocumentObserver* observer : Followers())
         m_document.RemoveObserver(*observer);
     m_document.SetViews(nullptr);
@@ -69,7 +90,7 @@ CMainFrame::~CMainFrame() {
 
 // The commands are told last: their states read the preview's solid choice, which New sets.
 std::vector<DocumentObserver*> CMainFrame::Followers() {
-    return {m_preview, m_meshCommands, m_commands.get(), &m_title};
+    return {m_preview, m_meshCommands, m_nodesPanel, m_picture, m_commands.get(), &m_title};
 }
 
 void CMainFrame::FollowDocument() {
@@ -134,8 +155,8 @@ void CMainFrame::CreateToolbars() {
     }
 }
 
-void CMainFrame::CreateStatusBar() {
-    m_message = new QLabel(kIdleMessage, this);
+void CMainFrame::CreateStatusBar(Prompt& prompt) {
+    m_message = new PositionField(kIdleMessage, m_document, prompt, *m_editor, this);
     m_message->setContentsMargins(4, 0, 4, 0);
     statusBar()->addWidget(m_message, 1);
     m_polygonsPane = IndicatorPane(kPolygonsPlaceholder, this);
@@ -167,11 +188,26 @@ void CMainFrame::CreateClient(Profile& profile, Prompt& prompt) {
     PreviewLook look{[this] { return m_preview->SolidChoice(); },
                      [this] { return m_preview->Settings().object; }};
     m_meshCommands = new MeshExportCommands(*this, m_document, profile, prompt, std::move(look));
-    connect(m_meshCommands->Panel(), &QDockWidget::visibilityChanged, this,
-            &CMainFrame::RefreshCommands);
     // The panel measures the solid the pane shows, which is the pane's choice, not the
     // document's: the switch is no document change.
     connect(m_preview, &CGLView::solidChoiceChanged, m_meshCommands, &MeshExportCommands::Refresh);
+}
+
+void CMainFrame::CreateTracing(Profile& profile, Prompt& prompt) {
+    m_nodesPanel = new NodesPanel(m_document, prompt, this);
+    addDockWidget(Qt::LeftDockWidgetArea, m_nodesPanel);
+    new NodeDoubleClick(*m_editor, m_document, prompt);
+    // After the double click's filter, so that the picture's clicks come first while it is
+    // being placed.
+    m_picture = new BackgroundPictureCommands(*m_editor, m_document, profile, prompt, *statusBar());
+    for (QDockWidget* panel : Panels()) {
+        panel->setVisible(profile.GetInt(kPanelsSection, PanelKey(*panel), 0) != 0);
+        connect(panel, &QDockWidget::visibilityChanged, this, &CMainFrame::RefreshCommands);
+    }
+}
+
+std::vector<QDockWidget*> CMainFrame::Panels() const {
+    return {m_meshCommands->Panel(), m_nodesPanel};
 }
 
 void CMainFrame::RefreshCommands() {
@@ -233,6 +269,10 @@ void CMainFrame::ChainReplaced() {
     m_editor->ChainReplaced();
 }
 
+void CMainFrame::NodeMoved(const CNode& node) {
+    m_editor->NodeMoved(node);
+}
+
 // The context menu's items are the main commands under their own texts.
 void CMainFrame::ShowContextMenu(const QPoint& globalPosition) {
     QMenu menu(this);
@@ -257,6 +297,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     StorePlacement();
+    for (const QDockWidget* panel : Panels())
+        m_profile.WriteInt(kPanelsSection, PanelKey(*panel), panel->isHidden() ? 0 : 1);
     event->accept();
 }
 

@@ -1,8 +1,9 @@
 // The main window: it composes the menus, the two toolbars, the status bar with its indicator
 // panes, and the splitter with the editor on the left and the 3D preview on the right, from
-// the command registry and its layout lists. It hands the document's view hooks to the editor
-// and adds the preview, the mesh commands, the command registry and the title to the
-// document's observers; each of them follows the document on its own.
+// the command registry and its layout lists, with the Nodes and Measurements panels docked
+// beside them. It hands the document's view hooks to the editor and adds the preview, the
+// mesh commands, the Nodes panel, the background picture, the command registry and the title
+// to the document's observers; each of them follows the document on its own.
 #pragma once
 
 #include "core/doc/DocumentViews.h"
@@ -18,7 +19,11 @@
 #include <string>
 #include <vector>
 
+class BackgroundPictureCommands;
 class CGLView;
+class NodesPanel;
+class PositionField;
+class QDockWidget;
 class MeshExportCommands;
 class CProportionalSplitter;
 class Prompt;
@@ -41,6 +46,9 @@ public:
     CVorlanEditorView* Editor() const { return m_editor; }
     CGLView* PreviewPane() const { return m_preview; }
     MeshExportCommands* MeshCommands() const { return m_meshCommands; }
+    NodesPanel* Nodes() const { return m_nodesPanel; }
+    BackgroundPictureCommands* Picture() const { return m_picture; }
+    PositionField* PositionPane() const { return m_message; }
     CProportionalSplitter* Splitter() const { return m_splitter; }
     QToolBar* EditBar() const { return m_editBar; }
     QToolBar* PreviewBar() const { return m_previewBar; }
@@ -64,6 +72,7 @@ public:
     void DiscardGroupRecord() override;
     void BuildGroupRecordFromAll(int groupCount) override;
     void ChainReplaced() override;
+    void NodeMoved(const CNode& node) override;
 
 signals:
     void recentFileChosen(int index);
@@ -76,8 +85,11 @@ protected:
 
 private:
     void CreateToolbars();
-    void CreateStatusBar();
+    void CreateStatusBar(Prompt& prompt);
     void CreateClient(Profile& profile, Prompt& prompt);
+    void CreateTracing(Profile& profile, Prompt& prompt);
+    // The docked panels whose visibility the profile keeps.
+    std::vector<QDockWidget*> Panels() const;
     std::vector<DocumentObserver*> Followers();
     void FollowDocument();
     void CreateMenus();
@@ -86,18 +98,21 @@ private:
     void ShowContextMenu(const QPoint& globalPosition);
     void ShowScale();
 
+    Profile& m_profile;
     CVorlanEditorDoc& m_document;
     std::unique_ptr<CommandRegistry> m_commands;
     CProportionalSplitter* m_splitter = nullptr;
     CVorlanEditorView* m_editor = nullptr;
     CGLView* m_preview = nullptr;
     MeshExportCommands* m_meshCommands = nullptr;
+    NodesPanel* m_nodesPanel = nullptr;
+    BackgroundPictureCommands* m_picture = nullptr;
     QToolBar* m_editBar = nullptr;
     QToolBar* m_previewBar = nullptr;
     QMenu* m_fileMenu = nullptr;
     QAction* m_recentPlaceholder = nullptr;
     std::vector<QAction*> m_recentActions;
-    QLabel* m_message = nullptr;
+    PositionField* m_message = nullptr;
     QLabel* m_polygonsPane = nullptr;
     QLabel* m_nodesPane = nullptr;
     QLabel* m_stepsPane = nullptr;

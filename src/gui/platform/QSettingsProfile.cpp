@@ -42,3 +42,7 @@ void QSettingsProfile::WriteString(std::string_view section, std::string_view ke
     m_settings.setValue(PathOf(section, key),
                         QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
 }
+
+void QSettingsProfile::Remove(std::string_view section, std::string_view key) {
+    m_settings.remove(PathOf(section, key));
+}

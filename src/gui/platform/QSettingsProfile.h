@@ -19,6 +19,7 @@ public:
                           std::string_view fallback) const override;
     void WriteString(std::string_view section, std::string_view key,
                      std::string_view value) override;
+    void Remove(std::string_view section, std::string_view key) override;
 
 private:
     mutable QSettings m_settings;

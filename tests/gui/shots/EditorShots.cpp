@@ -2,17 +2,25 @@
 // the mouse tools: Add, Translate, Insert, the rubber band, Rotate, Scale, the mirrors and
 // Undo, with the feedback of the drags caught before their releases; then zoomed in with the
 // wheel, out from the menu, fitted to the curve and scrolled into the margin before the axis;
-// and the tools' cursors.
+// the Nodes panel beside the editor, and a photo-like picture traced under the curve; and the
+// tools' cursors.
 // Usage: editor_shots OUTPUT_FOLDER (under an X display, with a throw-away XDG_CONFIG_HOME and
 // XDG_STATE_HOME).
 #include "GuiSession.h"
 #include "gui/editor/ToolCursors.h"
 #include "gui/editor/VorlanEditorView.h"
+#include "gui/nodes/NodesPanel.h"
+#include "gui/nodes/PositionField.h"
+#include "gui/picture/BackgroundPictureCommands.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <cstdio>
 
@@ -56,6 +64,32 @@ private:
     GuiSession& m_session;
     QString m_folder;
 };
+
+// A stand-in for a photo of a vase: a shaded body on a mottled wall, 600 × 800 pixels.
+QString WriteVasePhoto(const QString& folder) {
+    QImage photo(600, 800, QImage::Format_RGB32);
+    photo.fill(QColor(214, 206, 190));
+    QPainter painter(&photo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 40; ++i)
+        painter.fillRect(QRect((i * 97) % 600, (i * 61) % 800, 60, 40), QColor(205, 196, 180));
+    QPainterPath body;
+    body.moveTo(300, 760);
+    body.cubicTo(520, 740, 560, 520, 420, 380);
+    body.cubicTo(340, 300, 360, 180, 430, 90);
+    body.lineTo(170, 90);
+    body.cubicTo(240, 180, 260, 300, 180, 380);
+    body.cubicTo(40, 520, 80, 740, 300, 760);
+    QLinearGradient shade(60, 0, 540, 0);
+    shade.setColorAt(0, QColor(40, 70, 120));
+    shade.setColorAt(0.35, QColor(120, 160, 210));
+    shade.setColorAt(1, QColor(20, 40, 80));
+    painter.fillPath(body, shade);
+    painter.end();
+    const QString path = folder + "/vase-photo.jpg";
+    photo.save(path, "JPEG", 90);
+    return path;
+}
 
 } // namespace
 
@@ -151,6 +185,45 @@ int main(int argc, char** argv) {
     session.Frame()->Editor()->horizontalScrollBar()->setValue(-100);
     session.Frame()->Editor()->verticalScrollBar()->setValue(-100);
     tour.Shot("15-margin-before-the-axis");
+
+    // The Nodes panel, a node chosen there and one typed in its table.
+    tour.Use(Command::ViewNodes);
+    QTableView* table = session.Frame()->Nodes()->Table();
+    table->selectRow(3);
+    GuiSession::Settle();
+    tour.Shot("16-nodes-panel");
+    // A y being typed in the table, and a position in the status bar.
+    session.Frame()->activateWindow();
+    if (!QTest::qWaitForWindowActive(session.Frame()))
+        std::fprintf(stderr, "editor_shots: the window did not become active\n");
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(5, 1));
+    QTest::keyClick(table, Qt::Key_F2);
+    GuiSession::Settle();
+    if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        box->selectAll();
+        QTest::keyClicks(box, "215");
+    }
+    tour.Shot("17-nodes-typing-in-table");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    PositionField* field = session.Frame()->PositionPane();
+    QTest::mouseClick(field, Qt::LeftButton, {}, {5, 5});
+    field->selectAll();
+    QTest::keyClicks(field, "120, 340");
+    tour.Shot("18-position-typed-in-status-bar");
+    QTest::keyClick(field, Qt::Key_Escape);
+
+    // A photo to trace, faint under the curve, placed by its foot and its lip.
+    const QString photo = WriteVasePhoto(argv[1]);
+    BackgroundPictureCommands& picture = *session.Frame()->Picture();
+    picture.TakeChoice({photo, 45, false});
+    tour.Shot("19-background-picture");
+    picture.StartPlacing();
+    tour.Click({225, 570});
+    tour.MoveTo({300, 400}, false);
+    tour.Shot("20-placing-picture");
+    picture.RemovePicture();
+    tour.Use(Command::ViewNodes);
     for (auto [tool, name] : {std::pair{Tool::Add, "add"},
                               {Tool::Translate, "translate"},
                               {Tool::Insert, "insert"},

@@ -1,7 +1,7 @@
 // Writes pictures of the whole screen with each of the window's menus open, for a fresh
 // document, the sample vase with a group selected and the closed star, so that a person can
 // check the menus' texts, keys, ticks and which entries are grayed; and the mesh export's
-// options dialog.
+// options dialog, the node coordinates dialog and the background picture's two dialogs.
 // Usage: menu_shots OUTPUT_FOLDER EXAMPLES_FOLDER (under an X display, with a throw-away
 // XDG_CONFIG_HOME and XDG_STATE_HOME).
 #include "GuiSession.h"
@@ -9,6 +9,9 @@
 #include "gui/export/MeasurementsPanel.h"
 #include "gui/export/MeshExportCommands.h"
 #include "gui/export/MeshOptionsDialog.h"
+#include "gui/nodes/NodeCoordinatesDialog.h"
+#include "gui/picture/BackgroundPictureDialog.h"
+#include "gui/picture/CalibrationDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -111,6 +114,24 @@ bool MeasurementsShots(const QString& folder, const QString& examples) {
     return true;
 }
 
+void Grab(QDialog& dialog, const QString& path) {
+    dialog.show();
+    GuiSession::Settle();
+    dialog.grab().save(path);
+}
+
+void TracingDialogShots(const QString& folder) {
+    ScriptedPrompt prompt;
+    NodeCoordinatesDialog node({150, 540}, 2, 8, prompt, nullptr);
+    Grab(node, folder + "/node-coordinates.png");
+    BackgroundPictureDialog picture({"/home/user/Pictures/vase.jpg", 50, true}, prompt, nullptr);
+    Grab(picture, folder + "/background-picture.png");
+    CalibrationDialog calibration(
+        {{60, 960}, {60, 200}, 0, {60, 960}}, [](const Calibration&) { return std::string(); },
+        prompt, nullptr);
+    Grab(calibration, folder + "/place-background-picture.png");
+}
+
 void TourMenus(MenuTour& tour, const QString& prefix) {
     tour.Shot("&File", prefix + "-file", "&Export");
     tour.Shot("&Edit", prefix + "-edit");
@@ -148,6 +169,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(argv[1]);
     ClearProfile();
     MeshOptionsShots(argv[1]);
+    TracingDialogShots(argv[1]);
     const QString examples = argv[2];
     using enum CommandId;
     const bool toured = TourMenus(argv[1], "new", {}) &&
