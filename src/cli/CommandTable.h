@@ -80,6 +80,8 @@ inline constexpr Option kMeshOptions[] = {
     NumberOption<settings::mesh::HeightMm>(),
     AlternativeOption<settings::mesh::WidthMm>(),
     AlternativeOption<settings::mesh::Scale>(),
+    NumberOption<settings::mesh::WallMm>(),
+    NumberOption<settings::mesh::BottomMm>(),
 };
 
 inline constexpr Option kPictureOptions[] = {

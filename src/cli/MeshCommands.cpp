@@ -36,6 +36,16 @@ bool ReadMeshSettings(const CommandLine& line, const CVorlanEditorDoc& doc,
         size.value = value;
         settings.sizeBy = size.by;
     }
+    const struct {
+        const RealSetting& setting;
+        double& value;
+    } thicknesses[] = {{settings::mesh::WallMm, settings.wallMm},
+                       {settings::mesh::BottomMm, settings.bottomMm}};
+    for (const auto& thickness : thicknesses) {
+        float value = static_cast<float>(thickness.value);
+        reader.Number(thickness.setting, value);
+        thickness.value = value;
+    }
     return !reader.Failed();
 }
 

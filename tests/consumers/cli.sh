@@ -107,9 +107,14 @@ expect 2 "" mesh "$vase" vase.ply
 expect 2 "" mesh "$vase" vase.stl --scale big
 expect 2 "give one of --scale, --height-mm and --width-mm" mesh "$vase" two.stl --scale 2 --height-mm 90
 expect 1 "Please enter a number between 0.01 and 10000." measure "$vase" --width-mm 0
+expect 1 "Only a lathe can be hollowed!" mesh "$star" hollow-star.stl --prism --wall 2
+expect 1 "The wall does not fit inside the profile!" mesh "$vase" thick.stl --wall 40
+expect 0 "" measure "$vase" --wall 1.6 --bottom 2.4
 absent open.glb
 absent three.stl
 absent bulge.obj
 absent many.stl
 absent vase.ply
+absent hollow-star.stl
+absent thick.stl
 finish

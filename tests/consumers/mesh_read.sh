@@ -104,6 +104,8 @@ mesh_all() {
 mesh_all vase "$examples/vase.vor"
 mesh_all vase_scaled "$examples/vase.vor" --scale 100
 mesh_all goblet "$examples/goblet.vor" --sections 200 --steps 12 --height-mm 150
+# Hollowed to print in a slicer's normal mode: still one closed part standing on the bed.
+mesh_all vase_hollow "$examples/vase.vor" --wall 1.6 --bottom 2.4
 mesh_all star_ring "$examples/star.vor" --sections 7 --steps 1 --width-mm 180
 mesh_all star_prism "$examples/star.vor" --prism --scale 25.4
 mesh_all triangle_prism "$docs/triangle.vor" --prism --steps 40 --width-mm 60

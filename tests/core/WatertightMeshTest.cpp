@@ -686,4 +686,147 @@ TEST(MeshExport, RemembersItsOptionsInTheProfile) {
     EXPECT_DOUBLE_EQ(loaded.scale, 10000.0);
 }
 
+// A cup from the cylinder's wall, a wavy vase, a goblet on a thick foot.
+const Curve& Goblet() {
+    static const Curve curve = CurveOf({{250, 990},
+                                        {250, 980},
+                                        {250, 930},
+                                        {40, 910},
+                                        {30, 800},
+                                        {40, 700},
+                                        {200, 600},
+                                        {250, 400},
+                                        {260, 300},
+                                        {260, 280}},
+                                       false);
+    return curve;
+}
+
+MeshOptions Hollow(double wall, double bottom, Solid solid = Solid::Lathe) {
+    MeshOptions options = Options(solid, 48);
+    options.wall = wall;
+    options.bottom = bottom;
+    return options;
+}
+
+double Distance(const Point2& p, const Point2& a, const Point2& b) {
+    const double du = b.u - a.u, dv = b.v - a.v;
+    const double t =
+        std::clamp(((p.u - a.u) * du + (p.v - a.v) * dv) / (du * du + dv * dv), 0.0, 1.0);
+    return std::hypot(p.u - a.u - t * du, p.v - a.v - t * dv);
+}
+
+// The least distance from a point to the profile's own edges: the caps and the axis are not
+// surfaces the wall is kept from.
+double DistanceToProfile(const Point2& p, const std::vector<Point2>& outline) {
+    double least = INFINITY;
+    for (std::size_t i = 0, n = outline.size(); i < n; ++i) {
+        const Point2& a = outline[i];
+        const Point2& b = outline[(i + 1) % n];
+        if (a.u != 0 && b.u != 0 && a.v != b.v)
+            least = std::min(least, Distance(p, a, b));
+    }
+    return least;
+}
+
+struct Vessel {
+    const char* name;
+    const Curve& curve;
+    double wall;
+    double bottom;
+};
+
+class Vessels : public testing::TestWithParam<Vessel> {};
+
+TEST_P(Vessels, AreClosedFaceOutwardInsideTooAndKeepTheWall) {
+    const Vessel& vessel = GetParam();
+    const MeshBuild solid = BuildWatertightMesh(vessel.curve, Options(Solid::Lathe, 48));
+    const MeshBuild hollow = BuildWatertightMesh(vessel.curve, Hollow(vessel.wall, vessel.bottom));
+    ASSERT_EQ(hollow.refusal, "");
+    ExpectWatertight(hollow.mesh);
+    ExpectOutwardNormals(hollow.mesh);
+    const double volume = MeasureMesh(hollow.mesh, Solid::Lathe).volume;
+    EXPECT_GT(volume, 0);
+    EXPECT_LT(volume, 0.9 * MeasureMesh(solid.mesh, Solid::Lathe).volume);
+
+    // The cavity's points keep the wall from the profile; the rest are the profile's own.
+    const std::vector<Point2>& outer = solid.outline.points;
+    double floor = INFINITY;
+    for (const Point2& p : hollow.outline.points) {
+        double onOuter = INFINITY;
+        for (std::size_t i = 0; i < outer.size(); ++i)
+            onOuter = std::min(onOuter, Distance(p, outer[i], outer[(i + 1) % outer.size()]));
+        if (onOuter < 1e-7)
+            continue;
+        EXPECT_GE(DistanceToProfile(p, outer), vessel.wall * (1 - 1e-4)) << p.u << ' ' << p.v;
+        floor = std::min(floor, p.v);
+    }
+    double bottom = INFINITY;
+    for (const Point2& p : outer)
+        if (p.u == 0)
+            bottom = std::min(bottom, p.v);
+    EXPECT_GE(floor - bottom, vessel.bottom * (1 - 1e-6));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hollow, Vessels,
+                         testing::Values(Vessel{"cup", Cylinder(), 0.02, 0.03},
+                                         Vessel{"thinBottom", Cylinder(), 0.02, 0.005},
+                                         Vessel{"vase", Vase(), 0.015, 0.02},
+                                         Vessel{"goblet", Goblet(), 0.008, 0.01}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Hollow, CupHoldsWhatItsWallsLeave) {
+    // Radius 0.3 and height 0.4 less a cavity of radius 0.28 above a bottom of 0.03.
+    const MeshBuild cup = BuildWatertightMesh(Cylinder(), Hollow(0.02, 0.03));
+    ASSERT_EQ(cup.refusal, "");
+    const double expected = kPi * (kRc * kRc * 0.4 - 0.28 * 0.28 * 0.37);
+    EXPECT_NEAR(MeasureOutlineSolid(cup.outline, Hollow(0.02, 0.03)).volume, expected,
+                1e-6 * expected);
+    // Drawn the other way round, the opening is still at the top.
+    const MeshBuild reversed = BuildWatertightMesh(Reversed(Cylinder()), Hollow(0.02, 0.03));
+    ASSERT_EQ(reversed.refusal, "");
+    EXPECT_NEAR(MeasureOutlineSolid(reversed.outline, Hollow(0.02, 0.03)).volume, expected,
+                1e-6 * expected);
+}
+
+TEST(Hollow, RefusesWhatCannotHoldAHollow) {
+    const Curve bottle = CurveOf({{300, 950},
+                                  {300, 900},
+                                  {300, 700},
+                                  {300, 500},
+                                  {60, 400},
+                                  {40, 300},
+                                  {40, 200},
+                                  {40, 150}},
+                                 false);
+    const struct {
+        const char* name;
+        const Curve& curve;
+        MeshOptions options;
+        const char* message;
+    } cases[] = {
+        {"ring", Torus(), Hollow(0.02, 0.02),
+         "   Only an open profile can be hollowed!\nA closed profile has no top to open: export "
+         "it without a wall."},
+        {"closedTop", Sphere(), Hollow(0.02, 0.02),
+         "   The profile has no opening to hollow through!\nEnd it off the axis at the top: the "
+         "flat cap there becomes the opening."},
+        {"neckTooNarrow", bottle, Hollow(0.05, 0.02),
+         "   The wall does not fit inside the profile!\nMake the wall thinner or the opening "
+         "wider: there is no room left for a hollow."},
+        {"wallWiderThanTheCup", Cylinder(), Hollow(0.31, 0.02),
+         "   The wall does not fit inside the profile!\nMake the wall thinner or the opening "
+         "wider: there is no room left for a hollow."},
+        {"prism", Star(), Hollow(0.02, 0.02, Solid::Prism),
+         "   Only a lathe can be hollowed!\nExport the prism without a wall."},
+    };
+    for (const auto& c : cases) {
+        const MeshBuild build = BuildWatertightMesh(c.curve, c.options);
+        EXPECT_EQ(build.refusal, c.message) << c.name;
+        EXPECT_TRUE(build.mesh.triangles.empty()) << c.name;
+    }
+    // A bottle whose neck takes the wall is hollowed.
+    EXPECT_EQ(BuildWatertightMesh(bottle, Hollow(0.01, 0.02)).refusal, "");
+}
+
 } // namespace

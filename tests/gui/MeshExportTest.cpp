@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -248,6 +249,25 @@ TEST(MeshOptionsDialog, ChoosesOneWayToSizeTheSolid) {
     EXPECT_DOUBLE_EQ(dialog.Settings().widthMm, 42);
     EXPECT_EQ(dialog.HeightBox()->minimum(), settings::mesh::HeightMm.min);
     EXPECT_EQ(dialog.HeightBox()->maximum(), settings::mesh::HeightMm.max);
+}
+
+// A lathe is hollowed only when asked; unchecked the walls are 0, and a prism cannot be.
+TEST(MeshOptionsDialog, HollowsALatheWhenAsked) {
+    MeshOptionsDialog solid(MeshExportSettings{}, nullptr);
+    EXPECT_FALSE(solid.HollowChoice()->isChecked());
+    EXPECT_EQ(solid.Settings().wallMm, 0);
+    solid.HollowChoice()->setChecked(true);
+    solid.WallBox()->setValue(1.5);
+    solid.BottomBox()->setValue(3);
+    EXPECT_DOUBLE_EQ(solid.Settings().wallMm, 1.5);
+    EXPECT_DOUBLE_EQ(solid.Settings().bottomMm, 3);
+
+    MeshExportSettings prism;
+    prism.solid = Solid::Prism;
+    prism.wallMm = 2;
+    MeshOptionsDialog prismDialog(prism, nullptr);
+    EXPECT_FALSE(prismDialog.HollowChoice()->isEnabled());
+    EXPECT_DOUBLE_EQ(prismDialog.Settings().wallMm, 2) << "kept for the next lathe";
 }
 
 } // namespace

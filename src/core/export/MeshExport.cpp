@@ -189,6 +189,8 @@ void MeshExportSettings::Load(const Profile& profile) {
     scale = readReal(mesh::Scale, scale);
     heightMm = readReal(mesh::HeightMm, heightMm);
     widthMm = readReal(mesh::WidthMm, widthMm);
+    wallMm = readReal(mesh::WallMm, wallMm);
+    bottomMm = readReal(mesh::BottomMm, bottomMm);
 }
 
 void MeshExportSettings::Save(Profile& profile) const {
@@ -202,6 +204,8 @@ void MeshExportSettings::Save(Profile& profile) const {
     writeReal(mesh::Scale, scale);
     writeReal(mesh::HeightMm, heightMm);
     writeReal(mesh::WidthMm, widthMm);
+    writeReal(mesh::WallMm, wallMm);
+    writeReal(mesh::BottomMm, bottomMm);
 }
 
 std::optional<MeshOptions>
@@ -230,6 +234,9 @@ MeshOptionsFor(const MeshSource& source, const MeshExportSettings& settings, std
         sceneUnit;
     const double millimetres = MillimetresPerSceneUnit(settings, height, width);
     options.prismHeight = source.pov.sweepHeight * millimetres;
+    // The builder works in millimetres, so the walls go to it as they are.
+    options.wall = settings.wallMm;
+    options.bottom = settings.bottomMm;
     options.scale = mapping->MeshScale(millimetres);
     return options;
 }

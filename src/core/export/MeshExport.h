@@ -61,6 +61,9 @@ struct MeshExportSettings {
     double scale = settings::mesh::Scale.fallback;
     double heightMm = settings::mesh::HeightMm.fallback;
     double widthMm = settings::mesh::WidthMm.fallback; // a lathe's diameter
+    // Above 0, a lathe is hollowed into a vessel with walls and a bottom this thick.
+    double wallMm = settings::mesh::WallMm.fallback;
+    double bottomMm = settings::mesh::BottomMm.fallback;
     std::uint32_t colour = static_cast<std::uint32_t>(settings::PreviewObjectColour.fallback);
 
     // A fresh profile's lathe with these steps and sections (the preview's, for a start).

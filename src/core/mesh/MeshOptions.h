@@ -13,4 +13,7 @@ struct MeshOptions {
     double scale = 0.001;
     double baseLine = 0;
     double prismHeight = 1.0; // scene units, along y from 0
+    // A lathe hollowed into a vessel when the wall is above 0; both in scene units.
+    double wall = 0;
+    double bottom = 0;
 };

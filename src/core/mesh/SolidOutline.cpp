@@ -117,17 +117,6 @@ std::string ContactPlace(const EdgeContact& contact, const std::vector<std::size
     return place + ".";
 }
 
-std::vector<bool> SharpTurns(const std::vector<Point2>& points) {
-    const std::size_t n = points.size();
-    std::vector<bool> crease(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const Point2 before = EdgeNormal(points[(i + n - 1) % n], points[i]);
-        const Point2 after = EdgeNormal(points[i], points[(i + 1) % n]);
-        crease[i] = before.u * after.u + before.v * after.v < kCreaseCosine;
-    }
-    return crease;
-}
-
 // Closes an open profile along the axis: flat caps from its ends to the axis where they lie
 // off it.
 void AppendAxisPoints(std::vector<Point2>& points) {
@@ -174,6 +163,17 @@ Point2 SmoothNormal(const std::vector<Point2>& points, std::size_t i) {
     const Point2 after = EdgeNormal(points[i], points[(i + 1) % n]);
     const double length = std::hypot(before.u + after.u, before.v + after.v);
     return {(before.u + after.u) / length, (before.v + after.v) / length};
+}
+
+std::vector<bool> SharpTurns(const std::vector<Point2>& points) {
+    const std::size_t n = points.size();
+    std::vector<bool> crease(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point2 before = EdgeNormal(points[(i + n - 1) % n], points[i]);
+        const Point2 after = EdgeNormal(points[i], points[(i + 1) % n]);
+        crease[i] = before.u * after.u + before.v * after.v < kCreaseCosine;
+    }
+    return crease;
 }
 
 double TwiceSignedArea(const std::vector<Point2>& points) {

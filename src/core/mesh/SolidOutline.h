@@ -35,6 +35,9 @@ Point2 EdgeNormal(const Point2& from, const Point2& to);
 // The mean of the normals of the two edges that meet at point i.
 Point2 SmoothNormal(const std::vector<Point2>& points, std::size_t i);
 
+// Per point: whether its two edges turn too sharply to share a normal.
+std::vector<bool> SharpTurns(const std::vector<Point2>& points);
+
 // Twice the signed area: positive for a counter-clockwise polygon.
 double TwiceSignedArea(const std::vector<Point2>& points);
 // Twice the signed area of the triangle abc: positive when it turns counter-clockwise.

@@ -2,6 +2,7 @@
 
 #include "core/curve/FullTurn.h"
 #include "core/mesh/CapTriangulation.h"
+#include "core/mesh/HollowOutline.h"
 
 #include <cassert>
 #include <cmath>
@@ -11,6 +12,8 @@ namespace {
 
 constexpr const char* kCapsUnfilled = "   The outline's caps cannot be filled!\nMove the nodes "
                                       "apart where the outline nearly meets itself.";
+constexpr const char* kPrismNotHollow =
+    "   Only a lathe can be hollowed!\nExport the prism without a wall.";
 
 // A run of vertices or normals around the axis: one per meridian, or a single one for a
 // point on the axis (a pole) or a normal along it.
@@ -163,6 +166,13 @@ MeshBuild BuildWatertightMesh(CurveView curve, const MeshOptions& options) {
         return build;
     }
     build.outline = std::move(trace.outline);
+    if (options.wall > 0) {
+        build.refusal = options.solid == Solid::Prism
+                            ? kPrismNotHollow
+                            : HollowOutline(build.outline, {options.wall, options.bottom});
+        if (!build.refusal.empty())
+            return build;
+    }
     if (options.solid == Solid::Lathe) {
         build.mesh = LatheMesher(build.outline, options.sections).Build();
         return build;

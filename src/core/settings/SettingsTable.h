@@ -192,6 +192,24 @@ inline constexpr RealSetting WidthMm{
     .max = 10000.0,
     .flag = {"--width-mm", "MM", "or its width: a lathe's diameter, a prism's across"},
     .storedParts = 1000};
+// A lathe hollowed into a vessel that prints in a slicer's normal mode: walls this thick
+// (0 keeps it solid) over a bottom of its own thickness; both in thousandths of a millimetre.
+inline constexpr RealSetting WallMm{
+    .section = kSection,
+    .key = "MeshWallMm",
+    .fallback = 0.0,
+    .min = 0.0,
+    .max = 1000.0,
+    .flag = {"--wall", "MM", "hollow a lathe, its walls this thick (0: solid)"},
+    .storedParts = 1000};
+inline constexpr RealSetting BottomMm{
+    .section = kSection,
+    .key = "MeshBottomMm",
+    .fallback = 2.0,
+    .min = 0.01,
+    .max = 1000.0,
+    .flag = {"--bottom", "MM", "a hollow lathe's bottom, this thick"},
+    .storedParts = 1000};
 } // namespace mesh
 
 // The VRML export dialog's values: presets, not profile settings, so without section or key.

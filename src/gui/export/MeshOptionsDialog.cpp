@@ -75,10 +75,27 @@ MeshOptionsDialog::MeshOptionsDialog(const MeshExportSettings& settings, QWidget
     }
     grid->setColumnStretch(1, 1);
 
+    // A wall of 0 keeps the solid whole; the box then offers a wall worth printing.
+    constexpr double kFirstWall = 1.2;
+    m_hollow = new QGroupBox("&Hollow, as a vessel to print", this);
+    m_hollow->setCheckable(true);
+    m_hollow->setChecked(lathe && settings.wallMm > 0);
+    m_hollow->setEnabled(lathe);
+    m_hollow->setToolTip("Walls and a bottom of these thicknesses, open at the top: a vase "
+                         "or a cup that prints in a slicer's normal mode");
+    m_wall = NumberBox(mesh::WallMm, settings.wallMm > 0 ? settings.wallMm : kFirstWall, " mm",
+                       m_hollow);
+    m_wall->setMinimum(0.01);
+    m_bottom = NumberBox(mesh::BottomMm, settings.bottomMm, " mm", m_hollow);
+    auto* walls = new QFormLayout(m_hollow);
+    walls->addRow("&Wall:", m_wall);
+    walls->addRow("&Bottom:", m_bottom);
+
     auto* form = new QFormLayout(this);
     form->addRow("&Steps per spline piece:", m_steps);
     form->addRow("S&ections around the axis:", m_sections);
     form->addRow(size);
+    form->addRow(m_hollow);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -95,5 +112,9 @@ MeshExportSettings MeshOptionsDialog::Settings() const {
     settings.scale = ScaleBox()->value();
     settings.heightMm = HeightBox()->value();
     settings.widthMm = WidthBox()->value();
+    if (m_hollow->isEnabled()) {
+        settings.wallMm = m_hollow->isChecked() ? m_wall->value() : 0.0;
+        settings.bottomMm = m_bottom->value();
+    }
     return settings;
 }
