@@ -15,6 +15,7 @@ packages=(
   povray view3dscene locales python3
   admesh assimp-utils nodejs npm desktop-file-utils appstream
   openbox libglib2.0-bin
+  poppler-utils librsvg2-bin
 )
 
 # Packages whose command may come from elsewhere: Node.js builds from outside Debian bring
