@@ -16,6 +16,7 @@ packages=(
   admesh assimp-utils nodejs npm desktop-file-utils appstream
   openbox libglib2.0-bin
   lib3mf-dev lib3mf1 prusa-slicer
+  poppler-utils librsvg2-bin
 )
 
 # Packages whose command may come from elsewhere: Node.js builds from outside Debian bring

@@ -50,6 +50,12 @@ std::vector<Command> MakeCommands() {
          "sampled profile and for the mesh, then the mesh's triangle and\n"
          "vertex counts",
          kMeshOptions, false, RunMeasure},
+        {"drawing", "IN.vor OUT.svg|OUT.pdf",
+         "draw the profile (or the outline) at full size in millimetres,\n"
+         "as large as the mesh export makes the solid, with its axis, a\n"
+         "100 mm scale bar and the document's name: a PDF tiled over\n"
+         "pages with marks to align them by, or an SVG sheet",
+         kDrawingOptions, true, RunDrawing},
         {"picture", "IN.vor OUT.png --width W --height H",
          "draw the 3D pane's picture of the lathe (or the prism) as a PNG\n"
          "file, with a fresh profile's colours and lights; drawn off-screen\n"

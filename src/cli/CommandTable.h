@@ -84,6 +84,19 @@ inline constexpr Option kMeshOptions[] = {
     NumberOption<settings::mesh::BottomMm>(),
 };
 
+inline constexpr Option kPaperOption{"--paper", "A4|Letter",
+                                     "the PDF's pages, tiled when the drawing is larger",
+                                     [] { return std::string("A4"); }};
+// `drawing` sizes the profile as `mesh` sizes the solid.
+inline constexpr Option kDrawingOptions[] = {
+    kPrismOption,
+    IntegerOption<settings::mesh::Steps>(),
+    NumberOption<settings::mesh::HeightMm>(),
+    AlternativeOption<settings::mesh::WidthMm>(),
+    AlternativeOption<settings::mesh::Scale>(),
+    kPaperOption,
+};
+
 inline constexpr Option kPictureOptions[] = {
     RequiredOption<settings::picture::Width>(),
     RequiredOption<settings::picture::Height>(),

@@ -19,6 +19,7 @@ int RunCopy(const Arguments& args);
 int RunVrml(const Arguments& args);
 int RunMesh(const Arguments& args);
 int RunMeasure(const Arguments& args);
+int RunDrawing(const Arguments& args);
 int RunPicture(const Arguments& args);
 
 // Prints "vorlan: <problem>" and a hint to stderr and returns kExitUsage.

@@ -1,8 +1,10 @@
-// `vorlan mesh` and `vorlan measure`: the watertight mesh export and the solid's measurements
-// without a display, with the settings of a fresh profile unless options say otherwise.
+// `vorlan mesh`, `vorlan measure` and `vorlan drawing`: the watertight mesh export, the
+// solid's measurements and the full-size drawing without a display, with the settings of a
+// fresh profile unless options say otherwise.
 #include "cli/CommandLine.h"
 #include "cli/CommandTable.h"
 #include "core/doc/VorlanEditorDoc.h"
+#include "core/export/DrawingWriter.h"
 #include "core/export/MeshExport.h"
 #include "core/platform/MemoryProfile.h"
 #include "core/platform/SameFile.h"
@@ -79,9 +81,10 @@ struct MeshCommand {
     MeshSource Source() const { return {doc.CurveValue(), doc.curveSettings, doc.povOptions}; }
 
     std::optional<int> Prepare(const Arguments& args, std::size_t positional,
-                               const std::string& usage) {
+                               const std::string& usage,
+                               std::span<const Option> options = kMeshOptions) {
         std::string problem;
-        auto parsed = ParseCommandLine(args, kMeshOptions, problem);
+        auto parsed = ParseCommandLine(args, options, problem);
         if (!parsed)
             return UsageError(problem);
         line = std::move(*parsed);
@@ -89,7 +92,8 @@ struct MeshCommand {
             return UsageError(usage);
         if (!AsksOneSize(line))
             return UsageError("give one of --scale, --height-mm and --width-mm");
-        if (positional == 2 && !MeshFormatForPath(line.positional[1]))
+        if (positional == 2 && options.data() == kMeshOptions &&
+            !MeshFormatForPath(line.positional[1]))
             return UsageError("mesh writes " + MeshExtensionList() + " files");
         if (positional == 2 && IsSameFile(line.positional[0], line.positional[1]))
             return RefuseOverwritingInput(line.positional[1]);
@@ -137,4 +141,22 @@ int RunMeasure(const Arguments& args) {
     std::cout << "triangles " << measurement.triangles << "\nvertices " << measurement.vertices
               << '\n';
     return FinishStandardOutput(kExitOk);
+}
+
+int RunDrawing(const Arguments& args) {
+    MeshCommand command;
+    const std::string usage = "drawing takes an input document and an output .svg or .pdf file";
+    if (const auto exit = command.Prepare(args, 2, usage, kDrawingOptions))
+        return *exit;
+    const std::string output = OutputPath(command.line.positional[1]);
+    if (!IsDrawingPath(command.line.positional[1]))
+        return UsageError("drawing writes .svg or .pdf files");
+    const std::string* paperName = command.line.Value(kPaperOption);
+    const DrawingPaper* paper = DrawingPaperNamed(paperName ? *paperName : "A4");
+    if (!paper)
+        return UsageError("--paper takes A4 or Letter");
+    return WriteDrawingFile(command.Source(), command.settings, *paper, command.doc.Title(), output,
+                            command.prompt)
+               ? kExitOk
+               : kExitFailed;
 }

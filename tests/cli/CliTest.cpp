@@ -164,6 +164,7 @@ TEST_F(Cli, AnOptionGivenTheDefaultItsHelpShowsChangesNothing) {
         {"vrml", {"DOC OUT.wrl"}},
         {"mesh", {"DOC OUT.obj", "DOC OUT.obj --prism"}},
         {"measure", {"DOC", "DOC --prism"}},
+        {"drawing", {"DOC OUT.pdf", "DOC OUT.svg --prism"}},
         {"picture",
          {"DOC OUT.png --width 64 --height 48", "DOC OUT.png --width 48 --height 64 --prism"}},
     };

@@ -56,7 +56,8 @@ TEST_F(Frame, MenusHoldEveryItemInOrder) {
     QMenu* exportMenu = pops[0]->menu()->actions()[7]->menu();
     ASSERT_NE(exportMenu, nullptr);
     EXPECT_EQ(Texts(exportMenu->actions()),
-              (QStringList{"&POV ...", "&VRML ...", "&Mesh ...", "P&review Picture ..."}));
+              (QStringList{"&POV ...", "&VRML ...", "&Mesh ...", "Profile &Drawing ...",
+                           "P&review Picture ..."}));
     EXPECT_FALSE(pops[0]->menu()->actions()[5]->isEnabled()) << "the grayed placeholder";
 }
 

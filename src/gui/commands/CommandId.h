@@ -53,6 +53,7 @@ enum class CommandId {
     ViewNodes,
     BackgroundPicture,
     RemoveBackgroundPicture,
+    ExportDrawing,
     // Not a command: the number of them, for checks that every command has its row.
     Count,
 };

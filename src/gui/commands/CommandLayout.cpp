@@ -29,7 +29,8 @@ const std::vector<MenuLayout>& MainMenus() {
     static const std::vector<MenuLayout> menus = {
         {"&File",
          {Item(FileNew), Item(FileOpen), Item(FileSave), Item(FileSaveAs), Gap(), RecentFiles(),
-          Gap(), Submenu("&Export", {ExportPov, ExportVrml, ExportMesh, ExportPicture}),
+          Gap(),
+          Submenu("&Export", {ExportPov, ExportVrml, ExportMesh, ExportDrawing, ExportPicture}),
           Item(FileRender), Gap(), Item(AppExit)}},
         {"&Edit",
          {Item(EditUndo), Item(EditRedo), Gap(), Item(EditCut), Item(EditCopy), Item(EditPaste),

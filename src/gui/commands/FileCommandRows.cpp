@@ -74,6 +74,12 @@ void RegisterFileCommands(CommandRegistry& registry, const CommandTargets& targe
                   "Export a closed triangle mesh: STL, OBJ or glTF.",
                   {},
                   [&mesh = targets.window.mesh] { mesh.ExportMesh(); }});
+    registry.Add({ExportDrawing,
+                  "Profile &Drawing ...",
+                  {},
+                  "Print the profile at full size: PDF pages or an SVG sheet.",
+                  {},
+                  [&mesh = targets.window.mesh] { mesh.ExportDrawing(); }});
     registry.Add(
         {ExportPicture,
          "P&review Picture ...",

@@ -1,12 +1,14 @@
 #include "gui/export/MeshExportCommands.h"
 
 #include "core/doc/VorlanEditorDoc.h"
+#include "core/export/DrawingWriter.h"
 #include "core/export/ExportFile.h"
 #include "gui/export/MeasurementsPanel.h"
 #include "gui/export/MeshOptionsDialog.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -37,6 +39,32 @@ std::optional<QString> MeshExportDialogs::MeshFileName(QWidget* parent, const QS
         name += "." + QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size()));
     }
     return name;
+}
+
+std::optional<DrawingTarget> MeshExportDialogs::DrawingFileName(QWidget* parent,
+                                                                const QString& suggested) {
+    // A PDF filter per paper, the locale's own first; SVG holds the whole sheet at once.
+    QStringList filters;
+    std::vector<const DrawingPaper*> papers;
+    const bool letterFirst = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
+    for (const DrawingPaper& paper : DrawingPapers())
+        papers.insert(letterFirst && paper.name == "Letter" ? papers.begin() : papers.end(),
+                      &paper);
+    for (const DrawingPaper* paper : papers)
+        filters << "PDF Files, " + QString::fromUtf8(paper->name.data(), paper->name.size()) +
+                       " Pages (*.pdf)";
+    filters << "SVG Files, Full Size (*.svg)";
+    QString filter = filters.front();
+    QString name = QFileDialog::getSaveFileName(parent, "Export Profile Drawing", suggested,
+                                                filters.join(";;"), &filter);
+    if (name.isEmpty())
+        return std::nullopt;
+    const auto chosen = filters.indexOf(filter);
+    const bool svg = chosen == filters.size() - 1;
+    if (!IsDrawingPath(name.toStdString()))
+        name += svg ? ".svg" : ".pdf";
+    const auto paper = static_cast<std::size_t>(std::max<qsizetype>(0, svg ? 0 : chosen));
+    return DrawingTarget{name, papers[std::min(paper, papers.size() - 1)]};
 }
 
 bool MeshExportDialogs::EditOptions(QWidget* parent, MeshExportSettings& settings) {
@@ -71,13 +99,15 @@ MeshExportSettings MeshExportCommands::CurrentSettings() const {
     return settings;
 }
 
+// A document never saved or opened suggests no name.
+QString MeshExportCommands::SuggestedName() const {
+    return m_document.PathName().empty()
+               ? QString()
+               : QFileInfo(QString::fromStdString(m_document.Title())).completeBaseName();
+}
+
 bool MeshExportCommands::ExportMesh() {
-    // A document never saved or opened suggests no name.
-    const QString suggested =
-        m_document.PathName().empty()
-            ? QString()
-            : QFileInfo(QString::fromStdString(m_document.Title())).completeBaseName();
-    const auto name = m_dialogs->MeshFileName(&m_window, suggested);
+    const auto name = m_dialogs->MeshFileName(&m_window, SuggestedName());
     if (!name || RefuseExportOverDocument(m_document.PathName(), name->toStdString(), m_prompt))
         return false;
     MeshExportSettings settings = CurrentSettings();
@@ -86,6 +116,15 @@ bool MeshExportCommands::ExportMesh() {
     settings.Save(m_profile);
     Refresh();
     return WriteMeshFile(Source(), name->toStdString(), settings, m_prompt);
+}
+
+bool MeshExportCommands::ExportDrawing() {
+    const auto target = m_dialogs->DrawingFileName(&m_window, SuggestedName());
+    if (!target ||
+        RefuseExportOverDocument(m_document.PathName(), target->path.toStdString(), m_prompt))
+        return false;
+    return WriteDrawingFile(Source(), CurrentSettings(), *target->paper, m_document.Title(),
+                            target->path.toStdString(), m_prompt);
 }
 
 MeshSource MeshExportCommands::Source() const {

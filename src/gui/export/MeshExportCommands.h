@@ -4,6 +4,7 @@
 
 #include "core/doc/DocumentObserver.h"
 #include "core/export/MeshExport.h"
+#include "core/export/ProfileDrawing.h"
 
 #include <QObject>
 #include <QString>
@@ -18,11 +19,18 @@ class Prompt;
 class QMainWindow;
 class QWidget;
 
-// The two dialogs of the export; the tests replace them with scripted answers.
+// Where a profile drawing goes and, for a PDF, the paper it is tiled over.
+struct DrawingTarget {
+    QString path;
+    const DrawingPaper* paper;
+};
+
+// The dialogs of the exports; the tests replace them with scripted answers.
 class MeshExportDialogs {
 public:
     virtual ~MeshExportDialogs() = default;
     virtual std::optional<QString> MeshFileName(QWidget* parent, const QString& suggested);
+    virtual std::optional<DrawingTarget> DrawingFileName(QWidget* parent, const QString& suggested);
     // False when cancelled.
     virtual bool EditOptions(QWidget* parent, MeshExportSettings& settings);
 };
@@ -42,6 +50,8 @@ public:
 
     // File > Export > Mesh; true when a file was written.
     bool ExportMesh();
+    // File > Export > Profile Drawing, at the size the mesh export gives the solid.
+    bool ExportDrawing();
     MeasurementsPanel* Panel() const { return m_panel; }
     // After every change of the curve or of the preview's solid.
     void Refresh();
@@ -55,6 +65,7 @@ public:
 
 private:
     MeshSource Source() const;
+    QString SuggestedName() const;
 
     QMainWindow& m_window;
     CVorlanEditorDoc& m_document;
