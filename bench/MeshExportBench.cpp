@@ -1,8 +1,10 @@
 // The watertight mesh export's speed. In memory: the builder and the STL writer against
 // writing as many bytes as they produce. Whole process: `vorlan mesh` to STL against copying
 // an STL of the same size with its bytes flushed to disk, as the export does (the floor), and
-// against OpenSCAD's rotate_extrude of the same profile points and sections (the rival), at 100 and
-// 1,000 profile points and 24 and 200 sections.
+// against OpenSCAD's rotate_extrude of the same profile points and sections written as binary
+// STL too (the rival); `vorlan measure` against `vorlan mesh` writing to /dev/null, which
+// makes the same mesh and its bytes but stores none (Measure's floor). At 100, 1,000 and 10,000
+// profile points and 24 and 200 sections.
 #include "BenchRatios.h"
 #include "ScriptedPrompt.h"
 #include "core/doc/VorlanEditorDoc.h"
@@ -16,8 +18,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <spawn.h>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -138,7 +142,7 @@ bool HaveOpenScad() {
 }
 
 // The case's files in a folder of their own: the document, an STL of the size vorlan
-// writes, and the OpenSCAD script of the same outline.
+// writes, the OpenSCAD script of the same outline, and an STL name for /dev/null.
 struct ProcessCase {
     explicit ProcessCase(const benchmark::State& state) : c(state) {
         dir = fs::temp_directory_path() /
@@ -159,6 +163,7 @@ struct ProcessCase {
         }
         scad += "]);\n";
         WriteFileAtomically((dir / "profile.scad").string(), scad);
+        fs::create_symlink("/dev/null", dir / "null.stl");
     }
     ~ProcessCase() { fs::remove_all(dir); }
     std::string Path(const char* name) const { return (dir / name).string(); }
@@ -187,6 +192,20 @@ void Process_Floor(benchmark::State& state) {
     CountTriangles(state, p.triangles);
 }
 
+// OpenSCAD's own triangle count, from the binary STL it wrote; nothing when it wrote ASCII.
+std::optional<std::uint32_t> BinaryStlTriangles(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return std::nullopt;
+    unsigned char head[84] = {};
+    const bool read = std::fread(head, 1, sizeof head, file) == sizeof head;
+    std::fclose(file);
+    if (!read || std::string_view(reinterpret_cast<const char*>(head), 5) == "solid")
+        return std::nullopt;
+    return std::uint32_t{head[80]} | std::uint32_t{head[81]} << 8 | std::uint32_t{head[82]} << 16 |
+           std::uint32_t{head[83]} << 24;
+}
+
 void Process_Rival(benchmark::State& state) {
     if (!HaveOpenScad()) {
         state.SkipWithError("openscad is missing: no comparison (apt-get install "
@@ -195,13 +214,37 @@ void Process_Rival(benchmark::State& state) {
     }
     ProcessCase p(state);
     for (auto _ : state)
-        if (!RunProgram({"openscad", "-o", p.Path("scad.stl"), p.Path("profile.scad")}))
+        if (!RunProgram({"openscad", "--export-format", "binstl", "-o", p.Path("scad.stl"),
+                         p.Path("profile.scad")}))
             state.SkipWithError("openscad failed");
+    const auto triangles = BinaryStlTriangles(p.Path("scad.stl"));
+    if (!triangles)
+        state.SkipWithError("openscad wrote no binary STL: not the same work");
+    CountTriangles(state, triangles.value_or(0));
+}
+
+void Measure(benchmark::State& state) {
+    ProcessCase p(state);
+    const std::string sections = std::to_string(state.range(1));
+    for (auto _ : state)
+        if (!RunProgram({VORLAN_TOOL, "measure", p.Path("profile.vor"), "--steps", "1",
+                         "--sections", sections}))
+            state.SkipWithError("vorlan measure failed");
+    CountTriangles(state, p.triangles);
+}
+
+void Measure_Floor(benchmark::State& state) {
+    ProcessCase p(state);
+    const std::string sections = std::to_string(state.range(1));
+    for (auto _ : state)
+        if (!RunProgram({VORLAN_TOOL, "mesh", p.Path("profile.vor"), p.Path("null.stl"), "--steps",
+                         "1", "--sections", sections}))
+            state.SkipWithError("vorlan mesh failed");
     CountTriangles(state, p.triangles);
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-    for (const int points : {100, 1000})
+    for (const int points : {100, 1000, 10000})
         for (const int sections : {24, 200})
             b->Args({points, sections});
     b->Unit(benchmark::kMillisecond);
@@ -214,6 +257,8 @@ BENCHMARK(Stl_Floor)->Apply(Sizes);
 BENCHMARK(Process)->Apply(Sizes)->UseRealTime();
 BENCHMARK(Process_Floor)->Apply(Sizes)->UseRealTime();
 BENCHMARK(Process_Rival)->Apply(Sizes)->UseRealTime();
+BENCHMARK(Measure)->Apply(Sizes)->UseRealTime();
+BENCHMARK(Measure_Floor)->Apply(Sizes)->UseRealTime();
 
 } // namespace
 

@@ -29,13 +29,15 @@ std::string LowerExtension(const std::string& path) {
 constexpr MeshFormat kMeshFormats[] = {
     {"stl", "STL Files",
      [](const std::string& path, const TriangleMesh& mesh, const MeshExportSettings&,
-        Prompt& prompt) { return WriteExportBytes(path, StlBytes(mesh), prompt); }},
+        Prompt& prompt) {
+         return WriteExportStream(
+             path, [&mesh](ByteSink& sink) { WriteStl(mesh, sink); }, prompt);
+     }},
     {"obj", "Wavefront OBJ Files",
      [](const std::string& path, const TriangleMesh& mesh, const MeshExportSettings&,
         Prompt& prompt) {
-         const std::string text = ObjText(mesh);
-         return WriteExportBytes(
-             path, {reinterpret_cast<const unsigned char*>(text.data()), text.size()}, prompt);
+         return WriteExportStream(
+             path, [&mesh](ByteSink& sink) { WriteObj(mesh, sink); }, prompt);
      }},
     {"glb", "glTF Binary Files",
      [](const std::string& path, const TriangleMesh& mesh, const MeshExportSettings& settings,
