@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -32,17 +33,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A wavy open vase profile whose `points` samples at one step per piece are its nodes from
-// the second to the last but one.
+// An open profile of about `points` samples at one step per piece (its nodes from the second
+// to the last but one), none of them repeated or in line with its neighbours, so that every
+// one makes its own ring of triangles, in OpenSCAD too: an even number of rows, each a fine
+// sawtooth, that snake up and down at x from 100 to 850, beginning and ending nearest the axis.
 void MakeProfile(CVorlanEditorDoc& doc, int points) {
     doc.OnNewDocument();
+    const int rows = 2 * ((points + 2 + 499) / 500);
+    const int perRow = (points + 2 + rows - 1) / rows;
     Curve profile;
-    for (int i = 0; i < points + 2; ++i) {
-        const double t = static_cast<double>(i) / (points + 1);
-        profile.points.push_back(
-            {static_cast<std::int32_t>(std::lround(300 + 120 * std::sin(9 * t))),
-             static_cast<std::int32_t>(std::lround(1000 * t))});
-    }
+    for (int row = 0; row < rows; ++row)
+        for (int k = 0; k < perRow; ++k) {
+            const int along = row % 2 == 0 ? k : perRow - 1 - k;
+            profile.points.push_back({100 + 3 * along, 50 + row * (900 / rows) + k % 2});
+        }
     doc.ReplaceCurve(profile);
 }
 
@@ -126,8 +130,8 @@ bool RunProgram(const std::vector<std::string>& args) {
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", 0, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

@@ -142,6 +142,23 @@ void ExpectOutwardNormals(const TriangleMesh& mesh) {
     }
 }
 
+// The position and normal pairs of the corners, as a format counts its vertices where each
+// carries its own normal.
+std::size_t DistinctCorners(const TriangleMesh& mesh) {
+    std::set<std::pair<std::uint32_t, std::uint32_t>> pairs;
+    for (const auto& t : mesh.triangles)
+        for (const MeshCorner& corner : t)
+            pairs.insert({corner.position, corner.normal});
+    return pairs.size();
+}
+
+// The builder's count of them and the glTF writer's numbering agree with the pairs.
+void ExpectVertexCounts(const MeshBuild& build, const std::string& row) {
+    const std::size_t distinct = DistinctCorners(build.mesh);
+    EXPECT_EQ(build.splitVertices, distinct) << row;
+    EXPECT_EQ(GltfVertexCount(build.mesh), distinct) << row;
+}
+
 struct Shape {
     const char* name;
     const Curve& curve;
@@ -163,6 +180,11 @@ TEST_P(SolidShapes, AreClosedOutwardAndTheSameWhicheverWayDrawn) {
     const MeshBuild backward = BuildWatertightMesh(Reversed(shape.curve), options);
     ASSERT_EQ(backward.refusal, "");
     ExpectWatertight(backward.mesh);
+    // At one step a piece most points turn sharply and keep two normals.
+    for (const int steps : {1, 5})
+        for (const Curve& curve : {shape.curve, Reversed(shape.curve)})
+            ExpectVertexCounts(BuildWatertightMesh(curve, Options(shape.solid, 7, steps)),
+                               std::to_string(steps) + " steps");
     EXPECT_NEAR(MeasureMesh(backward.mesh, shape.solid).volume, measures.volume,
                 2e-3 * measures.volume);
 }

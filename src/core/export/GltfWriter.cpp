@@ -1,6 +1,7 @@
 #include "core/export/GltfWriter.h"
 
 #include "core/export/MeshBytes.h"
+#include "core/mesh/BuildMemory.h"
 #include "core/settings/ColourRef.h"
 
 #include <array>
@@ -26,22 +27,26 @@ struct Vertices {
 };
 
 // Numbers the distinct position and normal pairs of the corners in the order they first
-// occur. A position meets one normal where the surface is smooth, two on a crease and three on
-// a prism's rim: those are held beside the position; only a pole's many normals go to a map.
+// occur. A position meets one normal where the surface is smooth and two on a crease: those
+// are held beside the position; only a pole's many normals and a prism rim's third go to a map.
 class VertexNumbering {
 public:
-    explicit VertexNumbering(std::size_t positions) : m_slots(positions) {}
+    explicit VertexNumbering(std::size_t positions) {
+        ReserveLarge(m_slots, positions);
+        m_slots.resize(positions);
+    }
 
     // The corner's vertex, and whether this corner made it.
     std::pair<std::uint32_t, bool> Number(const MeshCorner& corner) {
         Slot& slot = m_slots[corner.position];
-        for (std::uint32_t i = 0; i < slot.used; ++i)
+        for (std::size_t i = 0; i < kHeld; ++i) {
             if (slot.normals[i] == corner.normal)
                 return {slot.vertices[i], false};
-        if (slot.used < kHeld) {
-            slot.normals[slot.used] = corner.normal;
-            slot.vertices[slot.used++] = m_count;
-            return {m_count++, true};
+            if (slot.normals[i] == kNone) {
+                slot.normals[i] = corner.normal;
+                slot.vertices[i] = m_count;
+                return {m_count++, true};
+            }
         }
         const std::uint64_t key = std::uint64_t{corner.position} << 32 | corner.normal;
         const auto [found, isNew] = m_more.try_emplace(key, m_count);
@@ -53,10 +58,10 @@ public:
     std::uint32_t Count() const { return m_count; }
 
 private:
-    static constexpr std::uint32_t kHeld = 3;
+    static constexpr std::size_t kHeld = 2;
+    static constexpr std::uint32_t kNone = UINT32_MAX; // no normal index reaches it
     struct Slot {
-        std::uint32_t used = 0;
-        std::array<std::uint32_t, kHeld> normals;
+        std::array<std::uint32_t, kHeld> normals{kNone, kNone};
         std::array<std::uint32_t, kHeld> vertices;
     };
     std::vector<Slot> m_slots;

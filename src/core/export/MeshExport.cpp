@@ -128,7 +128,7 @@ SolidMeasurement MeasureSolid(const MeshSource& source, const MeshExportSettings
     measurement.exact = MeasureOutlineSolid(build.outline, *options);
     measurement.mesh = MeasureMesh(build.mesh, options->solid);
     measurement.triangles = build.mesh.triangles.size();
-    measurement.vertices = GltfVertexCount(build.mesh);
+    measurement.vertices = build.splitVertices;
     return measurement;
 }
 

@@ -59,6 +59,30 @@ SolidMeasures PrismOfOutline(const std::vector<Point2>& points, double height) {
     return {height, WidestSpan(points), base * height, 2 * base + perimeter * height};
 }
 
+// The largest distance from the y axis. std::hypot is slow, and comparing squares instead
+// may round two radii alike; it is taken only where the square reaches the largest so far,
+// which the largest radius must.
+double LargestRadius(const std::vector<Vec3f>& positions) {
+    double square = -1, radius = 0;
+    for (const Vec3f& p : positions) {
+        const double x = p[0], z = p[2];
+        const double s = x * x + z * z;
+        if (s < square)
+            continue;
+        square = s;
+        radius = std::max(radius, std::hypot(x, z));
+    }
+    return radius;
+}
+
+std::vector<Point2> GroundPlan(const std::vector<Vec3f>& positions) {
+    std::vector<Point2> ground;
+    ground.reserve(positions.size());
+    for (const Vec3f& p : positions)
+        ground.push_back({p[0], p[2]});
+    return ground;
+}
+
 } // namespace
 
 SolidMeasures MeasureOutlineSolid(const SolidOutline& outline, const MeshOptions& options) {
@@ -71,18 +95,12 @@ SolidMeasures MeasureMesh(const TriangleMesh& mesh, Solid solid) {
     SolidMeasures measures;
     if (mesh.positions.empty())
         return measures;
-    double lowest = mesh.positions[0][1], highest = lowest;
-    double radius = 0;
-    std::vector<Point2> ground;
-    ground.reserve(mesh.positions.size());
-    for (const Vec3f& p : mesh.positions) {
-        lowest = std::min<double>(lowest, p[1]);
-        highest = std::max<double>(highest, p[1]);
-        radius = std::max(radius, std::hypot(double{p[0]}, double{p[2]}));
-        ground.push_back({p[0], p[2]});
-    }
-    measures.height = highest - lowest;
-    measures.diameter = solid == Solid::Lathe ? 2 * radius : WidestSpan(std::move(ground));
+    const auto [lowest, highest] =
+        std::minmax_element(mesh.positions.begin(), mesh.positions.end(),
+                            [](const Vec3f& a, const Vec3f& b) { return a[1] < b[1]; });
+    measures.height = double{(*highest)[1]} - (*lowest)[1];
+    measures.diameter = solid == Solid::Lathe ? 2 * LargestRadius(mesh.positions)
+                                              : WidestSpan(GroundPlan(mesh.positions));
     for (const auto& triangle : mesh.triangles) {
         const Vec3f& a = mesh.positions[triangle[0].position];
         const Vec3f& b = mesh.positions[triangle[1].position];

@@ -1,6 +1,7 @@
 #include "core/mesh/WatertightBuilder.h"
 
 #include "core/curve/FullTurn.h"
+#include "core/mesh/BuildMemory.h"
 #include "core/mesh/CapTriangulation.h"
 
 #include <cassert>
@@ -45,15 +46,16 @@ public:
         const std::size_t n = points.size();
         std::vector<Ring> positions(n);
         std::vector<Ring> smooth(n);
+        std::vector<bool> counted(n);
         const std::size_t sections = m_cos.size();
         // A ring of normals per smooth point and one per edge that meets a crease.
         std::size_t normalRings = 0;
         for (std::size_t i = 0; i < n; ++i)
             normalRings += (m_outline.crease[i] ? 0 : 1) +
                            (m_outline.crease[i] || m_outline.crease[(i + 1) % n] ? 1 : 0);
-        m_mesh.positions.reserve(n * sections);
-        m_mesh.normals.reserve(normalRings * sections);
-        m_mesh.triangles.reserve(2 * n * sections);
+        ReserveLarge(m_mesh.positions, n * sections);
+        ReserveLarge(m_mesh.normals, normalRings * sections);
+        ReserveLarge(m_mesh.triangles, 2 * n * sections);
         for (std::size_t i = 0; i < n; ++i) {
             positions[i] = PositionRing(points[i]);
             if (!m_outline.crease[i])
@@ -68,11 +70,28 @@ public:
             const Ring& from = m_outline.crease[i] ? flat : smooth[i];
             const Ring& to = m_outline.crease[k] ? flat : smooth[k];
             RevolveEdge(positions[i], positions[k], from, to);
+            CountVertices(i, positions[i], from, counted);
+            CountVertices(k, positions[k], to, counted);
         }
         return std::move(m_mesh);
     }
 
+    std::size_t SplitVertices() const { return m_split; }
+
 private:
+    // A band's edge pairs every meridian's position with that meridian's normal: one pair
+    // per meridian, or a single one where neither ring varies. A smooth point's pair is the
+    // same for both its edges; a crease's edges each have their own normals.
+    void CountVertices(std::size_t point, const Ring& position, const Ring& normal,
+                       std::vector<bool>& counted) {
+        if (!m_outline.crease[point]) {
+            if (counted[point])
+                return;
+            counted[point] = true;
+        }
+        m_split += position.varies || normal.varies ? m_cos.size() : 1;
+    }
+
     Ring PositionRing(const Point2& p) {
         const Ring ring{static_cast<std::uint32_t>(m_mesh.positions.size()), p.u != 0};
         for (std::size_t j = 0; j < (ring.varies ? m_cos.size() : 1); ++j)
@@ -106,11 +125,13 @@ private:
     std::vector<double> m_cos;
     std::vector<double> m_sin;
     TriangleMesh m_mesh;
+    std::size_t m_split = 0;
 };
 
 // The outline (u, v) lies in the ground plane as (u, -v), seen unmirrored from above, and
 // rises from y = 0 to the height.
-std::optional<TriangleMesh> PrismMesh(const SolidOutline& outline, double height) {
+std::optional<TriangleMesh> PrismMesh(const SolidOutline& outline, double height,
+                                      std::size_t& splitVertices) {
     const auto caps = TriangulatePolygon(outline.points);
     if (!caps)
         return std::nullopt;
@@ -142,6 +163,15 @@ std::optional<TriangleMesh> PrismMesh(const SolidOutline& outline, double height
     const std::uint32_t down = static_cast<std::uint32_t>(mesh.normals.size());
     mesh.normals.push_back({0, -1, 0});
     mesh.normals.push_back({0, 1, 0});
+    // Per point of each cap: one vertex per side normal (two at a crease), and one with the
+    // cap's normal where the cap's triangles reach the point.
+    std::vector<bool> inCap(n);
+    for (const PointTriangle& t : *caps)
+        for (const std::uint32_t corner : t)
+            inCap[corner] = true;
+    splitVertices = 0;
+    for (std::uint32_t i = 0; i < n; ++i)
+        splitVertices += 2 * ((outline.crease[i] ? 2 : 1) + (inCap[i] ? 1 : 0));
     for (const PointTriangle& t : *caps) {
         mesh.triangles.push_back({MeshCorner{t[0] + n, down + 1}, MeshCorner{t[1] + n, down + 1},
                                   MeshCorner{t[2] + n, down + 1}});
@@ -164,10 +194,12 @@ MeshBuild BuildWatertightMesh(CurveView curve, const MeshOptions& options) {
     }
     build.outline = std::move(trace.outline);
     if (options.solid == Solid::Lathe) {
-        build.mesh = LatheMesher(build.outline, options.sections).Build();
+        LatheMesher mesher(build.outline, options.sections);
+        build.mesh = mesher.Build();
+        build.splitVertices = mesher.SplitVertices();
         return build;
     }
-    auto mesh = PrismMesh(build.outline, options.prismHeight);
+    auto mesh = PrismMesh(build.outline, options.prismHeight, build.splitVertices);
     if (!mesh)
         build.refusal = kCapsUnfilled;
     else

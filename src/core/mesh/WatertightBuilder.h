@@ -8,12 +8,16 @@
 #include "core/mesh/TriangleMesh.h"
 #include "core/model/Curve.h"
 
+#include <cstddef>
 #include <string>
 
 struct MeshBuild {
     TriangleMesh mesh;
     SolidOutline outline; // what the mesh was made from
-    std::string refusal;  // empty when the mesh was built; otherwise what the user must fix
+    // The distinct position and normal pairs of the triangles' corners: the vertices of a
+    // format where each carries its own normal (glTF), counted without making them.
+    std::size_t splitVertices = 0;
+    std::string refusal; // empty when the mesh was built; otherwise what the user must fix
 };
 
 MeshBuild BuildWatertightMesh(CurveView curve, const MeshOptions& options);

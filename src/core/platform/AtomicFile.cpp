@@ -60,15 +60,31 @@ public:
 
 protected:
     void Take(std::span<const unsigned char> chunk, bool last) override {
-        const auto write = [&] { return (errno = WriteAll(m_fd, chunk.data(), chunk.size())) == 0; };
+        const auto write = [&] {
+            return (errno = WriteAll(m_fd, chunk.data(), chunk.size())) == 0;
+        };
         if (const int error =
                 last ? Step(FileStep::Flush, write) : Step(FileStep::Write, write, m_chunk++))
             throw SinkFailure{error};
+        m_written += chunk.size();
+        StartWriteBack();
     }
 
 private:
+    // A large file goes to the disk while the rest of it is still being made, instead of all
+    // at once when it is synced. Only a hint: where the file cannot take it, nothing changes.
+    void StartWriteBack() {
+        constexpr off_t kWriteBackStep = 8 << 20;
+        if (m_written - m_started < kWriteBackStep)
+            return;
+        ::sync_file_range(m_fd, m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
+        m_started = m_written;
+    }
+
     int m_fd;
     int m_chunk = 0;
+    off_t m_written = 0;
+    off_t m_started = 0;
 };
 
 int WriteBytes(int fd, const ByteWriter& write) {
