@@ -4,11 +4,15 @@
 // one vertex buffer each and drawing the one shown with a single call. Turn: one frame while
 // the left button turns the solid, as a ratio to the turning floor: the same triangles drawn
 // from one vertex buffer with one draw call. Redraw and EmptyFrame show the plain repaint of
-// the pane and a frame of an empty one. Needs an X display: xvfb-run -a build/bin/preview_bench
+// the pane and a frame of an empty one. Measurements: the measurements panel's work after the
+// same edit (the solid measured as the mesh export would write it, at the preview's steps and
+// sections), as a ratio to the preview's own update, which it must not hold up. Needs an X
+// display: xvfb-run -a build/bin/preview_bench
 #include "BenchCurves.h"
 #include "BenchRatios.h"
 #include "ScriptedPrompt.h"
 #include "core/doc/VorlanEditorDoc.h"
+#include "core/export/MeshExport.h"
 #include "core/gl/PreviewFrame.h"
 #include "core/mesh/LatheMesh.h"
 #include "core/mesh/PrismMesh.h"
@@ -111,6 +115,24 @@ void Update(benchmark::State& state) {
         pane.view->OnUpdate();
         pane.Repaint();
     }
+}
+
+void Measurements(benchmark::State& state) {
+    const Sizes sizes = kSizes[state.range(1)];
+    Pane pane(static_cast<int>(state.range(0)), sizes);
+    const auto settings = MeshExportSettings::WithDensity(sizes.steps, sizes.sections);
+    int dx = 1;
+    for (auto _ : state) {
+        pane.doc.MoveCurrentNode({pane.doc.First()->x + dx, pane.doc.First()->y});
+        dx = -dx;
+        const SolidMeasurement measurement = MeasureSolid(
+            {pane.doc.CurveValue(), pane.doc.curveSettings, pane.doc.povOptions}, settings);
+        benchmark::DoNotOptimize(measurement.mesh.volume);
+    }
+}
+
+void Measurements_Floor(benchmark::State& state) {
+    Update(state);
 }
 
 // Drawing the same lists again, without a rebuild.
@@ -297,6 +319,8 @@ void Cases(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK(Update)->Apply(Cases);
 BENCHMARK(Update_Floor)->Apply(Cases);
+BENCHMARK(Measurements)->Apply(Cases);
+BENCHMARK(Measurements_Floor)->Apply(Cases);
 BENCHMARK(Redraw)->Apply(Cases);
 BENCHMARK(Turn)->Apply(Cases);
 BENCHMARK(Turn_Floor)->Apply(Cases);
