@@ -14,7 +14,7 @@ packages=(
   xvfb xauth xdotool libgl1-mesa-dri
   povray view3dscene locales python3
   admesh assimp-utils nodejs npm desktop-file-utils appstream
-  openbox libglib2.0-bin
+  openbox libglib2.0-bin util-linux
 )
 
 # Packages whose command may come from elsewhere: Node.js builds from outside Debian bring

@@ -6,12 +6,14 @@
 #include "core/export/ObjWriter.h"
 #include "core/export/StlWriter.h"
 #include "core/mesh/WatertightBuilder.h"
+#include "core/platform/AtomicFile.h"
 #include "core/platform/Profile.h"
 #include "core/platform/Prompt.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <new>
 #include <vector>
 
 namespace {
@@ -116,19 +118,38 @@ MeshOptionsFor(const MeshSource& source, const MeshExportSettings& settings, std
     return options;
 }
 
+namespace {
+
+// A mesh too large for the memory, as a message says what was asked: "the lathe of 40 steps a
+// piece and 200 sections".
+std::string NoMemoryFor(const std::string& asked, const MeshExportSettings& settings) {
+    const bool lathe = settings.solid == Solid::Lathe;
+    return "   Not enough memory to " + asked + " the " + (lathe ? "lathe" : "prism") + " of " +
+           std::to_string(settings.steps) + " steps a piece" +
+           (lathe ? " and " + std::to_string(settings.sections) + " sections" : "") +
+           "!\nChoose fewer " + (lathe ? "steps or sections." : "steps.");
+}
+
+} // namespace
+
 SolidMeasurement MeasureSolid(const MeshSource& source, const MeshExportSettings& settings) {
     SolidMeasurement measurement;
     const auto options = MeshOptionsFor(source, settings, measurement.refusal);
     if (!options)
         return measurement;
-    MeshBuild build = BuildWatertightMesh(source.curve, *options);
-    measurement.refusal = std::move(build.refusal);
-    if (!measurement.refusal.empty())
-        return measurement;
-    measurement.exact = MeasureOutlineSolid(build.outline, *options);
-    measurement.mesh = MeasureMesh(build.mesh, options->solid);
-    measurement.triangles = build.mesh.triangles.size();
-    measurement.vertices = build.splitVertices;
+    try {
+        const MeshBuild build = BuildWatertightMesh(source.curve, *options);
+        measurement.refusal = build.refusal;
+        if (!measurement.refusal.empty())
+            return measurement;
+        measurement.exact = MeasureOutlineSolid(build.outline, *options);
+        measurement.mesh = MeasureMesh(build.mesh, options->solid);
+        measurement.triangles = build.mesh.triangles.size();
+        measurement.vertices = build.splitVertices;
+    } catch (const std::bad_alloc&) {
+        measurement = {};
+        measurement.refusal = NoMemoryFor("measure", settings);
+    }
     return measurement;
 }
 
@@ -146,10 +167,17 @@ bool WriteMeshFile(const MeshSource& source, const std::string& path,
         prompt.Warn(refusal);
         return false;
     }
-    const MeshBuild build = BuildWatertightMesh(source.curve, *options);
-    if (!build.refusal.empty()) {
-        prompt.Warn(build.refusal);
+    // The file is replaced only once it is complete, so running out of memory while it is
+    // written leaves the old one.
+    try {
+        const MeshBuild build = BuildWatertightMesh(source.curve, *options);
+        if (!build.refusal.empty()) {
+            prompt.Warn(build.refusal);
+            return false;
+        }
+        return format->write(path, build.mesh, settings, prompt);
+    } catch (const std::bad_alloc&) {
+        prompt.Warn(NoMemoryFor("export " + QuotedFileName(path) + " as", settings));
         return false;
     }
-    return format->write(path, build.mesh, settings, prompt);
 }
