@@ -123,8 +123,11 @@ void Measurements(benchmark::State& state) {
     const auto settings = MeshExportSettings::WithDensity(sizes.steps, sizes.sections);
     int dx = 1;
     for (auto _ : state) {
+        // The edit itself may reach the pane, whose work is the floor's.
+        state.PauseTiming();
         pane.doc.MoveCurrentNode({pane.doc.First()->x + dx, pane.doc.First()->y});
         dx = -dx;
+        state.ResumeTiming();
         const SolidMeasurement measurement = MeasureSolid(
             {pane.doc.CurveValue(), pane.doc.curveSettings, pane.doc.povOptions}, settings);
         benchmark::DoNotOptimize(measurement.mesh.volume);
