@@ -152,11 +152,22 @@ std::size_t DistinctCorners(const TriangleMesh& mesh) {
     return pairs.size();
 }
 
-// The builder's count of them and the glTF writer's numbering agree with the pairs.
-void ExpectVertexCounts(const MeshBuild& build, const std::string& row) {
+// The builder's count of them and the glTF writer's numbering agree with the pairs, and the
+// build for measurements, which keeps no triangles, gives the whole mesh's figures exactly.
+void ExpectCountsAndMeasures(CurveView curve, const MeshOptions& options, const std::string& row) {
+    const MeshBuild build = BuildWatertightMesh(curve, options);
     const std::size_t distinct = DistinctCorners(build.mesh);
     EXPECT_EQ(build.splitVertices, distinct) << row;
     EXPECT_EQ(GltfVertexCount(build.mesh), distinct) << row;
+    const MeshMeasureBuild measured = MeasureWatertightMesh(curve, options);
+    const SolidMeasures whole = MeasureMesh(build.mesh, options.solid);
+    EXPECT_EQ(measured.triangles, build.mesh.triangles.size()) << row;
+    EXPECT_EQ(measured.build.splitVertices, distinct) << row;
+    const double got[] = {measured.mesh.height, measured.mesh.diameter, measured.mesh.volume,
+                          measured.mesh.area};
+    const double expected[] = {whole.height, whole.diameter, whole.volume, whole.area};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(got[i], expected[i]) << row << " figure " << i;
 }
 
 struct Shape {
@@ -183,8 +194,8 @@ TEST_P(SolidShapes, AreClosedOutwardAndTheSameWhicheverWayDrawn) {
     // At one step a piece most points turn sharply and keep two normals.
     for (const int steps : {1, 5})
         for (const Curve& curve : {shape.curve, Reversed(shape.curve)})
-            ExpectVertexCounts(BuildWatertightMesh(curve, Options(shape.solid, 7, steps)),
-                               std::to_string(steps) + " steps");
+            ExpectCountsAndMeasures(curve, Options(shape.solid, 7, steps),
+                                    std::to_string(steps) + " steps");
     EXPECT_NEAR(MeasureMesh(backward.mesh, shape.solid).volume, measures.volume,
                 2e-3 * measures.volume);
 }

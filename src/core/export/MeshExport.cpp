@@ -138,14 +138,14 @@ SolidMeasurement MeasureSolid(const MeshSource& source, const MeshExportSettings
     if (!options)
         return measurement;
     try {
-        const MeshBuild build = BuildWatertightMesh(source.curve, *options);
-        measurement.refusal = build.refusal;
+        const MeshMeasureBuild measured = MeasureWatertightMesh(source.curve, *options);
+        measurement.refusal = measured.build.refusal;
         if (!measurement.refusal.empty())
             return measurement;
-        measurement.exact = MeasureOutlineSolid(build.outline, *options);
-        measurement.mesh = MeasureMesh(build.mesh, options->solid);
-        measurement.triangles = build.mesh.triangles.size();
-        measurement.vertices = build.splitVertices;
+        measurement.exact = MeasureOutlineSolid(measured.build.outline, *options);
+        measurement.mesh = measured.mesh;
+        measurement.triangles = measured.triangles;
+        measurement.vertices = measured.build.splitVertices;
     } catch (const std::bad_alloc&) {
         measurement = {};
         measurement.refusal = NoMemoryFor("measure", settings);

@@ -91,30 +91,25 @@ SolidMeasures MeasureOutlineSolid(const SolidOutline& outline, const MeshOptions
     return PrismOfOutline(outline.points, options.prismHeight);
 }
 
-SolidMeasures MeasureMesh(const TriangleMesh& mesh, Solid solid) {
+SolidMeasures MeasureExtent(const std::vector<Vec3f>& positions, Solid solid) {
     SolidMeasures measures;
-    if (mesh.positions.empty())
+    if (positions.empty())
         return measures;
     const auto [lowest, highest] =
-        std::minmax_element(mesh.positions.begin(), mesh.positions.end(),
+        std::minmax_element(positions.begin(), positions.end(),
                             [](const Vec3f& a, const Vec3f& b) { return a[1] < b[1]; });
     measures.height = double{(*highest)[1]} - (*lowest)[1];
-    measures.diameter = solid == Solid::Lathe ? 2 * LargestRadius(mesh.positions)
-                                              : WidestSpan(GroundPlan(mesh.positions));
-    for (const auto& triangle : mesh.triangles) {
-        const Vec3f& a = mesh.positions[triangle[0].position];
-        const Vec3f& b = mesh.positions[triangle[1].position];
-        const Vec3f& c = mesh.positions[triangle[2].position];
-        const double ab[3] = {double{b[0]} - a[0], double{b[1]} - a[1], double{b[2]} - a[2]};
-        const double ac[3] = {double{c[0]} - a[0], double{c[1]} - a[1], double{c[2]} - a[2]};
-        const double n[3] = {ab[1] * ac[2] - ab[2] * ac[1], ab[2] * ac[0] - ab[0] * ac[2],
-                             ab[0] * ac[1] - ab[1] * ac[0]};
-        measures.area += std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) / 2;
-        // The divergence theorem: each face adds the signed volume of its cone to the origin.
-        measures.volume += (double{a[0]} * (double{b[1]} * c[2] - double{b[2]} * c[1]) +
-                            double{a[1]} * (double{b[2]} * c[0] - double{b[0]} * c[2]) +
-                            double{a[2]} * (double{b[0]} * c[1] - double{b[1]} * c[0])) /
-                           6;
-    }
+    measures.diameter =
+        solid == Solid::Lathe ? 2 * LargestRadius(positions) : WidestSpan(GroundPlan(positions));
+    return measures;
+}
+
+SolidMeasures MeasureMesh(const TriangleMesh& mesh, Solid solid) {
+    SolidMeasures measures = MeasureExtent(mesh.positions, solid);
+    if (mesh.positions.empty())
+        return measures;
+    for (const auto& triangle : mesh.triangles)
+        AddFace(measures, mesh.positions[triangle[0].position],
+                mesh.positions[triangle[1].position], mesh.positions[triangle[2].position]);
     return measures;
 }

@@ -3,6 +3,7 @@
 #include "core/curve/FullTurn.h"
 #include "core/mesh/BuildMemory.h"
 #include "core/mesh/CapTriangulation.h"
+#include "core/mesh/SolidMeasures.h"
 
 #include <cassert>
 #include <cmath>
@@ -27,9 +28,12 @@ Vec3f Vector(double x, double y, double z) {
     return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
 }
 
+// Builds the lathe's mesh; given `faces`, it adds each triangle there as it is made instead of
+// keeping it, for measurements that need no more.
 class LatheMesher {
 public:
-    LatheMesher(const SolidOutline& outline, int sections) : m_outline(outline) {
+    LatheMesher(const SolidOutline& outline, int sections, SolidMeasures* faces = nullptr)
+        : m_outline(outline), m_faces(faces) {
         m_cos.resize(static_cast<std::size_t>(sections));
         m_sin.resize(static_cast<std::size_t>(sections));
         // The preview's meridians: the same turn, stepped the same way.
@@ -55,7 +59,8 @@ public:
                            (m_outline.crease[i] || m_outline.crease[(i + 1) % n] ? 1 : 0);
         ReserveLarge(m_mesh.positions, n * sections);
         ReserveLarge(m_mesh.normals, normalRings * sections);
-        ReserveLarge(m_mesh.triangles, 2 * n * sections);
+        if (m_faces == nullptr)
+            ReserveLarge(m_mesh.triangles, 2 * n * sections);
         for (std::size_t i = 0; i < n; ++i) {
             positions[i] = PositionRing(points[i]);
             if (!m_outline.crease[i])
@@ -77,6 +82,7 @@ public:
     }
 
     std::size_t SplitVertices() const { return m_split; }
+    std::size_t Triangles() const { return m_triangles; }
 
 private:
     // A band's edge pairs every meridian's position with that meridian's normal: one pair
@@ -115,13 +121,26 @@ private:
             const MeshCorner aj{a.At(j), na.At(j)}, ak{a.At(k), na.At(k)};
             const MeshCorner bj{b.At(j), nb.At(j)}, bk{b.At(k), nb.At(k)};
             if (a.varies)
-                m_mesh.triangles.push_back({aj, ak, bk});
+                Add({aj, ak, bk});
             if (b.varies)
-                m_mesh.triangles.push_back({aj, bk, bj});
+                Add({aj, bk, bj});
         }
     }
 
+    void Add(const std::array<MeshCorner, 3>& triangle) {
+        ++m_triangles;
+        if (m_faces == nullptr) {
+            m_mesh.triangles.push_back(triangle);
+            return;
+        }
+        const std::vector<Vec3f>& at = m_mesh.positions;
+        AddFace(*m_faces, at[triangle[0].position], at[triangle[1].position],
+                at[triangle[2].position]);
+    }
+
     const SolidOutline& m_outline;
+    SolidMeasures* m_faces;
+    std::size_t m_triangles = 0;
     std::vector<double> m_cos;
     std::vector<double> m_sin;
     TriangleMesh m_mesh;
@@ -181,28 +200,61 @@ std::optional<TriangleMesh> PrismMesh(const SolidOutline& outline, double height
     return mesh;
 }
 
-} // namespace
-
-MeshBuild BuildWatertightMesh(CurveView curve, const MeshOptions& options) {
+// The outline the curve's solid is made from, or the build's refusal.
+bool TraceInto(MeshBuild& build, CurveView curve, const MeshOptions& options) {
     assert(options.steps >= 1 && options.sections >= 3 && options.scale > 0 &&
            "mesh options come from the settings' ranges");
-    MeshBuild build;
     OutlineTrace trace = TraceOutline(curve, options);
     if (!trace.refusal.empty()) {
         build.refusal = std::move(trace.refusal);
-        return build;
+        return false;
     }
     build.outline = std::move(trace.outline);
+    return true;
+}
+
+void BuildPrism(MeshBuild& build, const MeshOptions& options) {
+    auto mesh = PrismMesh(build.outline, options.prismHeight, build.splitVertices);
+    if (!mesh)
+        build.refusal = kCapsUnfilled;
+    else
+        build.mesh = std::move(*mesh);
+}
+
+} // namespace
+
+MeshBuild BuildWatertightMesh(CurveView curve, const MeshOptions& options) {
+    MeshBuild build;
+    if (!TraceInto(build, curve, options))
+        return build;
     if (options.solid == Solid::Lathe) {
         LatheMesher mesher(build.outline, options.sections);
         build.mesh = mesher.Build();
         build.splitVertices = mesher.SplitVertices();
         return build;
     }
-    auto mesh = PrismMesh(build.outline, options.prismHeight, build.splitVertices);
-    if (!mesh)
-        build.refusal = kCapsUnfilled;
-    else
-        build.mesh = std::move(*mesh);
+    BuildPrism(build, options);
     return build;
+}
+
+MeshMeasureBuild MeasureWatertightMesh(CurveView curve, const MeshOptions& options) {
+    MeshMeasureBuild measured;
+    MeshBuild& build = measured.build;
+    if (!TraceInto(build, curve, options))
+        return measured;
+    if (options.solid == Solid::Lathe) {
+        SolidMeasures faces;
+        LatheMesher mesher(build.outline, options.sections, &faces);
+        build.mesh = mesher.Build();
+        build.splitVertices = mesher.SplitVertices();
+        measured.triangles = mesher.Triangles();
+        measured.mesh = MeasureExtent(build.mesh.positions, Solid::Lathe);
+        measured.mesh.area = faces.area;
+        measured.mesh.volume = faces.volume;
+        return measured;
+    }
+    BuildPrism(build, options);
+    measured.triangles = build.mesh.triangles.size();
+    measured.mesh = MeasureMesh(build.mesh, Solid::Prism);
+    return measured;
 }

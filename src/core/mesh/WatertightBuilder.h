@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/mesh/MeshOptions.h"
+#include "core/mesh/SolidMeasures.h"
 #include "core/mesh/SolidOutline.h"
 #include "core/mesh/TriangleMesh.h"
 #include "core/model/Curve.h"
@@ -21,3 +22,13 @@ struct MeshBuild {
 };
 
 MeshBuild BuildWatertightMesh(CurveView curve, const MeshOptions& options);
+
+// The same build for its measurements: a lathe's triangles are measured as they are made
+// and never kept (build.mesh holds its positions and normals only), which spares most of the
+// memory and the time it takes to fill it. The figures are MeasureMesh's of the whole mesh.
+struct MeshMeasureBuild {
+    MeshBuild build;
+    SolidMeasures mesh;
+    std::size_t triangles = 0;
+};
+MeshMeasureBuild MeasureWatertightMesh(CurveView curve, const MeshOptions& options);
