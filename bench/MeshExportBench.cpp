@@ -1,9 +1,11 @@
 // The watertight mesh export's speed. In memory: the builder and the STL writer against
 // writing as many bytes as they produce. Whole process: `vorlan mesh` to STL against copying
 // an STL of the same size with its bytes flushed to disk, as the export does (the floor), and
-// against OpenSCAD's rotate_extrude of the same profile points and sections (the rival), at 100 and
-// 1,000 profile points and 24 and 200 sections. Prisms: the builder, caps included, on a comb
-// of 1,000 and 10,000 nodes (the most a document holds) at 5 and 40 steps per piece.
+// against OpenSCAD's rotate_extrude of the same profile points and sections written as binary
+// STL too (the rival); `vorlan measure` against `vorlan mesh` writing to /dev/null, which
+// makes the same mesh and its bytes but stores none (Measure's floor). At 100, 1,000 and 10,000
+// profile points and 24 and 200 sections. Prisms: the builder, caps included, on a comb of
+// 1,000 and 10,000 nodes (the most a document holds) at 5 and 40 steps per piece.
 #include "BenchRatios.h"
 #include "ScriptedPrompt.h"
 #include "core/doc/VorlanEditorDoc.h"
@@ -15,10 +17,13 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <spawn.h>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -29,17 +34,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A wavy open vase profile whose `points` samples at one step per piece are its nodes from
-// the second to the last but one.
+// An open profile of about `points` samples at one step per piece (its nodes from the second
+// to the last but one), none of them repeated or in line with its neighbours, so that every
+// one makes its own ring of triangles, in OpenSCAD too: an even number of rows, each a fine
+// sawtooth, that snake up and down at x from 100 to 850, beginning and ending nearest the axis.
 void MakeProfile(CVorlanEditorDoc& doc, int points) {
     doc.OnNewDocument();
+    const int rows = 2 * ((points + 2 + 499) / 500);
+    const int perRow = (points + 2 + rows - 1) / rows;
     Curve profile;
-    for (int i = 0; i < points + 2; ++i) {
-        const double t = static_cast<double>(i) / (points + 1);
-        profile.points.push_back(
-            {static_cast<std::int32_t>(std::lround(300 + 120 * std::sin(9 * t))),
-             static_cast<std::int32_t>(std::lround(1000 * t))});
-    }
+    for (int row = 0; row < rows; ++row)
+        for (int k = 0; k < perRow; ++k) {
+            const int along = row % 2 == 0 ? k : perRow - 1 - k;
+            profile.points.push_back({100 + 3 * along, 50 + row * (900 / rows) + k % 2});
+        }
     doc.ReplaceCurve(profile);
 }
 
@@ -188,8 +196,8 @@ bool RunProgram(const std::vector<std::string>& args) {
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", 0, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -204,7 +212,7 @@ bool HaveOpenScad() {
 }
 
 // The case's files in a folder of their own: the document, an STL of the size vorlan
-// writes, and the OpenSCAD script of the same outline.
+// writes, the OpenSCAD script of the same outline, and an STL name for /dev/null.
 struct ProcessCase {
     explicit ProcessCase(const benchmark::State& state) : c(state) {
         dir = fs::temp_directory_path() /
@@ -225,6 +233,7 @@ struct ProcessCase {
         }
         scad += "]);\n";
         WriteFileAtomically((dir / "profile.scad").string(), scad);
+        fs::create_symlink("/dev/null", dir / "null.stl");
     }
     ~ProcessCase() { fs::remove_all(dir); }
     std::string Path(const char* name) const { return (dir / name).string(); }
@@ -253,6 +262,20 @@ void Process_Floor(benchmark::State& state) {
     CountTriangles(state, p.triangles);
 }
 
+// OpenSCAD's own triangle count, from the binary STL it wrote; nothing when it wrote ASCII.
+std::optional<std::uint32_t> BinaryStlTriangles(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return std::nullopt;
+    unsigned char head[84] = {};
+    const bool read = std::fread(head, 1, sizeof head, file) == sizeof head;
+    std::fclose(file);
+    if (!read || std::string_view(reinterpret_cast<const char*>(head), 5) == "solid")
+        return std::nullopt;
+    return std::uint32_t{head[80]} | std::uint32_t{head[81]} << 8 | std::uint32_t{head[82]} << 16 |
+           std::uint32_t{head[83]} << 24;
+}
+
 void Process_Rival(benchmark::State& state) {
     if (!HaveOpenScad()) {
         state.SkipWithError("openscad is missing: no comparison (apt-get install "
@@ -261,13 +284,37 @@ void Process_Rival(benchmark::State& state) {
     }
     ProcessCase p(state);
     for (auto _ : state)
-        if (!RunProgram({"openscad", "-o", p.Path("scad.stl"), p.Path("profile.scad")}))
+        if (!RunProgram({"openscad", "--export-format", "binstl", "-o", p.Path("scad.stl"),
+                         p.Path("profile.scad")}))
             state.SkipWithError("openscad failed");
+    const auto triangles = BinaryStlTriangles(p.Path("scad.stl"));
+    if (!triangles)
+        state.SkipWithError("openscad wrote no binary STL: not the same work");
+    CountTriangles(state, triangles.value_or(0));
+}
+
+void Measure(benchmark::State& state) {
+    ProcessCase p(state);
+    const std::string sections = std::to_string(state.range(1));
+    for (auto _ : state)
+        if (!RunProgram({VORLAN_TOOL, "measure", p.Path("profile.vor"), "--steps", "1",
+                         "--sections", sections}))
+            state.SkipWithError("vorlan measure failed");
+    CountTriangles(state, p.triangles);
+}
+
+void Measure_Floor(benchmark::State& state) {
+    ProcessCase p(state);
+    const std::string sections = std::to_string(state.range(1));
+    for (auto _ : state)
+        if (!RunProgram({VORLAN_TOOL, "mesh", p.Path("profile.vor"), p.Path("null.stl"), "--steps",
+                         "1", "--sections", sections}))
+            state.SkipWithError("vorlan mesh failed");
     CountTriangles(state, p.triangles);
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-    for (const int points : {100, 1000})
+    for (const int points : {100, 1000, 10000})
         for (const int sections : {24, 200})
             b->Args({points, sections});
     b->Unit(benchmark::kMillisecond);
@@ -289,6 +336,8 @@ BENCHMARK(Prism_Floor)->Apply(PrismSizes);
 BENCHMARK(Process)->Apply(Sizes)->UseRealTime();
 BENCHMARK(Process_Floor)->Apply(Sizes)->UseRealTime();
 BENCHMARK(Process_Rival)->Apply(Sizes)->UseRealTime();
+BENCHMARK(Measure)->Apply(Sizes)->UseRealTime();
+BENCHMARK(Measure_Floor)->Apply(Sizes)->UseRealTime();
 
 } // namespace
 

@@ -10,12 +10,15 @@
 // each as a ratio to the edit floor, which is Update itself: today's rebuild after a committed
 // edit. Crossing: a closed outline of random nodes that crosses itself, shown as the prism:
 // CrossingOpen, the curve put in until the pane answers a queued event; CrossingEdit, one edit
-// through to the repaint, both while the cap is filled in the background.
-// Needs an X display: xvfb-run -a build/bin/preview_bench
+// through to the repaint, both while the cap is filled in the background. Measurements: the
+// measurements panel's work after the same edit (the solid measured as the mesh export would
+// write it, at the preview's steps and sections), as a ratio to the preview's own update,
+// which it must not hold up. Needs an X display: xvfb-run -a build/bin/preview_bench
 #include "BenchCurves.h"
 #include "BenchRatios.h"
 #include "ScriptedPrompt.h"
 #include "core/doc/VorlanEditorDoc.h"
+#include "core/export/MeshExport.h"
 #include "core/gl/PreviewFrame.h"
 #include "core/mesh/LatheMesh.h"
 #include "core/mesh/PrismMesh.h"
@@ -122,6 +125,27 @@ void Update(benchmark::State& state) {
         pane.view->OnUpdate();
         pane.Repaint();
     }
+}
+
+void Measurements(benchmark::State& state) {
+    const Sizes sizes = kSizes[state.range(1)];
+    Pane pane(static_cast<int>(state.range(0)), sizes);
+    const auto settings = MeshExportSettings::WithDensity(sizes.steps, sizes.sections);
+    int dx = 1;
+    for (auto _ : state) {
+        // The edit itself may reach the pane, whose work is the floor's.
+        state.PauseTiming();
+        pane.doc.MoveCurrentNode({pane.doc.First()->x + dx, pane.doc.First()->y});
+        dx = -dx;
+        state.ResumeTiming();
+        const SolidMeasurement measurement = MeasureSolid(
+            {pane.doc.CurveValue(), pane.doc.curveSettings, pane.doc.povOptions}, settings);
+        benchmark::DoNotOptimize(measurement.mesh.volume);
+    }
+}
+
+void Measurements_Floor(benchmark::State& state) {
+    Update(state);
 }
 
 // Drawing the same lists again, without a rebuild.
@@ -428,6 +452,8 @@ void Cases(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK(Update)->Apply(Cases);
 BENCHMARK(Update_Floor)->Apply(Cases);
+BENCHMARK(Measurements)->Apply(Cases);
+BENCHMARK(Measurements_Floor)->Apply(Cases);
 BENCHMARK(Redraw)->Apply(Cases);
 BENCHMARK(Turn)->Apply(Cases);
 BENCHMARK(Turn_Floor)->Apply(Cases);

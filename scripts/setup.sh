@@ -14,7 +14,7 @@ packages=(
   xvfb xauth xdotool libgl1-mesa-dri
   povray view3dscene locales python3
   admesh assimp-utils nodejs npm desktop-file-utils appstream
-  openbox libglib2.0-bin
+  openbox libglib2.0-bin util-linux
   lib3mf-dev lib3mf1 prusa-slicer
   poppler-utils librsvg2-bin
 )

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <new>
 #include <string_view>
 
 namespace {
@@ -32,9 +33,19 @@ int main(int argc, char** argv) {
         return FinishStandardOutput(kExitOk);
     }
     const Arguments args(argv + 2, argv + argc);
-    for (const Command& command : Commands())
-        if (command.name == name)
-            return std::ranges::any_of(args, AsksForHelp) ? Print(CommandUsage(command))
-                                                          : command.run(args);
+    for (const Command& command : Commands()) {
+        if (command.name != name)
+            continue;
+        if (std::ranges::any_of(args, AsksForHelp))
+            return Print(CommandUsage(command));
+        // The commands tell of memory running out for what they hold large; anything else
+        // that runs out still ends with a message rather than an abort.
+        try {
+            return command.run(args);
+        } catch (const std::bad_alloc&) {
+            std::cerr << "vorlan: not enough memory for " << name << '\n';
+            return kExitFailed;
+        }
+    }
     return UsageError("unknown command '" + std::string(name) + "'");
 }

@@ -36,9 +36,10 @@ protected:
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
 
-    Result Run(const std::string& arguments) {
+    // `wrapper` runs the tool, as prlimit does with its limits.
+    Result Run(const std::string& arguments, const std::string& wrapper = "") {
         const fs::path out = dir / "stdout", err = dir / "stderr";
-        const std::string command = std::string("'") + VORLAN_CLI + "' " + arguments + " >'" +
+        const std::string command = wrapper + " '" + VORLAN_CLI + "' " + arguments + " >'" +
                                     out.string() + "' 2>'" + err.string() + "'";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
@@ -92,6 +93,69 @@ TEST_F(Cli, ConvertWritesVersionOneTwo) {
         Run("convert " + Data("triangle-v10.vor") + " '" + (dir / "no/such.vor").string() + "'");
     EXPECT_EQ(intoMissing.exit, 1);
     EXPECT_NE(intoMissing.err.find("no/such.vor"), std::string::npos);
+}
+
+void PutInt32(std::string& bytes, std::int32_t value) {
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes += static_cast<char>(static_cast<std::uint32_t>(value) >> shift);
+}
+
+// An open document's magic string and node count, without the nodes.
+std::string DocumentHead(std::int32_t count) {
+    std::string bytes = "\nVORLANV1.2";
+    PutInt32(bytes, 0);
+    PutInt32(bytes, count);
+    return bytes;
+}
+
+// An open profile of `count` nodes (a multiple of 500): rows of a fine sawtooth snaking up
+// and down right of the axis, which no spline through them makes cross itself.
+std::string SnakeDocument(std::int32_t count) {
+    std::string bytes = DocumentHead(count);
+    const std::int32_t rows = count / 250;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t row = i / 250, k = i % 250;
+        PutInt32(bytes, 100 + 3 * (row % 2 == 0 ? k : 249 - k));
+        PutInt32(bytes, 50 + row * (900 / rows) + k % 2);
+        PutInt32(bytes, 0);
+    }
+    return bytes;
+}
+
+// Under a memory limit the largest document the format can announce (a sparse file, so it
+// costs no disk) and the largest mesh the settings allow on a 10,000-node profile end with a
+// message naming what was asked, not an abort, and no file is written.
+TEST_F(Cli, RunningOutOfMemoryIsAMessage) {
+    std::ofstream(dir / "profile.vor", std::ios::binary) << SnakeDocument(10000);
+    std::ofstream(dir / "huge.vor", std::ios::binary) << DocumentHead(INT32_MAX);
+    fs::resize_file(dir / "huge.vor", 19 + 12ULL * INT32_MAX);
+    const std::string profile = "'" + (dir / "profile.vor").string() + "'";
+    const std::string mesh = (dir / "mesh.stl").string();
+    const std::string largest = " --steps 40 --sections 200";
+    const struct {
+        std::string arguments;
+        std::string message;
+    } rows[] = {
+        {"info '" + (dir / "huge.vor").string() + "'",
+         "Not enough memory to open \"" + (dir / "huge.vor").string() + "\".\n"},
+        {"mesh " + profile + " '" + mesh + "'" + largest,
+         "Not enough memory to export \"" + mesh +
+             "\" as the lathe of 40 steps a piece and 200 sections! Choose fewer steps or "
+             "sections.\n"},
+        {"measure " + profile + largest,
+         "Not enough memory to measure the lathe of 40 steps a "
+         "piece and 200 sections! Choose fewer steps or sections.\n"},
+    };
+    for (const auto& row : rows) {
+        const Result result = Run(row.arguments, "prlimit --as=1000000000");
+        EXPECT_EQ(result.exit, 1) << row.arguments;
+        EXPECT_EQ(result.err, row.message) << row.arguments;
+        EXPECT_EQ(result.out, "") << row.arguments;
+        EXPECT_FALSE(fs::exists(mesh)) << row.arguments;
+    }
+    // The same commands with memory to spare.
+    EXPECT_EQ(Run("mesh " + profile + " '" + mesh + "'").exit, 0);
+    EXPECT_EQ(Run("info " + profile).exit, 0);
 }
 
 TEST_F(Cli, UsageErrorsExitWithTwo) {

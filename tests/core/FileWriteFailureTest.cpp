@@ -2,11 +2,14 @@
 // error a user meets, the same for real (a full file system, a missing folder, a folder as
 // target, a file the user may not write), targets that are not regular files, and saves killed
 // at random moments.
+#include "CurveOf.h"
 #include "DocFixture.h"
+#include "core/export/MeshExport.h"
 #include "core/export/PovExport.h"
 #include "core/export/PovScene.h"
 #include "core/export/PovWriter.h"
 #include "core/export/VrmlWriter.h"
+#include "core/mesh/WatertightBuilder.h"
 #include "core/platform/AtomicFile.h"
 
 #include <cerrno>
@@ -63,12 +66,26 @@ std::vector<unsigned char> ZigzagDocument(int count) {
     return bytes;
 }
 
-// The three ways a document reaches the disk, each reporting through the prompt the document
+// The ways a document reaches the disk, each reporting through the prompt the document
 // was made with.
 struct Writer {
     const char* name;
     std::function<bool(CVorlanEditorDoc&, const std::string&, Prompt&)> write;
 };
+
+// A vase of some 80,000 triangles, written as it is made in the format of `extension`
+// whatever the target's name.
+bool WriteVase(const char* extension, CVorlanEditorDoc& doc, const std::string& path,
+               Prompt& prompt) {
+    const MeshSource source{
+        CurveOf({{200, 50}, {150, 100}, {250, 300}, {120, 500}, {300, 800}, {250, 900}}),
+        doc.curveSettings, doc.povOptions};
+    std::string refusal;
+    const auto options = MeshOptionsFor(source, MeshExportSettings::WithDensity(40, 200), refusal);
+    const MeshBuild build = BuildWatertightMesh(source.curve, *options);
+    return MeshFormatForPath(std::string("vase.") + extension)
+        ->write(path, build.mesh, MeshExportSettings{}, prompt);
+}
 
 const Writer kWriters[] = {
     {"save", [](CVorlanEditorDoc& doc, const std::string& path,
@@ -83,6 +100,10 @@ const Writer kWriters[] = {
          return WriteVrmlFile(doc.CurveValue(), path, "shape",
                               VrmlOptions::Presets(doc.solidSettings.flipNormals), prompt);
      }},
+    {"stl", [](CVorlanEditorDoc& doc, const std::string& path,
+               Prompt& prompt) { return WriteVase("stl", doc, path, prompt); }},
+    {"obj", [](CVorlanEditorDoc& doc, const std::string& path,
+               Prompt& prompt) { return WriteVase("obj", doc, path, prompt); }},
 };
 
 // A folder of its own with an old file in it, and a modified document large enough that its
@@ -145,6 +166,21 @@ TEST(FileWriteFailure, EveryStepAndErrorKeepsTheOldFile) {
                 save.ExpectRefused(writer, std::strerror(error), row);
                 EXPECT_TRUE(failed) << row << ": the step never came";
             }
+}
+
+// A file written as it is made, whose writer gives up (memory ran out) after some chunks
+// went out: the exception reaches the caller, the old file stays and nothing is left beside it.
+TEST(FileWriteFailure, AWriterThatThrowsKeepsTheOldFile) {
+    FailingSave save;
+    const std::vector<unsigned char> part(3 * kWriteChunk + 7, 'x');
+    const auto giveUp = [&part](ByteSink& sink) {
+        sink.Append(part);
+        throw std::bad_alloc();
+    };
+    EXPECT_THROW(WriteFileAtomically(save.target.string(), giveUp), std::bad_alloc);
+    EXPECT_EQ(Contents(save.target), save.oldBytes);
+    EXPECT_EQ(Entries(save.folder), std::vector<std::string>{"doc.out"});
+    EXPECT_THROW(WriteFileAtomically("/dev/null", giveUp), std::bad_alloc);
 }
 
 TEST(FileWriteFailure, RealFailuresKeepTheOldFile) {

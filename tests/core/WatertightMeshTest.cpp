@@ -154,6 +154,34 @@ void ExpectNoFlatTriangle(const TriangleMesh& mesh) {
     }
 }
 
+// The position and normal pairs of the corners, as a format counts its vertices where each
+// carries its own normal.
+std::size_t DistinctCorners(const TriangleMesh& mesh) {
+    std::set<std::pair<std::uint32_t, std::uint32_t>> pairs;
+    for (const auto& t : mesh.triangles)
+        for (const MeshCorner& corner : t)
+            pairs.insert({corner.position, corner.normal});
+    return pairs.size();
+}
+
+// The builder's count of them and the glTF writer's numbering agree with the pairs, and the
+// build for measurements, which keeps no triangles, gives the whole mesh's figures exactly.
+void ExpectCountsAndMeasures(CurveView curve, const MeshOptions& options, const std::string& row) {
+    const MeshBuild build = BuildWatertightMesh(curve, options);
+    const std::size_t distinct = DistinctCorners(build.mesh);
+    EXPECT_EQ(build.splitVertices, distinct) << row;
+    EXPECT_EQ(GltfVertexCount(build.mesh), distinct) << row;
+    const MeshMeasureBuild measured = MeasureWatertightMesh(curve, options);
+    const SolidMeasures whole = MeasureMesh(build.mesh, options.solid);
+    EXPECT_EQ(measured.triangles, build.mesh.triangles.size()) << row;
+    EXPECT_EQ(measured.build.splitVertices, distinct) << row;
+    const double got[] = {measured.mesh.height, measured.mesh.diameter, measured.mesh.volume,
+                          measured.mesh.area};
+    const double expected[] = {whole.height, whole.diameter, whole.volume, whole.area};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(got[i], expected[i]) << row << " figure " << i;
+}
+
 struct Shape {
     const char* name;
     const Curve& curve;
@@ -176,6 +204,11 @@ TEST_P(SolidShapes, AreClosedOutwardAndTheSameWhicheverWayDrawn) {
     const MeshBuild backward = BuildWatertightMesh(Reversed(shape.curve), options);
     ASSERT_EQ(backward.refusal, "");
     ExpectWatertight(backward.mesh);
+    // At one step a piece most points turn sharply and keep two normals.
+    for (const int steps : {1, 5})
+        for (const Curve& curve : {shape.curve, Reversed(shape.curve)})
+            ExpectCountsAndMeasures(curve, Options(shape.solid, 7, steps),
+                                    std::to_string(steps) + " steps");
     EXPECT_NEAR(MeasureMesh(backward.mesh, shape.solid).volume, measures.volume,
                 2e-3 * measures.volume);
 }

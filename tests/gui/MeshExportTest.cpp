@@ -16,7 +16,10 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,12 +37,14 @@ public:
         offered = settings;
         if (!accept)
             return false;
-        settings.steps = 6;
-        settings.sections = 30;
+        settings.steps = steps;
+        settings.sections = sections;
         settings.sizeBy = MeshSizeBy::Width;
         settings.widthMm = 64;
         return true;
     }
+    int steps = 6;
+    int sections = 30;
     std::deque<QString> names;
     std::vector<QString> suggestions;
     MeshExportSettings offered;
@@ -268,6 +273,96 @@ TEST(MeshOptionsDialog, HollowsALatheWhenAsked) {
     MeshOptionsDialog prismDialog(prism, nullptr);
     EXPECT_FALSE(prismDialog.HollowChoice()->isEnabled());
     EXPECT_DOUBLE_EQ(prismDialog.Settings().wallMm, 2) << "kept for the next lathe";
+}
+
+// While it lives, the process may map at most `margin` bytes more than it has mapped: enough
+// for the window's own work, too little for a mesh of millions of triangles.
+class ScopedMemoryLimit {
+public:
+    explicit ScopedMemoryLimit(rlim_t margin) {
+        getrlimit(RLIMIT_AS, &m_old);
+        unsigned long pages = 0;
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            EXPECT_EQ(std::fscanf(statm, "%lu", &pages), 1);
+            std::fclose(statm);
+        }
+        rlimit limited = m_old;
+        limited.rlim_cur = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + margin;
+        EXPECT_EQ(setrlimit(RLIMIT_AS, &limited), 0);
+    }
+    ~ScopedMemoryLimit() { setrlimit(RLIMIT_AS, &m_old); }
+
+private:
+    rlimit m_old{};
+};
+
+// Export > Mesh, View > Measurements and File > Open with too little memory for what they are
+// asked: a message naming it, the document and its modified flag as they were, no file, and
+// the window still there.
+TEST_F(MeshExport, MemoryRunningOutIsAMessage) {
+    QTemporaryDir dir;
+    QFile profile(dir.filePath("snake.vor"));
+    ASSERT_TRUE(profile.open(QIODevice::WriteOnly));
+    QByteArray bytes("\x0aVORLANV1.2", 11);
+    const auto put = [&bytes](std::int32_t value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes += static_cast<char>(static_cast<std::uint32_t>(value) >> shift);
+    };
+    put(0);
+    put(10000);
+    for (int i = 0; i < 10000; ++i) {
+        const int row = i / 250, k = i % 250;
+        put(100 + 3 * (row % 2 == 0 ? k : 249 - k));
+        put(50 + row * 22 + k % 2);
+        put(0);
+    }
+    profile.write(bytes);
+    profile.close();
+    QFile huge(dir.filePath("huge.vor"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write(bytes.left(15) + QByteArray("\xff\xff\xff\x7f", 4));
+    huge.resize(19 + 12LL * INT32_MAX);
+    huge.close();
+
+    ASSERT_TRUE(session.app->OpenDocumentFile(profile.fileName()));
+    CNode* node = session.Doc().First()->next;
+    session.Doc().SetCurrent(node);
+    session.Doc().MoveCurrentNode({node->x, node->y + 1});
+    ASSERT_TRUE(session.Doc().IsModified());
+    const std::vector<unsigned char> document = session.Doc().CurrentBytes();
+    session.prompt.shown.clear();
+
+    const QString mesh = dir.filePath("snake.stl");
+    dialogs->steps = 40;
+    dialogs->sections = 200;
+    dialogs->names.push_back(mesh);
+    {
+        const ScopedMemoryLimit limit(512 << 20);
+        session.Frame()->Action(CommandId::ExportMesh)->trigger();
+        session.Frame()->Action(CommandId::ViewMeasurements)->trigger();
+        GuiSession::Settle();
+        session.dialogs.names = {huge.fileName()};
+        session.Frame()->Action(CommandId::FileOpen)->trigger();
+        GuiSession::Settle();
+    }
+    const std::string lathe = " the lathe of 40 steps a piece and 200 sections!\nChoose fewer "
+                              "steps or sections.";
+    // Between them Open asks whether to save the changes, and is told no.
+    const std::vector<std::string> texts = session.prompt.Texts();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts.front(),
+              "   Not enough memory to export \"" + mesh.toStdString() + "\" as" + lathe);
+    EXPECT_EQ(texts.back(), "Not enough memory to open \"" + huge.fileName().toStdString() + "\".");
+    EXPECT_FALSE(QFile::exists(mesh));
+    EXPECT_EQ(Commands()->Panel()->Texts().back().toStdString(),
+              "Not enough memory to measure" + lathe);
+    ASSERT_NE(session.Frame(), nullptr);
+    EXPECT_TRUE(session.Frame()->isVisible());
+    EXPECT_EQ(session.Doc().CurrentBytes(), document);
+    EXPECT_TRUE(session.Doc().IsModified());
+    // A frame destroyed with the panel showing tells the panel's visibility to commands
+    // already gone; the user's close hides it first, as this does.
+    session.Frame()->Action(CommandId::ViewMeasurements)->trigger();
 }
 
 } // namespace

@@ -24,6 +24,10 @@ constexpr std::size_t kNodeBytes = 12;
 constexpr const char* kNotAVorlanFile = "   This is not a Vorlan Editor file!";
 constexpr const char* kErrorReading = "   Error while reading file!";
 
+std::string NoMemoryToOpen(const std::string& name) {
+    return "Not enough memory to open \"" + name + "\".";
+}
+
 DocumentViews& NoViews() {
     static DocumentViews none;
     return none;
@@ -567,7 +571,15 @@ bool CVorlanEditorDoc::OnOpenDocument(const std::string& path) {
     constexpr std::uint64_t kLargestDocument =
         7 + std::char_traits<char>::length(kMagic) + 8 + 12ULL * INT32_MAX;
     std::string reason;
-    const std::optional<std::string> contents = ReadWholeFile(path, reason, kLargestDocument);
+    std::optional<std::string> contents;
+    // The whole file is held while its nodes are made: a huge one (a sparse file costs no
+    // disk) may not fit, and the document open before stays as it was.
+    try {
+        contents = ReadWholeFile(path, reason, kLargestDocument);
+    } catch (const std::bad_alloc&) {
+        m_prompt.Warn(NoMemoryToOpen(path));
+        return false;
+    }
     if (!contents) {
         m_prompt.Warn("Cannot open \"" + path + "\": " + reason + ".");
         return false;
@@ -591,7 +603,7 @@ bool CVorlanEditorDoc::TakeContents(std::span<const unsigned char> bytes, const 
         m_modified = false;
         MarkCommit(DocumentPart::Curve);
         TellObservers();
-        m_prompt.Warn("Not enough memory to open \"" + (path.empty() ? Title() : path) + "\".");
+        m_prompt.Warn(NoMemoryToOpen(path.empty() ? Title() : path));
         return false;
     }
     m_views->ForgetPreviewLists();

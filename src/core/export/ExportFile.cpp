@@ -42,3 +42,7 @@ bool WriteExportBytes(const std::string& path, std::span<const unsigned char> by
                       Prompt& prompt) {
     return Reported(WriteFileAtomically(path, bytes), path, prompt);
 }
+
+bool WriteExportStream(const std::string& path, const ByteWriter& write, Prompt& prompt) {
+    return Reported(WriteFileAtomically(path, write), path, prompt);
+}

@@ -2,6 +2,8 @@
 // feed written as carriage return and line feed, or the user hears why it could not.
 #pragma once
 
+#include "core/platform/ByteSink.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,3 +25,5 @@ bool WriteExportFile(const std::string& path, std::string_view text, Prompt& pro
 // The same for a binary format or text whose line ends stay as they are.
 bool WriteExportBytes(const std::string& path, std::span<const unsigned char> bytes,
                       Prompt& prompt);
+// The same for bytes written as they are made, so that a large export is never held whole.
+bool WriteExportStream(const std::string& path, const ByteWriter& write, Prompt& prompt);

@@ -1,8 +1,10 @@
 #include "core/export/GltfWriter.h"
 
 #include "core/export/MeshBytes.h"
+#include "core/mesh/BuildMemory.h"
 #include "core/settings/ColourRef.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -24,21 +26,61 @@ struct Vertices {
     std::vector<std::uint32_t> indices;
 };
 
+// Numbers the distinct position and normal pairs of the corners in the order they first
+// occur. A position meets one normal where the surface is smooth and two on a crease: those
+// are held beside the position; only a pole's many normals and a prism rim's third go to a map.
+class VertexNumbering {
+public:
+    explicit VertexNumbering(std::size_t positions) {
+        ReserveLarge(m_slots, positions);
+        m_slots.resize(positions);
+    }
+
+    // The corner's vertex, and whether this corner made it.
+    std::pair<std::uint32_t, bool> Number(const MeshCorner& corner) {
+        Slot& slot = m_slots[corner.position];
+        for (std::size_t i = 0; i < kHeld; ++i) {
+            if (slot.normals[i] == corner.normal)
+                return {slot.vertices[i], false};
+            if (slot.normals[i] == kNone) {
+                slot.normals[i] = corner.normal;
+                slot.vertices[i] = m_count;
+                return {m_count++, true};
+            }
+        }
+        const std::uint64_t key = std::uint64_t{corner.position} << 32 | corner.normal;
+        const auto [found, isNew] = m_more.try_emplace(key, m_count);
+        if (isNew)
+            ++m_count;
+        return {found->second, isNew};
+    }
+
+    std::uint32_t Count() const { return m_count; }
+
+private:
+    static constexpr std::size_t kHeld = 2;
+    static constexpr std::uint32_t kNone = UINT32_MAX; // no normal index reaches it
+    struct Slot {
+        std::array<std::uint32_t, kHeld> normals{kNone, kNone};
+        std::array<std::uint32_t, kHeld> vertices;
+    };
+    std::vector<Slot> m_slots;
+    std::unordered_map<std::uint64_t, std::uint32_t> m_more;
+    std::uint32_t m_count = 0;
+};
+
 Vertices SplitByNormal(const TriangleMesh& mesh) {
     Vertices vertices;
-    std::unordered_map<std::uint64_t, std::uint32_t> made;
-    made.reserve(mesh.positions.size() * 2);
+    VertexNumbering numbering(mesh.positions.size());
     vertices.indices.reserve(mesh.triangles.size() * 3);
     for (const auto& triangle : mesh.triangles)
         for (const MeshCorner& corner : triangle) {
-            const std::uint64_t key = std::uint64_t{corner.position} << 32 | corner.normal;
-            const auto [found, isNew] =
-                made.try_emplace(key, static_cast<std::uint32_t>(vertices.positions.size()));
+            const auto [vertex, isNew] = numbering.Number(corner);
             if (isNew) {
                 vertices.positions.push_back(mesh.positions[corner.position]);
                 vertices.normals.push_back(mesh.normals[corner.normal]);
             }
-            vertices.indices.push_back(found->second);
+            vertices.indices.push_back(vertex);
         }
     return vertices;
 }
@@ -70,7 +112,11 @@ nlohmann::json Bounds(const std::vector<Vec3f>& positions, bool largest) {
 } // namespace
 
 std::size_t GltfVertexCount(const TriangleMesh& mesh) {
-    return SplitByNormal(mesh).positions.size();
+    VertexNumbering numbering(mesh.positions.size());
+    for (const auto& triangle : mesh.triangles)
+        for (const MeshCorner& corner : triangle)
+            numbering.Number(corner);
+    return numbering.Count();
 }
 
 std::vector<unsigned char> GlbBytes(const TriangleMesh& mesh, std::uint32_t colour) {

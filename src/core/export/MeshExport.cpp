@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <new>
 #include <vector>
 
 namespace {
@@ -34,13 +35,15 @@ std::string LowerExtension(const std::string& path) {
 constexpr MeshFormat kMeshFormats[] = {
     {"stl", "STL Files", UpAxis::Z, 1.0,
      [](const std::string& path, const TriangleMesh& mesh, const MeshExportSettings&,
-        Prompt& prompt) { return WriteExportBytes(path, StlBytes(mesh), prompt); }},
+        Prompt& prompt) {
+         return WriteExportStream(
+             path, [&mesh](ByteSink& sink) { WriteStl(mesh, sink); }, prompt);
+     }},
     {"obj", "Wavefront OBJ Files", UpAxis::Y, 1.0,
      [](const std::string& path, const TriangleMesh& mesh, const MeshExportSettings&,
         Prompt& prompt) {
-         const std::string text = ObjText(mesh);
-         return WriteExportBytes(
-             path, {reinterpret_cast<const unsigned char*>(text.data()), text.size()}, prompt);
+         return WriteExportStream(
+             path, [&mesh](ByteSink& sink) { WriteObj(mesh, sink); }, prompt);
      }},
     {"glb", "glTF Binary Files", UpAxis::Y, 0.001,
      [](const std::string& path, const TriangleMesh& mesh, const MeshExportSettings& settings,
@@ -241,21 +244,40 @@ MeshOptionsFor(const MeshSource& source, const MeshExportSettings& settings, std
     return options;
 }
 
+namespace {
+
+// A mesh too large for the memory, as a message says what was asked: "the lathe of 40 steps a
+// piece and 200 sections".
+std::string NoMemoryFor(const std::string& asked, const MeshExportSettings& settings) {
+    const bool lathe = settings.solid == Solid::Lathe;
+    return "   Not enough memory to " + asked + " the " + (lathe ? "lathe" : "prism") + " of " +
+           std::to_string(settings.steps) + " steps a piece" +
+           (lathe ? " and " + std::to_string(settings.sections) + " sections" : "") +
+           "!\nChoose fewer " + (lathe ? "steps or sections." : "steps.");
+}
+
+} // namespace
+
 SolidMeasurement MeasureSolid(const MeshSource& source, const MeshExportSettings& settings) {
     SolidMeasurement measurement;
     const auto options = MeshOptionsFor(source, settings, measurement.refusal);
     if (!options)
         return measurement;
-    MeshBuild build = BuildWatertightMesh(source.curve, *options);
-    measurement.refusal = std::move(build.refusal);
-    if (!measurement.refusal.empty())
-        return measurement;
-    measurement.exact = MeasureOutlineSolid(build.outline, *options);
-    measurement.mesh = MeasureMesh(build.mesh, options->solid);
-    measurement.exactFootprint = FootprintOf(build.outline.points, options->solid);
-    measurement.meshFootprint = FootprintOf(build.mesh);
-    measurement.triangles = build.mesh.triangles.size();
-    measurement.vertices = GltfVertexCount(build.mesh);
+    try {
+        const MeshMeasureBuild measured = MeasureWatertightMesh(source.curve, *options);
+        measurement.refusal = measured.build.refusal;
+        if (!measurement.refusal.empty())
+            return measurement;
+        measurement.exact = MeasureOutlineSolid(measured.build.outline, *options);
+        measurement.mesh = measured.mesh;
+        measurement.exactFootprint = FootprintOf(measured.build.outline.points, options->solid);
+        measurement.meshFootprint = FootprintOf(measured.build.mesh);
+        measurement.triangles = measured.triangles;
+        measurement.vertices = measured.build.splitVertices;
+    } catch (const std::bad_alloc&) {
+        measurement = {};
+        measurement.refusal = NoMemoryFor("measure", settings);
+    }
     return measurement;
 }
 
@@ -273,11 +295,18 @@ bool WriteMeshFile(const MeshSource& source, const std::string& path,
         prompt.Warn(refusal);
         return false;
     }
-    MeshBuild build = BuildWatertightMesh(source.curve, *options);
-    if (!build.refusal.empty()) {
-        prompt.Warn(build.refusal);
+    // The file is replaced only once it is complete, so running out of memory while it is
+    // written leaves the old one.
+    try {
+        MeshBuild build = BuildWatertightMesh(source.curve, *options);
+        if (!build.refusal.empty()) {
+            prompt.Warn(build.refusal);
+            return false;
+        }
+        PlaceForFormat(build.mesh, *format);
+        return format->write(path, build.mesh, settings, prompt);
+    } catch (const std::bad_alloc&) {
+        prompt.Warn(NoMemoryFor("export " + QuotedFileName(path) + " as", settings));
         return false;
     }
-    PlaceForFormat(build.mesh, *format);
-    return format->write(path, build.mesh, settings, prompt);
 }

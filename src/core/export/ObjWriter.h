@@ -3,7 +3,10 @@
 #pragma once
 
 #include "core/mesh/TriangleMesh.h"
+#include "core/platform/ByteSink.h"
 
 #include <string>
 
+// Writes the text into `sink` line by line.
+void WriteObj(const TriangleMesh& mesh, ByteSink& sink);
 std::string ObjText(const TriangleMesh& mesh);

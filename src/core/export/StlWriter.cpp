@@ -25,24 +25,29 @@ Vec3f FacetNormal(const Vec3f& a, const Vec3f& b, const Vec3f& c) {
 
 } // namespace
 
-std::vector<unsigned char> StlBytes(const TriangleMesh& mesh) {
-    std::vector<unsigned char> bytes(84 + 50 * mesh.triangles.size());
-    std::fill_n(std::copy(kHeader.begin(), kHeader.end(), bytes.begin()), 80 - kHeader.size(), ' ');
+void WriteStl(const TriangleMesh& mesh, ByteSink& sink) {
+    unsigned char* at = sink.Room(84);
+    at = std::fill_n(std::copy(kHeader.begin(), kHeader.end(), at), 80 - kHeader.size(), ' ');
     const auto count = static_cast<std::uint32_t>(mesh.triangles.size());
     for (int i = 0; i < 4; ++i)
-        bytes[80 + i] = static_cast<unsigned char>(count >> (8 * i));
-    unsigned char* at = bytes.data() + 84;
+        *at++ = static_cast<unsigned char>(count >> (8 * i));
+    sink.Used(at);
     for (const auto& triangle : mesh.triangles) {
         const Vec3f& a = mesh.positions[triangle[0].position];
         const Vec3f& b = mesh.positions[triangle[1].position];
         const Vec3f& c = mesh.positions[triangle[2].position];
         const Vec3f normal = FacetNormal(a, b, c);
+        at = sink.Room(50);
         at = StoreFloats(at, normal.data(), 3);
         at = StoreFloats(at, a.data(), 3);
         at = StoreFloats(at, b.data(), 3);
         at = StoreFloats(at, c.data(), 3);
         *at++ = 0; // attribute byte count
         *at++ = 0;
+        sink.Used(at);
     }
-    return bytes;
+}
+
+std::vector<unsigned char> StlBytes(const TriangleMesh& mesh) {
+    return CollectBytes([&mesh](ByteSink& sink) { WriteStl(mesh, sink); });
 }

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "core/mesh/TriangleMesh.h"
+#include "core/platform/ByteSink.h"
 
 #include <vector>
 
+// Writes the file into `sink` triangle by triangle.
+void WriteStl(const TriangleMesh& mesh, ByteSink& sink);
 std::vector<unsigned char> StlBytes(const TriangleMesh& mesh);

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <sys/mman.h>
+#include <vector>
 
 // The most bytes of working storage one build may take. Without a limit only the heap
 // bounds it; tests lower it to reach the memory failure path.
@@ -59,3 +62,16 @@ template <class Grow> bool GrowWithinMemory(Grow&& grow) {
 // What a build came to: a mesh, no solid for this curve, or a failure for want of memory
 // (the caller tells the user in its own words).
 enum class BuildResult { Built, NoSolid, OutOfMemory };
+
+// Reserves room for `count` elements and asks the system to back it with huge pages where it
+// can: a mesh of millions of triangles then fills its memory with a few hundred page faults
+// instead of tens of thousands, which otherwise take as long as building it.
+template <class T> void ReserveLarge(std::vector<T>& vector, std::size_t count) {
+    vector.reserve(count);
+    constexpr std::uintptr_t kHugePage = 2 << 20;
+    const auto start = reinterpret_cast<std::uintptr_t>(vector.data());
+    const std::uintptr_t begin = (start + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t end = (start + vector.capacity() * sizeof(T)) & ~(kHugePage - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}

@@ -59,6 +59,30 @@ SolidMeasures PrismOfOutline(const std::vector<Point2>& points, double height) {
     return {height, WidestSpan(points), base * height, 2 * base + perimeter * height};
 }
 
+// The largest distance from the y axis. std::hypot is slow, and comparing squares instead
+// may round two radii alike; it is taken only where the square reaches the largest so far,
+// which the largest radius must.
+double LargestRadius(const std::vector<Vec3f>& positions) {
+    double square = -1, radius = 0;
+    for (const Vec3f& p : positions) {
+        const double x = p[0], z = p[2];
+        const double s = x * x + z * z;
+        if (s < square)
+            continue;
+        square = s;
+        radius = std::max(radius, std::hypot(x, z));
+    }
+    return radius;
+}
+
+std::vector<Point2> GroundPlan(const std::vector<Vec3f>& positions) {
+    std::vector<Point2> ground;
+    ground.reserve(positions.size());
+    for (const Vec3f& p : positions)
+        ground.push_back({p[0], p[2]});
+    return ground;
+}
+
 } // namespace
 
 SolidMeasures MeasureOutlineSolid(const SolidOutline& outline, const MeshOptions& options) {
@@ -67,36 +91,25 @@ SolidMeasures MeasureOutlineSolid(const SolidOutline& outline, const MeshOptions
     return PrismOfOutline(outline.points, options.prismHeight);
 }
 
-SolidMeasures MeasureMesh(const TriangleMesh& mesh, Solid solid) {
+SolidMeasures MeasureExtent(const std::vector<Vec3f>& positions, Solid solid) {
     SolidMeasures measures;
+    if (positions.empty())
+        return measures;
+    const auto [lowest, highest] =
+        std::minmax_element(positions.begin(), positions.end(),
+                            [](const Vec3f& a, const Vec3f& b) { return a[1] < b[1]; });
+    measures.height = double{(*highest)[1]} - (*lowest)[1];
+    measures.diameter =
+        solid == Solid::Lathe ? 2 * LargestRadius(positions) : WidestSpan(GroundPlan(positions));
+    return measures;
+}
+
+SolidMeasures MeasureMesh(const TriangleMesh& mesh, Solid solid) {
+    SolidMeasures measures = MeasureExtent(mesh.positions, solid);
     if (mesh.positions.empty())
         return measures;
-    double lowest = mesh.positions[0][1], highest = lowest;
-    double radius = 0;
-    std::vector<Point2> ground;
-    ground.reserve(mesh.positions.size());
-    for (const Vec3f& p : mesh.positions) {
-        lowest = std::min<double>(lowest, p[1]);
-        highest = std::max<double>(highest, p[1]);
-        radius = std::max(radius, std::hypot(double{p[0]}, double{p[2]}));
-        ground.push_back({p[0], p[2]});
-    }
-    measures.height = highest - lowest;
-    measures.diameter = solid == Solid::Lathe ? 2 * radius : WidestSpan(std::move(ground));
-    for (const auto& triangle : mesh.triangles) {
-        const Vec3f& a = mesh.positions[triangle[0].position];
-        const Vec3f& b = mesh.positions[triangle[1].position];
-        const Vec3f& c = mesh.positions[triangle[2].position];
-        const double ab[3] = {double{b[0]} - a[0], double{b[1]} - a[1], double{b[2]} - a[2]};
-        const double ac[3] = {double{c[0]} - a[0], double{c[1]} - a[1], double{c[2]} - a[2]};
-        const double n[3] = {ab[1] * ac[2] - ab[2] * ac[1], ab[2] * ac[0] - ab[0] * ac[2],
-                             ab[0] * ac[1] - ab[1] * ac[0]};
-        measures.area += std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) / 2;
-        // The divergence theorem: each face adds the signed volume of its cone to the origin.
-        measures.volume += (double{a[0]} * (double{b[1]} * c[2] - double{b[2]} * c[1]) +
-                            double{a[1]} * (double{b[2]} * c[0] - double{b[0]} * c[2]) +
-                            double{a[2]} * (double{b[0]} * c[1] - double{b[1]} * c[0])) /
-                           6;
-    }
+    for (const auto& triangle : mesh.triangles)
+        AddFace(measures, mesh.positions[triangle[0].position],
+                mesh.positions[triangle[1].position], mesh.positions[triangle[2].position]);
     return measures;
 }

@@ -1,8 +1,10 @@
 #include "core/mesh/WatertightBuilder.h"
 
 #include "core/curve/FullTurn.h"
+#include "core/mesh/BuildMemory.h"
 #include "core/mesh/CapTriangulation.h"
 #include "core/mesh/HollowOutline.h"
+#include "core/mesh/SolidMeasures.h"
 
 #include <cassert>
 #include <cmath>
@@ -29,9 +31,12 @@ Vec3f Vector(double x, double y, double z) {
     return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
 }
 
+// Builds the lathe's mesh; given `faces`, it adds each triangle there as it is made instead of
+// keeping it, for measurements that need no more.
 class LatheMesher {
 public:
-    LatheMesher(const SolidOutline& outline, int sections) : m_outline(outline) {
+    LatheMesher(const SolidOutline& outline, int sections, SolidMeasures* faces = nullptr)
+        : m_outline(outline), m_faces(faces) {
         m_cos.resize(static_cast<std::size_t>(sections));
         m_sin.resize(static_cast<std::size_t>(sections));
         // The preview's meridians: the same turn, stepped the same way.
@@ -48,15 +53,17 @@ public:
         const std::size_t n = points.size();
         std::vector<Ring> positions(n);
         std::vector<Ring> smooth(n);
+        std::vector<bool> counted(n);
         const std::size_t sections = m_cos.size();
         // A ring of normals per smooth point and one per edge that meets a crease.
         std::size_t normalRings = 0;
         for (std::size_t i = 0; i < n; ++i)
             normalRings += (m_outline.crease[i] ? 0 : 1) +
                            (m_outline.crease[i] || m_outline.crease[(i + 1) % n] ? 1 : 0);
-        m_mesh.positions.reserve(n * sections);
-        m_mesh.normals.reserve(normalRings * sections);
-        m_mesh.triangles.reserve(2 * n * sections);
+        ReserveLarge(m_mesh.positions, n * sections);
+        ReserveLarge(m_mesh.normals, normalRings * sections);
+        if (m_faces == nullptr)
+            ReserveLarge(m_mesh.triangles, 2 * n * sections);
         for (std::size_t i = 0; i < n; ++i) {
             positions[i] = PositionRing(points[i]);
             if (!m_outline.crease[i])
@@ -71,11 +78,29 @@ public:
             const Ring& from = m_outline.crease[i] ? flat : smooth[i];
             const Ring& to = m_outline.crease[k] ? flat : smooth[k];
             RevolveEdge(positions[i], positions[k], from, to);
+            CountVertices(i, positions[i], from, counted);
+            CountVertices(k, positions[k], to, counted);
         }
         return std::move(m_mesh);
     }
 
+    std::size_t SplitVertices() const { return m_split; }
+    std::size_t Triangles() const { return m_triangles; }
+
 private:
+    // A band's edge pairs every meridian's position with that meridian's normal: one pair
+    // per meridian, or a single one where neither ring varies. A smooth point's pair is the
+    // same for both its edges; a crease's edges each have their own normals.
+    void CountVertices(std::size_t point, const Ring& position, const Ring& normal,
+                       std::vector<bool>& counted) {
+        if (!m_outline.crease[point]) {
+            if (counted[point])
+                return;
+            counted[point] = true;
+        }
+        m_split += position.varies || normal.varies ? m_cos.size() : 1;
+    }
+
     Ring PositionRing(const Point2& p) {
         const Ring ring{static_cast<std::uint32_t>(m_mesh.positions.size()), p.u != 0};
         for (std::size_t j = 0; j < (ring.varies ? m_cos.size() : 1); ++j)
@@ -99,21 +124,36 @@ private:
             const MeshCorner aj{a.At(j), na.At(j)}, ak{a.At(k), na.At(k)};
             const MeshCorner bj{b.At(j), nb.At(j)}, bk{b.At(k), nb.At(k)};
             if (a.varies)
-                m_mesh.triangles.push_back({aj, ak, bk});
+                Add({aj, ak, bk});
             if (b.varies)
-                m_mesh.triangles.push_back({aj, bk, bj});
+                Add({aj, bk, bj});
         }
     }
 
+    void Add(const std::array<MeshCorner, 3>& triangle) {
+        ++m_triangles;
+        if (m_faces == nullptr) {
+            m_mesh.triangles.push_back(triangle);
+            return;
+        }
+        const std::vector<Vec3f>& at = m_mesh.positions;
+        AddFace(*m_faces, at[triangle[0].position], at[triangle[1].position],
+                at[triangle[2].position]);
+    }
+
     const SolidOutline& m_outline;
+    SolidMeasures* m_faces;
+    std::size_t m_triangles = 0;
     std::vector<double> m_cos;
     std::vector<double> m_sin;
     TriangleMesh m_mesh;
+    std::size_t m_split = 0;
 };
 
 // The outline (u, v) lies in the ground plane as (u, -v), seen unmirrored from above, and
 // rises from y = 0 to the height.
-std::optional<TriangleMesh> PrismMesh(const SolidOutline& outline, double height) {
+std::optional<TriangleMesh> PrismMesh(const SolidOutline& outline, double height,
+                                      std::size_t& splitVertices) {
     const auto caps = TriangulatePolygon(outline.points);
     if (!caps)
         return std::nullopt;
@@ -145,6 +185,15 @@ std::optional<TriangleMesh> PrismMesh(const SolidOutline& outline, double height
     const std::uint32_t down = static_cast<std::uint32_t>(mesh.normals.size());
     mesh.normals.push_back({0, -1, 0});
     mesh.normals.push_back({0, 1, 0});
+    // Per point of each cap: one vertex per side normal (two at a crease), and one with the
+    // cap's normal where the cap's triangles reach the point.
+    std::vector<bool> inCap(n);
+    for (const PointTriangle& t : *caps)
+        for (const std::uint32_t corner : t)
+            inCap[corner] = true;
+    splitVertices = 0;
+    for (std::uint32_t i = 0; i < n; ++i)
+        splitVertices += 2 * ((outline.crease[i] ? 2 : 1) + (inCap[i] ? 1 : 0));
     for (const PointTriangle& t : *caps) {
         mesh.triangles.push_back({MeshCorner{t[0] + n, down + 1}, MeshCorner{t[1] + n, down + 1},
                                   MeshCorner{t[2] + n, down + 1}});
@@ -154,16 +203,14 @@ std::optional<TriangleMesh> PrismMesh(const SolidOutline& outline, double height
     return mesh;
 }
 
-} // namespace
-
-MeshBuild BuildWatertightMesh(CurveView curve, const MeshOptions& options) {
+// The outline the curve's solid is made from, or the build's refusal.
+bool TraceInto(MeshBuild& build, CurveView curve, const MeshOptions& options) {
     assert(options.steps >= 1 && options.sections >= 3 && options.scale > 0 &&
            "mesh options come from the settings' ranges");
-    MeshBuild build;
     OutlineTrace trace = TraceOutline(curve, options);
     if (!trace.refusal.empty()) {
         build.refusal = std::move(trace.refusal);
-        return build;
+        return false;
     }
     build.outline = std::move(trace.outline);
     if (options.wall > 0) {
@@ -171,16 +218,53 @@ MeshBuild BuildWatertightMesh(CurveView curve, const MeshOptions& options) {
                             ? kPrismNotHollow
                             : HollowOutline(build.outline, {options.wall, options.bottom});
         if (!build.refusal.empty())
-            return build;
+            return false;
     }
-    if (options.solid == Solid::Lathe) {
-        build.mesh = LatheMesher(build.outline, options.sections).Build();
-        return build;
-    }
-    auto mesh = PrismMesh(build.outline, options.prismHeight);
+    return true;
+}
+
+void BuildPrism(MeshBuild& build, const MeshOptions& options) {
+    auto mesh = PrismMesh(build.outline, options.prismHeight, build.splitVertices);
     if (!mesh)
         build.refusal = kCapsUnfilled;
     else
         build.mesh = std::move(*mesh);
+}
+
+} // namespace
+
+MeshBuild BuildWatertightMesh(CurveView curve, const MeshOptions& options) {
+    MeshBuild build;
+    if (!TraceInto(build, curve, options))
+        return build;
+    if (options.solid == Solid::Lathe) {
+        LatheMesher mesher(build.outline, options.sections);
+        build.mesh = mesher.Build();
+        build.splitVertices = mesher.SplitVertices();
+        return build;
+    }
+    BuildPrism(build, options);
     return build;
+}
+
+MeshMeasureBuild MeasureWatertightMesh(CurveView curve, const MeshOptions& options) {
+    MeshMeasureBuild measured;
+    MeshBuild& build = measured.build;
+    if (!TraceInto(build, curve, options))
+        return measured;
+    if (options.solid == Solid::Lathe) {
+        SolidMeasures faces;
+        LatheMesher mesher(build.outline, options.sections, &faces);
+        build.mesh = mesher.Build();
+        build.splitVertices = mesher.SplitVertices();
+        measured.triangles = mesher.Triangles();
+        measured.mesh = MeasureExtent(build.mesh.positions, Solid::Lathe);
+        measured.mesh.area = faces.area;
+        measured.mesh.volume = faces.volume;
+        return measured;
+    }
+    BuildPrism(build, options);
+    measured.triangles = build.mesh.triangles.size();
+    measured.mesh = MeasureMesh(build.mesh, Solid::Prism);
+    return measured;
 }

@@ -48,24 +48,58 @@ int WriteAll(int fd, const unsigned char* data, std::size_t size) {
     return 0;
 }
 
-int WriteChunks(int fd, std::span<const unsigned char> bytes) {
-    const std::size_t full = bytes.empty() ? 0 : (bytes.size() - 1) / kWriteChunk;
-    for (std::size_t i = 0; i < full; ++i) {
-        const auto chunk = bytes.subspan(i * kWriteChunk, kWriteChunk);
-        if (const int error = Step(
-                FileStep::Write,
-                [&] { return (errno = WriteAll(fd, chunk.data(), chunk.size())) == 0; },
-                static_cast<int>(i)))
-            return error;
+// The sink a file's bytes go to: each full chunk is one Write step, the last one the Flush.
+// A failed step ends the writing at once, through SinkFailure, whatever the writer was doing.
+struct SinkFailure {
+    int error;
+};
+
+class FileSink : public ByteSink {
+public:
+    explicit FileSink(int fd) : m_fd(fd) {}
+
+protected:
+    void Take(std::span<const unsigned char> chunk, bool last) override {
+        const auto write = [&] {
+            return (errno = WriteAll(m_fd, chunk.data(), chunk.size())) == 0;
+        };
+        if (const int error =
+                last ? Step(FileStep::Flush, write) : Step(FileStep::Write, write, m_chunk++))
+            throw SinkFailure{error};
+        m_written += chunk.size();
+        StartWriteBack();
     }
-    const auto rest = bytes.subspan(full * kWriteChunk);
-    return Step(FileStep::Flush,
-                [&] { return (errno = WriteAll(fd, rest.data(), rest.size())) == 0; });
+
+private:
+    // A large file goes to the disk while the rest of it is still being made, instead of all
+    // at once when it is synced. Only a hint: where the file cannot take it, nothing changes.
+    void StartWriteBack() {
+        constexpr off_t kWriteBackStep = 8 << 20;
+        if (m_written - m_started < kWriteBackStep)
+            return;
+        ::sync_file_range(m_fd, m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
+        m_started = m_written;
+    }
+
+    int m_fd;
+    int m_chunk = 0;
+    off_t m_written = 0;
+    off_t m_started = 0;
+};
+
+int WriteBytes(int fd, const ByteWriter& write) {
+    FileSink sink(fd);
+    try {
+        write(sink);
+        sink.Finish();
+    } catch (const SinkFailure& failure) {
+        return failure.error;
+    }
+    return 0;
 }
 
 // A FIFO without a reader refuses at once (ENXIO) instead of blocking for ever.
-std::optional<std::string> WriteDirectly(const std::string& path,
-                                         std::span<const unsigned char> bytes) {
+std::optional<std::string> WriteDirectly(const std::string& path, const ByteWriter& write) {
     int fd = -1;
     if (const int error = Step(FileStep::Create, [&] {
             fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -75,8 +109,17 @@ std::optional<std::string> WriteDirectly(const std::string& path,
             ::close(fd);
         return Reason(error);
     }
-    int error = WriteChunks(fd, bytes);
-    const int closeError = Step(FileStep::Close, [&] { return ::close(fd) == 0; });
+    // Closed also when the writer throws.
+    struct Closer {
+        int fd;
+        ~Closer() {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } closer{fd};
+    int error = WriteBytes(fd, write);
+    const int closeError =
+        Step(FileStep::Close, [&] { return ::close(std::exchange(closer.fd, -1)) == 0; });
     if (error == 0)
         error = closeError;
     return error == 0 ? std::nullopt : std::optional(Reason(error));
@@ -195,7 +238,7 @@ mode_t DefaultMode() {
 // Replaces the regular file `target` (or creates it). An existing file keeps its mode, and,
 // when root saves it, its owner and group: saving must not hand a user's file to root.
 std::optional<std::string> ReplaceRegularFile(const std::string& target, const struct stat* old,
-                                              std::span<const unsigned char> bytes) {
+                                              const ByteWriter& write) {
     // The rename would replace a file the user may not write; refuse it as the system would.
     if (old != nullptr && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         return Reason(errno);
@@ -209,7 +252,7 @@ std::optional<std::string> ReplaceRegularFile(const std::string& target, const s
                    ::fchmod(temp.fd, mode) == 0;
         }))
         return Reason(error);
-    if (const int error = WriteChunks(temp.fd, bytes))
+    if (const int error = WriteBytes(temp.fd, write))
         return Reason(error);
     if (const int error = Step(FileStep::Sync, [&] { return ::fsync(temp.fd) == 0; }))
         return Reason(error);
@@ -238,13 +281,12 @@ ScopedFileFault::~ScopedFileFault() {
     g_fault = nullptr;
 }
 
-std::optional<std::string> WriteFileAtomically(const std::string& path,
-                                               std::span<const unsigned char> bytes) {
+std::optional<std::string> WriteFileAtomically(const std::string& path, const ByteWriter& write) {
     struct stat link {};
     if (::lstat(path.c_str(), &link) != 0) {
         if (errno != ENOENT)
             return Reason(errno);
-        return ReplaceRegularFile(path, nullptr, bytes);
+        return ReplaceRegularFile(path, nullptr, write);
     }
     struct stat info = link;
     if (S_ISLNK(link.st_mode) && ::stat(path.c_str(), &info) != 0)
@@ -252,14 +294,19 @@ std::optional<std::string> WriteFileAtomically(const std::string& path,
     if (S_ISDIR(info.st_mode))
         return Reason(EISDIR);
     if (!S_ISREG(info.st_mode))
-        return WriteDirectly(path, bytes);
+        return WriteDirectly(path, write);
     if (!S_ISLNK(link.st_mode))
-        return ReplaceRegularFile(path, &info, bytes);
+        return ReplaceRegularFile(path, &info, write);
     // Through a symbolic link the file it names is replaced; the link stays.
     std::array<char, PATH_MAX> resolved{};
     if (::realpath(path.c_str(), resolved.data()) == nullptr)
         return Reason(errno);
-    return ReplaceRegularFile(resolved.data(), &info, bytes);
+    return ReplaceRegularFile(resolved.data(), &info, write);
+}
+
+std::optional<std::string> WriteFileAtomically(const std::string& path,
+                                               std::span<const unsigned char> bytes) {
+    return WriteFileAtomically(path, [bytes](ByteSink& sink) { sink.Append(bytes); });
 }
 
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view text) {

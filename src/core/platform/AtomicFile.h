@@ -2,8 +2,11 @@
 // all at once: the bytes go to a temporary file beside the target (unnamed where the file
 // system allows it), which is synced and then renamed over the target, so a crash, a kill or
 // a full disk never leaves a half-written or stray file behind. A device or a FIFO is written
-// directly, and a symbolic link is written through to the file it names.
+// directly, and a symbolic link is written through to the file it names. A large file is
+// written as it is made, chunk by chunk, never held whole.
 #pragma once
+
+#include "core/platform/ByteSink.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +20,9 @@
 std::optional<std::string> WriteFileAtomically(const std::string& path,
                                                std::span<const unsigned char> bytes);
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view text);
+// The bytes `write` makes, written as it makes them. When the writer throws (memory ran out),
+// the exception passes on with the target untouched and no temporary file left.
+std::optional<std::string> WriteFileAtomically(const std::string& path, const ByteWriter& write);
 
 // How a message names the file at `path`: in double quotes, or as "standard output" for
 // /dev/stdout, which the command line writes when it is given "-".
@@ -32,7 +38,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string& e
 enum class FileStep { Create, Write, Flush, Sync, Link, Close, Rename };
 
 // A test's hook into the write path: called before each step with the step and, for Write,
-// the index of the chunk; returning an errno value makes that step fail with it.
+// the index of the chunk (a file takes one Write per full chunk of ByteSink and one Flush for
+// the rest); returning an errno value makes that step fail with it.
 using FileFault = std::function<int(FileStep step, int chunk)>;
 
 // Installs `fault` for as long as the object lives.
@@ -43,7 +50,3 @@ public:
     ScopedFileFault(const ScopedFileFault&) = delete;
     ScopedFileFault& operator=(const ScopedFileFault&) = delete;
 };
-
-// Bytes written per write call; a file of n bytes takes ceil(n / kWriteChunk) - 1 Write
-// steps and one Flush for the rest.
-inline constexpr std::size_t kWriteChunk = 64 * 1024;
