@@ -46,6 +46,12 @@ enum class CommandId {
     PreviousPane,
     ExportPicture,
     FileRender,
+    // The 3D pane's views, in the View > Preview submenu.
+    PreviewHome,
+    PreviewFront,
+    PreviewSide,
+    PreviewTop,
+    PreviewFit,
     // Not a command: the number of them, for checks that every command has its row.
     Count,
 };

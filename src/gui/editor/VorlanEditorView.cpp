@@ -150,6 +150,7 @@ void CVorlanEditorView::keyPressEvent(QKeyEvent* event) {
         ScrollPage(1);
         break;
     case Qt::Key_Home:
+        // Only with Ctrl: a plain Home is the window's key for the 3D pane's start view.
         vertical->triggerAction(QAbstractSlider::SliderToMinimum);
         horizontal->triggerAction(QAbstractSlider::SliderToMinimum);
         break;
