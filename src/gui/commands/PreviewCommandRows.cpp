@@ -33,7 +33,7 @@ void RegisterPreviewViews(CommandRegistry& registry, CGLView& pane) {
                   "Bring the camera as near as the whole solid allows\nFit",
                   {},
                   [&pane] { pane.Fit(); },
-                  [&pane] { return pane.ShownBox().has_value(); }});
+                  [&pane] { return pane.ShowsSolid(); }});
     // Home from either pane; the editor scrolls home with Ctrl+Home instead.
     registry.Add({PreviewHome,
                   "Start &View\tHome",

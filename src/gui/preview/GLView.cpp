@@ -398,11 +398,14 @@ void CGLView::Fit() {
     Redraw();
 }
 
+bool CGLView::ShowsSolid() const {
+    return (m_switches.solid == Solid::Lathe ? m_lists.lathe : m_lists.prism) != 0;
+}
+
 std::optional<SolidBox> CGLView::ShownBox() const {
-    const bool lathe = m_switches.solid == Solid::Lathe;
-    if ((lathe ? m_lists.lathe : m_lists.prism) == 0)
+    if (!ShowsSolid())
         return std::nullopt;
-    return BoxOf(lathe ? m_lists.latheMesh : m_lists.prismMesh);
+    return BoxOf(m_switches.solid == Solid::Lathe ? m_lists.latheMesh : m_lists.prismMesh);
 }
 
 void CGLView::Reproject() {

@@ -85,7 +85,8 @@ public:
     void Home();
     void Look(CameraView view);
     void Fit();
-    // The box of the solid shown; none while it has not been built.
+    // Whether the solid chosen has been built, and its box (none while it has not).
+    bool ShowsSolid() const;
     std::optional<SolidBox> ShownBox() const;
     const KeyboardLight& Light() const { return m_light; }
     // The two lights' GL_POSITION vectors as the pane last sent them: the settings' places,
