@@ -511,8 +511,7 @@ int main(int argc, char** argv) {
     const TemporaryHome home;
     if (!home.Made())
         return 2;
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    UseAnswerableWindows();
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Kestrali");
     QApplication::setApplicationName("VorlanEditor");

@@ -67,6 +67,9 @@ public:
     }
 
 private:
+    // No more than a few hundred nodes: filling the cap of an outline of a thousand random
+    // nodes, crossing itself everywhere, keeps the window busy for seconds (a known limit of
+    // the preview's cap, which Close Spline would reach from any long open curve).
     void WriteRandom(std::mt19937& random, int index) {
         MemoryProfile profile;
         ScriptedPrompt prompt;
@@ -75,7 +78,7 @@ private:
         Curve curve;
         const int shape = static_cast<int>(random() % 6);
         const int count =
-            shape == 0 ? static_cast<int>(random() % 2000) : static_cast<int>(random() % 40);
+            shape == 0 ? static_cast<int>(random() % 300) : static_cast<int>(random() % 40);
         for (int i = 0; i < count; ++i) {
             int x = static_cast<int>(random() % 1001), y = static_cast<int>(random() % 1001);
             if (shape == 1)
@@ -86,10 +89,7 @@ private:
                 x = random() % 2 == 0 ? INT_MAX / 2 : -INT_MAX / 2;
             curve.points.push_back({x, y, static_cast<int>(random() % 2)});
         }
-        // Not a large closed one: filling the cap of an outline of a thousand random nodes,
-        // crossing itself everywhere, keeps the window busy for seconds (a known limit of
-        // the preview's cap, not what this walk looks for).
-        curve.closed = count >= 3 && count <= 300 && random() % 3 == 0;
+        curve.closed = count >= 3 && random() % 3 == 0;
         doc.ReplaceCurve(curve);
         const QString path = m_folder.filePath(QString("random-%1.vor").arg(index));
         if (doc.OnSaveDocument(path.toStdString()))
