@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMenu>
@@ -525,6 +526,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gui walk: cannot write the documents\n");
         return 2;
     }
+    // A file dialog that cannot take the name it is given (in a folder that does not exist)
+    // keeps the name it suggested, in the working folder: that is the walk's own.
+    const QString startFolder = QDir::currentPath();
+    QDir::setCurrent(documents.Folder());
     EventLog log;
     Watchdog watchdog(log);
     Answerer answerer(random, documents, log);
@@ -573,5 +578,7 @@ int main(int argc, char** argv) {
                 seed, done, sessions, answerer.Answered(), documents.Count(),
                 static_cast<double>(clock.elapsed()) / 1000);
     std::fflush(stdout);
+    // Back before the walk's folder goes, which the leak check's symbolizer would miss.
+    QDir::setCurrent(startFolder);
     return 0;
 }

@@ -50,6 +50,7 @@ public:
     }
 
     bool Made() const { return m_made; }
+    QString Folder() const { return m_folder.path(); }
     int Count() const { return static_cast<int>(m_paths.size()); }
     QString Pick(std::mt19937& random) const {
         return m_paths[static_cast<qsizetype>(random() % m_paths.size())];
