@@ -34,11 +34,14 @@ struct Frame {
     }
 };
 
-// As OpenGL draws the pane: glRotate by the tilt about x, then the turn about y, the camera
-// at the distance, gluPerspective of 40 degrees on a square picture.
-void TakeThroughPane(const PreviewCamera& camera, SceneVector p, Frame& frame) {
+// As OpenGL draws the pane: glRotate by the tilt about x, then the turn about y, then the
+// spin about z, the camera at the distance, gluPerspective of 40 degrees on a square picture.
+void TakeThroughPane(const PreviewCamera& camera, SceneVector q, Frame& frame) {
+    const double spin = camera.Spin() * std::numbers::pi / 180;
     const double turn = camera.Turn() * std::numbers::pi / 180;
     const double tilt = camera.Tilt() * std::numbers::pi / 180;
+    const SceneVector p{std::cos(spin) * q.x - std::sin(spin) * q.y,
+                        std::sin(spin) * q.x + std::cos(spin) * q.y, q.z};
     const SceneVector a{std::cos(turn) * p.x + std::sin(turn) * p.z, p.y,
                         std::cos(turn) * p.z - std::sin(turn) * p.x};
     const SceneVector e{a.x, std::cos(tilt) * a.y - std::sin(tilt) * a.z,
@@ -61,10 +64,11 @@ void ExpectSameFrame(const Frame& pane, const Frame& scene, const std::string& w
     EXPECT_NEAR(pane.top, scene.top, 2e-3) << what;
 }
 
-PreviewCamera Dragged(int dx, int dy, int dDistance) {
-    PreviewCamera camera;
+PreviewCamera Dragged(int dx, int dy, int dDistance, DragButton turning = DragButton::Left,
+                      StartView start = StartView::EndOn) {
+    PreviewCamera camera(start);
     camera.Press(0, 0);
-    camera.Move(dx, dy, DragButton::Left);
+    camera.Move(dx, dy, turning);
     camera.Move(dx, dy + dDistance, DragButton::Right);
     return camera;
 }
@@ -90,7 +94,8 @@ TEST(PaneRender, TheLatheFillsThePicturesFrameAsInThePane) {
     const SolidSettings settings;
     for (const PovMapping mapping : {PovMapping::Proportional, PovMapping::Normalize})
         for (const PreviewCamera& camera :
-             {PreviewCamera{}, Dragged(120, 300, 10), Dragged(-500, -90, -30)}) {
+             {PreviewCamera{}, Dragged(120, 300, 10), Dragged(-500, -90, -30),
+              Dragged(200, 40, 5, DragButton::ShiftLeft, StartView::Side)}) {
             const Render render = RenderOf(kVase, Solid::Lathe, mapping, camera, settings);
             Mesh mesh;
             ASSERT_EQ(BuildLatheMesh(kVase, {360, settings.steps, false}, mesh),
@@ -118,7 +123,8 @@ TEST(PaneRender, TheLatheFillsThePicturesFrameAsInThePane) {
                 });
             ExpectSameFrame(pane, scene,
                             "tilt " + std::to_string(camera.Tilt()) + " turn " +
-                                std::to_string(camera.Turn()));
+                                std::to_string(camera.Turn()) + " spin " +
+                                std::to_string(camera.Spin()));
         }
 }
 
@@ -126,7 +132,8 @@ TEST(PaneRender, ThePrismFillsThePicturesFrameAsInThePaneWithThePanesDepth) {
     SolidSettings settings;
     settings.extrusionHeight = 0.7f;
     for (const PovMapping mapping : {PovMapping::Proportional, PovMapping::Normalize})
-        for (const PreviewCamera& camera : {Dragged(60, -40, 0), Dragged(400, 200, 20)}) {
+        for (const PreviewCamera& camera : {Dragged(60, -40, 0), Dragged(400, 200, 20),
+                                            Dragged(150, -90, 0, DragButton::ShiftLeft)}) {
             const Render render = RenderOf(kStar, Solid::Prism, mapping, camera, settings);
             EXPECT_FALSE(render.options.conicSweep);
             Mesh mesh;

@@ -76,6 +76,26 @@ TEST(PreviewSettings, ColoursComeFromTheProfileAndGoBackInKeyOrder) {
     EXPECT_EQ(read.object, 0x123456u);
 }
 
+TEST(PreviewSettings, TheCameraChoicesComeFromTheProfileWithinTheirRange) {
+    MemoryProfile profile;
+    PreviewSettings fresh;
+    fresh.LoadCameraChoices(profile);
+    EXPECT_EQ(fresh.startView, StartView::EndOn);
+    EXPECT_FALSE(fresh.turntableDrag);
+    fresh.startView = StartView::Side;
+    fresh.turntableDrag = true;
+    fresh.SaveCameraChoices(profile);
+    EXPECT_EQ(profile.Stored("Settings", "PreviewStartView"), "1");
+    EXPECT_EQ(profile.Stored("Settings", "PreviewTurntable"), "1");
+
+    profile.WriteInt("Settings", "PreviewStartView", 7);
+    profile.WriteInt("Settings", "PreviewTurntable", -3);
+    PreviewSettings read;
+    read.LoadCameraChoices(profile);
+    EXPECT_EQ(read.startView, StartView::Side);
+    EXPECT_FALSE(read.turntableDrag);
+}
+
 TEST(PreviewGrid, ThirteenLinesEachWayInThePlaneZZero) {
     RecordingSink sink;
     GLuint grid = 0;

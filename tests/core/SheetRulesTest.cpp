@@ -31,7 +31,7 @@ TEST(SheetValues, CopyBackGivesEveryOwnerFieldTheValueOfItsControl) {
     SheetValues v = CopyIn(o.doc, o.editor, o.preview, false);
     v.editor = {0x010203, 0x040506, 0x070809, 7, false, 33, 4, 250, false};
     v.object = {0x0A0B0C, 12, 48, 2.5f, true, true};
-    v.environment = {0x111111, 0x222222, 0x333333, 0x444444, 6, 1};
+    v.environment = {0x111111, 0x222222, 0x333333, 0x444444, 6, 1, 1, true};
     v.pov = {true, "bowl", true, 42.5f, true, true, 17, 0, 2};
     const CopyBackResult result = CopyBack(v, o.doc, o.editor, o.preview, false);
 
@@ -56,6 +56,8 @@ TEST(SheetValues, CopyBackGivesEveryOwnerFieldTheValueOfItsControl) {
     EXPECT_EQ(o.preview.frontLight, 0x444444u);
     EXPECT_EQ(o.preview.backLightPosition, 6);
     EXPECT_EQ(o.preview.frontLightPosition, 1);
+    EXPECT_EQ(o.preview.startView, StartView::Side);
+    EXPECT_TRUE(o.preview.turntableDrag);
     EXPECT_TRUE(o.doc.povOptions.open);
     EXPECT_EQ(o.doc.povOptions.objectName, "bowl");
     EXPECT_TRUE(o.doc.povOptions.conicSweep);
@@ -70,6 +72,8 @@ TEST(SheetValues, CopyBackGivesEveryOwnerFieldTheValueOfItsControl) {
     const SheetValues again = CopyIn(o.doc, o.editor, o.preview, true);
     EXPECT_EQ(again.pov.objectName, "bowl");
     EXPECT_EQ(again.environment.backLightPosition, 6);
+    EXPECT_EQ(again.environment.startView, 1);
+    EXPECT_TRUE(again.environment.turntableDrag);
     EXPECT_TRUE(again.object.smooth);
     EXPECT_FALSE(CopyBack(again, o.doc, o.editor, o.preview, true).toggleSmoothShading);
 }

@@ -217,7 +217,8 @@ TEST_F(EditorView, ScrollingKeysMoveByPagesLinesAndToTheEnds) {
     EXPECT_EQ(h->maximum(), 1000 - view->viewport()->width());
     QTest::keyClick(view, Qt::Key_PageUp);
     EXPECT_EQ(v->value(), v->maximum() - 250);
-    QTest::keyClick(view, Qt::Key_Home);
+    // A plain Home is the window's key for the 3D pane's start view.
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(v->value(), 0);
     EXPECT_EQ(h->value(), 0);
     // The picture follows the scroll position: the node at (300, 300) moves with it.

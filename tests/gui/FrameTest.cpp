@@ -2,13 +2,17 @@
 // splitter's share.
 #include "GuiSession.h"
 #include "core/model/Point.h"
+#include "core/preview/PreviewLighting.h"
 #include "gui/editor/VorlanEditorView.h"
 #include "gui/frame/ProportionalSplitter.h"
+#include "gui/preview/GLView.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -45,8 +49,8 @@ TEST_F(Frame, MenusHoldEveryItemInOrder) {
          "-", "Select All\tA", "Select None\tN"},
         {"Edit &Toolbar", "&Preview Toolbar", "&Status Bar", "&Measurements", "&Nodes", "S&plit",
          "-", "Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-", "&Fit Curve\tCtrl+Shift+F",
-         "&Actual Size\tCtrl+0", "-", "&Background Picture...", "&Remove Background Picture", "-",
-         "Se&ttings..."},
+         "&Actual Size\tCtrl+0", "-", "Pre&view", "-", "&Background Picture...",
+         "&Remove Background Picture", "-", "Se&ttings..."},
         {"Add\tD", "Insert\tI", "Select\tC", "Translate\tT", "Rotate\tR", "Scale\tS", "X Mirror\tX",
          "Y Mirror\tY", "Open/Close Spline", "-", "Force Re&draw"},
         {"User &Manual\tF1", "&Keyboard Help...", "&About VorlanEditor..."},
@@ -59,6 +63,10 @@ TEST_F(Frame, MenusHoldEveryItemInOrder) {
               (QStringList{"&POV ...", "&VRML ...", "&Mesh ...", "Profile &Drawing ...",
                            "P&review Picture ..."}));
     EXPECT_FALSE(pops[0]->menu()->actions()[5]->isEnabled()) << "the grayed placeholder";
+    QMenu* previewMenu = pops[2]->menu()->actions()[12]->menu();
+    ASSERT_NE(previewMenu, nullptr);
+    EXPECT_EQ(Texts(previewMenu->actions()),
+              (QStringList{"&Front", "&Side", "&Top", "F&it", "Start &View\tHome"}));
 }
 
 struct KeyCase {
@@ -163,6 +171,72 @@ TEST_F(Frame, PreviewCommandsFollowTheCurveAndThePane) {
     frame->Action(CommandId::FileNew)->trigger();
     session.Settle();
     EXPECT_TRUE(checked(CommandId::Lathe)) << "New goes back to the lathe";
+}
+
+// Home is the window's key for the 3D pane's start view: from the editor it turns the solid
+// back without scrolling the editor, which keeps its own keys and scrolls home with Ctrl; in
+// the 3D pane it is also the pane's key as before. The View > Preview views reach the pane.
+TEST_F(Frame, HomeFromEitherPaneBringsBackTheStartView) {
+    ASSERT_TRUE(session.Start({QString(VORLAN_EXAMPLES) + "/vase.vor"}));
+    CMainFrame* frame = session.Frame();
+    CGLView* pane = frame->PreviewPane();
+    CVorlanEditorView* editor = frame->Editor();
+    QWindow* window = frame->windowHandle();
+    const auto turn = [&] {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 50), QPointF(50, 50),
+                          pane->mapToGlobal(QPointF(50, 50)), Qt::LeftButton, Qt::LeftButton,
+                          Qt::ShiftModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(150, 80), QPointF(150, 80),
+                         pane->mapToGlobal(QPointF(150, 80)), Qt::NoButton, Qt::LeftButton,
+                         Qt::ShiftModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(150, 80), QPointF(150, 80),
+                            pane->mapToGlobal(QPointF(150, 80)), Qt::LeftButton, Qt::NoButton,
+                            Qt::ShiftModifier);
+        for (QMouseEvent* event : {&press, &move, &release})
+            QApplication::sendEvent(pane, event);
+        EXPECT_NE(pane->Camera().Spin(), 0.0f);
+        EXPECT_NE(pane->Camera().Tilt(), 0.0f);
+    };
+    const auto atStart = [&] {
+        return pane->Camera().Turn() == 0.0f && pane->Camera().Tilt() == 0.0f &&
+               pane->Camera().Spin() == 0.0f;
+    };
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    editor->setFocus();
+    GuiSession::Settle();
+    ASSERT_TRUE(editor->hasFocus());
+    QScrollBar* vertical = editor->verticalScrollBar();
+    QTest::keyClick(window, Qt::Key_PageDown);
+    ASSERT_GT(vertical->value(), 0);
+    turn();
+    QTest::keyClick(window, Qt::Key_Home);
+    EXPECT_TRUE(atStart()) << "Home from the editor";
+    EXPECT_EQ(pane->LightVectors()[0], FrontLightPosition(2)) << "the page's lights stay";
+    EXPECT_EQ(vertical->value(), 0) << "Home still scrolls the editor home";
+    QTest::keyClick(window, Qt::Key_End);
+    EXPECT_EQ(vertical->value(), vertical->maximum()) << "the editor keeps its other keys";
+    QTest::keyClick(window, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(vertical->value(), 0) << "so does Ctrl+Home";
+
+    pane->setFocus();
+    GuiSession::Settle();
+    turn();
+    QTest::keyClick(window, Qt::Key_Home);
+    EXPECT_TRUE(atStart()) << "Home in the 3D pane";
+    EXPECT_EQ(pane->LightVectors()[0], (GlVector4{0, 0, 1, 0}))
+        << "in the pane it is the pane's key, which sends the keyboard light";
+
+    frame->Action(CommandId::PreviewFront)->trigger();
+    EXPECT_FLOAT_EQ(pane->Camera().Tilt(), -90.0f);
+    frame->Action(CommandId::PreviewSide)->trigger();
+    EXPECT_FLOAT_EQ(pane->Camera().Spin(), -90.0f);
+    frame->Action(CommandId::PreviewTop)->trigger();
+    EXPECT_TRUE(atStart());
+    const float before = pane->Camera().Distance();
+    frame->Action(CommandId::PreviewFit)->trigger();
+    EXPECT_LT(pane->Camera().Distance(), before) << "the vase fills the pane nearer";
 }
 
 TEST_F(Frame, FirstRunPlacementIsStoredWithFourDigitNumbers) {

@@ -14,9 +14,7 @@ int main(int argc, char** argv) {
     const TemporaryHome home;
     if (!home.Made())
         return 2;
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    // Qt's own dialogs, which the tests can answer.
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    UseAnswerableWindows();
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -54,7 +54,7 @@ bool Same(const SheetValues& a, const SheetValues& b) {
     };
     const auto environment = [](const EnvironmentPageValues& e) {
         return std::tuple(e.background, e.gridPlane, e.backLight, e.frontLight, e.backLightPosition,
-                          e.frontLightPosition);
+                          e.frontLightPosition, e.startView, e.turntableDrag);
     };
     const auto pov = [](const PovPageValues& p) {
         return std::tuple(p.open, p.objectName, p.conicSweep, p.extrusionHeight, p.sturm, p.scene,

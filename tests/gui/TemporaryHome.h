@@ -2,8 +2,16 @@
 // fresh temporary folder, never the user's; removed with everything in it when the program ends.
 #pragma once
 
+#include <QApplication>
 #include <cstdlib>
 #include <string>
+
+// Before the QApplication of a program that drives the window: the X display, and Qt's own
+// dialogs, which such a program can answer.
+inline void UseAnswerableWindows() {
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
 
 class TemporaryHome {
 public:

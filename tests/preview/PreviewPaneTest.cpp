@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QOpenGLWidget>
 #include <QToolBar>
+#include <QWheelEvent>
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -141,9 +142,9 @@ TEST(PreviewPane, LeftDragTurnsTheSolidAndHomeBringsItBack) {
     EXPECT_NE(turned, start);
     EXPECT_GT(CountPixels(turned, IsObjectColoured), 1000);
 
-    // With Shift held, or with both buttons, a move changes nothing.
+    // With Ctrl held, or with both buttons, a move changes nothing.
     pane.Press(Qt::LeftButton, {0, 0});
-    pane.MoveTo(Qt::LeftButton, {300, 0}, Qt::ShiftModifier);
+    pane.MoveTo(Qt::LeftButton, {300, 0}, Qt::ControlModifier);
     pane.MoveTo(Qt::LeftButton | Qt::RightButton, {300, 300});
     pane.Release(Qt::LeftButton, {300, 300});
     EXPECT_NEAR(pane.view->Camera().Turn(), 27.77778f, 1e-4f);
@@ -160,6 +161,39 @@ TEST(PreviewPane, LeftDragTurnsTheSolidAndHomeBringsItBack) {
     fresh.Open(VORLAN_EXAMPLES "/vase.vor");
     fresh.Key(Qt::Key_Home);
     EXPECT_EQ(pane.Grab(), fresh.Grab());
+}
+
+// Shift spins the lathe about its axis; the wheel brings the camera nearer, but not into the
+// solid, and does nothing while there is no solid.
+TEST(PreviewPane, ShiftDragSpinsAndTheWheelZoomsWithinTheSolidsBounds) {
+    PreviewHarness pane;
+    const auto wheel = [&](int notches) {
+        const QPointF at(200, 200);
+        QWheelEvent event(at, pane.view->mapToGlobal(at), {}, {0, 120 * notches}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(pane.view, &event);
+    };
+    wheel(3);
+    EXPECT_EQ(pane.view->Camera().Distance(), PreviewCamera::kStartDistance);
+
+    pane.Open(VORLAN_EXAMPLES "/vase.vor");
+    const QImage start = pane.Grab();
+    pane.Press(Qt::LeftButton, {100, 100});
+    pane.MoveTo(Qt::LeftButton, {190, 100}, Qt::ShiftModifier);
+    pane.Release(Qt::LeftButton, {190, 100});
+    EXPECT_NEAR(pane.view->Camera().Spin(), 25.0f, 1e-4f);
+    EXPECT_EQ(pane.view->Camera().Turn(), 0.0f);
+    EXPECT_NE(pane.Grab(), start);
+
+    wheel(2);
+    EXPECT_NEAR(pane.view->Camera().Distance(), 4.0f * 0.81f, 1e-5f);
+    const QImage nearer = pane.Grab();
+    EXPECT_GT(CountPixels(nearer, IsObjectColoured), CountPixels(start, IsObjectColoured));
+    wheel(100);
+    const std::optional<SolidBox> box = pane.view->ShownBox();
+    ASSERT_TRUE(box.has_value());
+    EXPECT_NEAR(pane.view->Camera().Distance(), PreviewCamera::NearestWheelDistance(*box), 1e-5);
+    EXPECT_GT(CountPixels(pane.Grab(), IsObjectColoured), 0);
 }
 
 TEST(PreviewPane, UpStopsAtElevationEighteenWithTheFrontLightToTheSide) {

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -23,6 +24,10 @@ struct Shot {
     bool grid;
     // A left drag from the pane's centre, in pixels.
     QPoint drag;
+    // A view of the View > Preview menu first, and whether the drag holds Shift, then Fit.
+    std::optional<CameraView> view = {};
+    bool turntable = false;
+    bool fit = false;
 };
 
 constexpr Shot kShots[] = {
@@ -34,6 +39,34 @@ constexpr Shot kShots[] = {
     {"star-prism-flat-grid-turned", "star.vor", PreviewCommand::Prism, false, true, {120, 90}},
     {"star-prism-smooth-grid-turned", "star.vor", PreviewCommand::Prism, true, true, {120, 90}},
     {"star-lathe-smooth-turned", "star.vor", PreviewCommand::Lathe, true, false, {60, 200}},
+    {"vase-front", "vase.vor", PreviewCommand::Lathe, true, true, {0, 0}, CameraView::Front},
+    {"vase-side", "vase.vor", PreviewCommand::Lathe, false, true, {0, 0}, CameraView::Side},
+    {"vase-top", "vase.vor", PreviewCommand::Lathe, true, true, {0, 0}, CameraView::Top},
+    {"vase-front-spun",
+     "vase.vor",
+     PreviewCommand::Lathe,
+     false,
+     true,
+     {150, 40},
+     CameraView::Front,
+     true},
+    {"goblet-front-fit",
+     "goblet.vor",
+     PreviewCommand::Lathe,
+     true,
+     false,
+     {0, 0},
+     CameraView::Front,
+     false,
+     true},
+    {"star-prism-side-spun",
+     "star.vor",
+     PreviewCommand::Prism,
+     true,
+     true,
+     {90, -60},
+     CameraView::Side,
+     true},
 };
 
 struct NoFeedback : ToolFeedback {
@@ -116,8 +149,18 @@ int main(int argc, char** argv) {
             pane.view->Run(PreviewCommand::SmoothShading);
         if (shot.grid)
             pane.view->Run(PreviewCommand::GridPlane);
+        if (shot.view)
+            pane.view->Look(*shot.view);
         const QPoint centre(240, 240);
-        pane.Drag(Qt::LeftButton, centre, centre + shot.drag);
+        if (shot.turntable) {
+            pane.Press(Qt::LeftButton, centre);
+            pane.MoveTo(Qt::LeftButton, centre + shot.drag, Qt::ShiftModifier);
+            pane.Release(Qt::LeftButton, centre + shot.drag);
+        } else {
+            pane.Drag(Qt::LeftButton, centre, centre + shot.drag);
+        }
+        if (shot.fit)
+            pane.view->Fit();
         if (!Save(pane.Grab(), out, shot.name))
             return 1;
     }

@@ -25,7 +25,9 @@ void SetProjection(const GlFunctions& gl, float aspect, float distance) {
     gl.MatrixMode(GL_PROJECTION);
     gl.LoadIdentity();
     // The near plane is the single-precision 0.1 as the projection has always had it.
-    gl.MultMatrixd(PerspectiveMatrix(40.0, aspect, static_cast<double>(0.1f), 200.0).data());
+    gl.MultMatrixd(PerspectiveMatrix(PreviewCamera::kFieldOfView, aspect, static_cast<double>(0.1f),
+                                     PreviewCamera::kFarPlane)
+                       .data());
     gl.Translatef(0.0f, 0.0f, -distance);
     gl.MatrixMode(GL_MODELVIEW);
 }
@@ -92,8 +94,11 @@ void DrawPreviewFrame(const GlFunctions& gl, OpenGlSink& sink, const PreviewList
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (lists.lathe != 0 || lists.prism != 0) {
         gl.PushMatrix();
-        gl.Rotatef(camera.Tilt(), 1.0f, 0.0f, 0.0f);
-        gl.Rotatef(camera.Turn(), 0.0f, 1.0f, 0.0f);
+        const auto rotations = camera.Rotations();
+        for (int i = 0; i < camera.RotationCount(); ++i) {
+            const CameraRotation& r = rotations[static_cast<std::size_t>(i)];
+            gl.Rotatef(r.degrees, r.x, r.y, r.z);
+        }
         if (switches.gridPlane) {
             gl.Disable(GL_LIGHTING);
             const GlVector4 grid = ColourToGl(settings.grid);

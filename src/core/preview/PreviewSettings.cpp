@@ -30,3 +30,18 @@ void PreviewSettings::SaveColours(Profile& profile) const {
     for (const auto& [setting, field] : kColourKeys)
         profile.WriteInt(setting->section, setting->key, static_cast<int>(this->*field));
 }
+
+void PreviewSettings::LoadCameraChoices(const Profile& profile) {
+    const auto read = [&profile](const IntSetting& setting) {
+        return setting.Clamp(profile.GetInt(setting.section, setting.key, setting.fallback));
+    };
+    startView = static_cast<StartView>(read(settings::PreviewStartView));
+    turntableDrag = read(settings::PreviewTurntable) != 0;
+}
+
+void PreviewSettings::SaveCameraChoices(Profile& profile) const {
+    const IntSetting& start = settings::PreviewStartView;
+    const IntSetting& turntable = settings::PreviewTurntable;
+    profile.WriteInt(start.section, start.key, static_cast<int>(startView));
+    profile.WriteInt(turntable.section, turntable.key, turntableDrag ? 1 : 0);
+}

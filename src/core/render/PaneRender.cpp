@@ -6,30 +6,13 @@
 #include "core/mesh/PrismMesh.h"
 
 #include <cassert>
-#include <cmath>
-#include <numbers>
 
 namespace {
 
-// The pane's projection, gluPerspective's vertical angle.
-constexpr double kPaneFovy = 40;
-
-SceneVector RotateX(SceneVector v, double degrees) {
-    const double a = degrees * std::numbers::pi / 180;
-    const double c = std::cos(a), s = std::sin(a);
-    return {v.x, c * v.y - s * v.z, s * v.y + c * v.z};
-}
-
-SceneVector RotateY(SceneVector v, double degrees) {
-    const double a = degrees * std::numbers::pi / 180;
-    const double c = std::cos(a), s = std::sin(a);
-    return {c * v.x + s * v.z, v.y, c * v.z - s * v.x};
-}
-
-// The pane turns the solid by the tilt about x after the turn about y, in front of a camera
-// at the distance on its z axis; a vector of the camera's frame, back in the solid's.
+// A vector of the camera's frame back in the solid's.
 SceneVector FromCamera(const PreviewCamera& camera, SceneVector v) {
-    return RotateY(RotateX(v, -camera.Tilt()), -camera.Turn());
+    const MeshVector s = camera.ToSolid({v.x, v.y, v.z});
+    return {s.x, s.y, s.z};
 }
 
 // From the pane's frame into the scene's: the same scale on every axis and a shift, with the
@@ -104,7 +87,7 @@ SceneLook PaneLook(CurveView curve, const PovOptions& options, const CurveMeasur
     const SceneCamera sceneCamera{scene.Point({back.x * d, back.y * d, back.z * d}),
                                   scene.Direction(FromCamera(camera, {1, 0, 0})),
                                   scene.Direction(FromCamera(camera, {0, 1, 0})),
-                                  scene.Direction(back), kPaneFovy};
+                                  scene.Direction(back), PreviewCamera::kFieldOfView};
     return LookThrough(sceneCamera, view.style);
 }
 

@@ -141,6 +141,11 @@ inline constexpr IntSetting PreviewFrontLightColour{kSection, "PreviewFRONTLIGHT
 inline constexpr IntSetting PreviewBackLightColour{kSection, "PreviewBACKLIGHTcolor", 0x888888, 0,
                                                    kColourMax};
 
+// Where the 3D pane starts and where Home brings it back: 0 along the solid's axis, 1 from the
+// side with the axis upright; and 1 when the plain left drag spins the solid as a turntable.
+inline constexpr IntSetting PreviewStartView{kSection, "PreviewStartView", 0, 0, 1};
+inline constexpr IntSetting PreviewTurntable{kSection, "PreviewTurntable", 0, 0, 1};
+
 // The "Object Name" box of the POV page takes no more characters than this, and POV-Ray reads
 // no longer identifier.
 inline constexpr std::size_t kObjectNameMaxLength = 255;

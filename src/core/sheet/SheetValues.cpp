@@ -32,6 +32,8 @@ SheetValues CopyIn(const CVorlanEditorDoc& doc, const EditorSettings& editor,
     v.environment.frontLight = preview.frontLight;
     v.environment.backLightPosition = preview.backLightPosition;
     v.environment.frontLightPosition = preview.frontLightPosition;
+    v.environment.startView = static_cast<int>(preview.startView);
+    v.environment.turntableDrag = preview.turntableDrag;
 
     v.pov.open = doc.povOptions.open;
     v.pov.objectName = doc.povOptions.objectName;
@@ -69,6 +71,8 @@ CopyBackResult CopyBack(const SheetValues& v, CVorlanEditorDoc& doc, EditorSetti
     preview.frontLight = v.environment.frontLight;
     preview.backLightPosition = v.environment.backLightPosition;
     preview.frontLightPosition = v.environment.frontLightPosition;
+    preview.startView = v.environment.startView == 1 ? StartView::Side : StartView::EndOn;
+    preview.turntableDrag = v.environment.turntableDrag;
 
     doc.povOptions.open = v.pov.open;
     doc.povOptions.objectName = v.pov.objectName;

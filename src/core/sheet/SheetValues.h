@@ -40,6 +40,9 @@ struct EnvironmentPageValues {
     // 0 ... 7, row by row in the 3 x 3 grid without its centre; -1 when none is ticked.
     int backLightPosition = -1;
     int frontLightPosition = -1;
+    // 0 end-on, 1 from the side.
+    int startView = 0;
+    bool turntableDrag = false;
 };
 
 struct PovPageValues {

@@ -54,6 +54,12 @@ enum class CommandId {
     BackgroundPicture,
     RemoveBackgroundPicture,
     ExportDrawing,
+    // The 3D pane's views, in the View > Preview submenu.
+    PreviewHome,
+    PreviewFront,
+    PreviewSide,
+    PreviewTop,
+    PreviewFit,
     // Not a command: the number of them, for checks that every command has its row.
     Count,
 };

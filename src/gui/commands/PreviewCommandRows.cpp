@@ -1,7 +1,55 @@
-// The preview bar: the 3D pane's switches and the solid it shows.
+// The preview bar: the 3D pane's switches and the solid it shows; and the View > Preview
+// submenu: where the pane's camera looks from.
 #include "gui/commands/CommandAreas.h"
 #include "gui/commands/CommandRegistry.h"
+#include "gui/editor/VorlanEditorView.h"
 #include "gui/preview/GLView.h"
+
+namespace {
+
+void RegisterPreviewViews(CommandRegistry& registry, CGLView& pane, CVorlanEditorView& editor) {
+    using enum CommandId;
+    const auto look = [&pane](CameraView view) { return [&pane, view] { pane.Look(view); }; };
+    registry.Add({PreviewFront,
+                  "&Front",
+                  {},
+                  "Look at the solid from the front, its axis upright\nFront View",
+                  {},
+                  look(CameraView::Front)});
+    registry.Add({PreviewSide,
+                  "&Side",
+                  {},
+                  "Look at the solid from its right, its axis upright\nSide View",
+                  {},
+                  look(CameraView::Side)});
+    registry.Add({PreviewTop,
+                  "&Top",
+                  {},
+                  "Look down the solid's axis from above\nTop View",
+                  {},
+                  look(CameraView::Top)});
+    registry.Add({PreviewFit,
+                  "F&it",
+                  {},
+                  "Bring the camera as near as the whole solid allows\nFit",
+                  {},
+                  [&pane] { pane.Fit(); },
+                  [&pane] { return pane.ShowsSolid(); }});
+    // Home from either pane; in the editor it still scrolls to the area's corner too, as
+    // the editor's Home always has.
+    registry.Add({PreviewHome,
+                  "Start &View\tHome",
+                  {QKeySequence(Qt::Key_Home)},
+                  "Turn the solid back to the start view\nStart View",
+                  {},
+                  [&pane, &editor] {
+                      if (editor.hasFocus())
+                          editor.ScrollHome();
+                      pane.Home();
+                  }});
+}
+
+} // namespace
 
 void RegisterPreviewCommands(CommandRegistry& registry, const CommandTargets& targets) {
     using B = ButtonPicture;
@@ -54,4 +102,5 @@ void RegisterPreviewCommands(CommandRegistry& registry, const CommandTargets& ta
                   run(P::Prism),
                   enabled(P::Prism),
                   ticked(P::Prism)});
+    RegisterPreviewViews(registry, pane, targets.editor);
 }

@@ -222,7 +222,12 @@ bool CVorlanEditorView::Nudge(const QKeyEvent* event) {
 
 // Tab is taken whatever the modifiers, so Shift+Tab (Qt's Backtab) moves the selection as
 // Tab does. Shift+Delete is the key of Cut, which stays disabled: it deletes nothing. Home
-// shows the area's top-left corner, as the view starts, with the margin before it.
+// reaches the view as the window's Start View command (see ScrollHome); Ctrl+Home here.
+void CVorlanEditorView::ScrollHome() {
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+}
+
 void CVorlanEditorView::keyPressEvent(QKeyEvent* event) {
     QScrollBar* horizontal = horizontalScrollBar();
     QScrollBar* vertical = verticalScrollBar();
@@ -246,8 +251,7 @@ void CVorlanEditorView::keyPressEvent(QKeyEvent* event) {
         ScrollPage(1);
         break;
     case Qt::Key_Home:
-        vertical->setValue(0);
-        horizontal->setValue(0);
+        ScrollHome();
         break;
     case Qt::Key_End:
         vertical->triggerAction(QAbstractSlider::SliderToMaximum);

@@ -60,6 +60,8 @@ public:
     // The largest scale that shows the whole curve (the whole area when it is empty),
     // centred as far as the scroll bars go.
     void FitCurve();
+    // Shows the area's top-left corner, as the view starts, with the margin before it.
+    void ScrollHome();
 
     const EditorSettings& Settings() const { return m_settings; }
     // Takes the settings sheet's values; the document's update repaints with them.

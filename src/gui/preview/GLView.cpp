@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <QSurfaceFormat>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <functional>
 #include <mutex>
 
@@ -47,13 +48,15 @@ QSurfaceFormat PreviewFormat() {
 }
 
 DragButton DragButtonOf(const QMouseEvent& event) {
-    constexpr Qt::KeyboardModifiers kModifiers =
-        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if (event.modifiers() & kModifiers)
+    constexpr Qt::KeyboardModifiers kOthers =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers & kOthers)
         return DragButton::Other;
+    const bool shift = (modifiers & Qt::ShiftModifier) != 0;
     if (event.buttons() == Qt::LeftButton)
-        return DragButton::Left;
-    if (event.buttons() == Qt::RightButton)
+        return shift ? DragButton::ShiftLeft : DragButton::Left;
+    if (event.buttons() == Qt::RightButton && !shift)
         return DragButton::Right;
     return DragButton::Other;
 }
@@ -104,6 +107,9 @@ CGLView::CGLView(CVorlanEditorDoc& doc, Profile& profile, Prompt& prompt, QWidge
       m_mailbox(std::make_shared<Mailbox>()), m_dragBuild(std::make_shared<SolidBuild>()) {
     m_mailbox->pane = this;
     m_settings.LoadColours(m_profile);
+    m_settings.LoadCameraChoices(m_profile);
+    m_camera = PreviewCamera(m_settings.startView);
+    m_camera.SetTurntableDrag(m_settings.turntableDrag);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(RotationCursor());
     // Without a canvas the pane is an empty plain widget, and the window shows as usual.
@@ -128,6 +134,7 @@ CGLView::~CGLView() {
     ReleaseGl();
     QObject::disconnect(m_contextLoss);
     m_settings.SaveColours(m_profile);
+    m_settings.SaveCameraChoices(m_profile);
 }
 
 // Qt gives no reason when a widget's context fails, and a window holding an OpenGL widget
@@ -434,6 +441,12 @@ void CGLView::ToggleSmoothShading() {
     Redraw();
 }
 
+void CGLView::SetSettings(const PreviewSettings& settings) {
+    m_settings = settings;
+    m_camera.SetStart(settings.startView);
+    m_camera.SetTurntableDrag(settings.turntableDrag);
+}
+
 void CGLView::ApplyColours() {
     m_keyboardLights = false;
     WithContext([this] {
@@ -499,14 +512,28 @@ void CGLView::mouseMoveEvent(QMouseEvent* event) {
     if (effect == MoveEffect::None)
         return;
     if (effect == MoveEffect::Reproject)
-        WithContext([this] { SetProjection(m_gl, m_aspect, m_camera.Distance()); });
+        Reproject();
     Redraw();
 }
 
+void CGLView::wheelEvent(QWheelEvent* event) {
+    const std::optional<SolidBox> box = ShownBox();
+    // A notch is 120 eighths of a degree; touchpads send parts of one.
+    const double notches = event->angleDelta().y() / 120.0;
+    if (box && notches != 0.0 && m_camera.Wheel(notches, *box)) {
+        Reproject();
+        Redraw();
+    }
+    event->accept();
+}
+
 void CGLView::keyPressEvent(QKeyEvent* event) {
-    const PreviewKey key = PreviewKeyOf(event->key());
+    PressKey(PreviewKeyOf(event->key()));
+}
+
+void CGLView::PressKey(PreviewKey key) {
     if (key == PreviewKey::Home)
-        m_camera.ResetTurnAndTilt();
+        m_camera.Home();
     m_light.Press(key);
     m_keyboardLights = true;
     // Every key sends the keyboard's direction, replacing the page's light positions until
@@ -519,6 +546,45 @@ void CGLView::keyPressEvent(QKeyEvent* event) {
 // a way out of it.
 bool CGLView::focusNextPrevChild(bool) {
     return false;
+}
+
+// The window's Home key reaches the pane as its command; in the pane it is still one of the
+// pane's keys, which send the keyboard light.
+void CGLView::Home() {
+    if (hasFocus()) {
+        PressKey(PreviewKey::Home);
+        return;
+    }
+    m_camera.Home();
+    Redraw();
+}
+
+void CGLView::Look(CameraView view) {
+    m_camera.Look(view);
+    Redraw();
+}
+
+void CGLView::Fit() {
+    const std::optional<SolidBox> box = ShownBox();
+    if (!box)
+        return;
+    m_camera.Fit(*box, m_aspect);
+    Reproject();
+    Redraw();
+}
+
+bool CGLView::ShowsSolid() const {
+    return (m_switches.solid == Solid::Lathe ? m_lists.lathe : m_lists.prism) != 0;
+}
+
+std::optional<SolidBox> CGLView::ShownBox() const {
+    if (!ShowsSolid())
+        return std::nullopt;
+    return BoxOf(m_switches.solid == Solid::Lathe ? m_lists.latheMesh : m_lists.prismMesh);
+}
+
+void CGLView::Reproject() {
+    WithContext([this] { SetProjection(m_gl, m_aspect, m_camera.Distance()); });
 }
 
 void CGLView::Redraw() {

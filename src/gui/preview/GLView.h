@@ -1,6 +1,7 @@
 // The right-hand pane: the lathe or the prism of the document's curve, drawn with OpenGL
-// under two coloured lights, turned and tilted with the left mouse button, moved nearer or
-// farther with the right one, its lights swung with the arrow keys. The pane keeps its
+// under two coloured lights, turned and tilted with the left mouse button (with Shift spun
+// about its axis as on a turntable), moved nearer or farther with the right one and the
+// wheel, its lights swung with the arrow keys. The pane keeps its
 // settings and answers its commands also where OpenGL does not work; it then stays empty.
 #pragma once
 
@@ -19,6 +20,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class PreviewCanvas;
@@ -77,7 +79,7 @@ public:
     // The colours, light positions and culling switch for the settings sheet. SetSettings
     // only copies; ApplyColours then hands the colours and lights to OpenGL.
     const PreviewSettings& Settings() const { return m_settings; }
-    void SetSettings(const PreviewSettings& settings) { m_settings = settings; }
+    void SetSettings(const PreviewSettings& settings);
     void ApplyColours();
 
     // The preview toolbar: each command's enabled and ticked state, and running it (a
@@ -93,6 +95,15 @@ public:
     QOpenGLWidget* Canvas() const;
     QImage GrabFramebuffer();
     const PreviewCamera& Camera() const { return m_camera; }
+    // The View > Preview commands: Home's start view (with the focus in the pane, also the
+    // pane's key, which sends the keyboard light), the three views and Fit, which frames the
+    // solid shown (and does nothing while there is none).
+    void Home();
+    void Look(CameraView view);
+    void Fit();
+    // Whether the solid chosen has been built, and its box (none while it has not).
+    bool ShowsSolid() const;
+    std::optional<SolidBox> ShownBox() const;
     const KeyboardLight& Light() const { return m_light; }
     // The two lights' GL_POSITION vectors as the pane last sent them: the settings' places,
     // or the arrow keys' direction once a key has swung them.
@@ -103,6 +114,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -117,6 +129,8 @@ private:
     // GL work outside initializeGL, resizeGL and paintGL; does nothing without a context.
     template <typename Work> void WithContext(Work work);
     void OnDraw();
+    void Reproject();
+    void PressKey(PreviewKey key);
     void RebuildSolids();
     // Rebuilds the lathe, and the prism when it is shown, into the sink; returns whether back
     // faces may be culled.

@@ -3,6 +3,8 @@
 #include "gui/settings/ColourSwatch.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,7 +26,8 @@ void TickPosition(QButtonGroup* group, int index) {
 CPreviewPage::CPreviewPage(QWidget* parent)
     : SettingPage(SheetPage::Environment, "3D Environment", parent),
       m_backLight(AddSwatch("BackLightColor")), m_frontLight(AddSwatch("FrontLightColor")),
-      m_background(AddSwatch("PreviewBackgroundColor")), m_gridPlane(AddSwatch("GridPlaneColor")) {
+      m_background(AddSwatch("PreviewBackgroundColor")), m_gridPlane(AddSwatch("GridPlaneColor")),
+      m_startView(new QComboBox(this)), m_turntable(new QCheckBox("Turntable drag", this)) {
     auto* colours = new QGroupBox("Colors", this);
     auto* colourForm = new QFormLayout(colours);
     colourForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
@@ -43,9 +46,24 @@ CPreviewPage::CPreviewPage(QWidget* parent)
     grids->addSpacing(fontMetrics().height());
     grids->addLayout(back);
 
+    // In the order of StartView's values.
+    m_startView->addItems({"End-on", "From the side"});
+    m_startView->setObjectName("StartView");
+    m_turntable->setObjectName("TurntableDrag");
+    m_turntable->setToolTip("The left drag spins the solid about its axis; Shift turns it over");
+    auto* view = new QGroupBox("View", this);
+    auto* viewForm = new QFormLayout(view);
+    viewForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    viewForm->addRow("Start View", m_startView);
+    viewForm->addRow(m_turntable);
+
     auto* page = new QHBoxLayout(this);
     page->addWidget(colours, 0, Qt::AlignTop);
-    page->addWidget(lights, 0, Qt::AlignTop);
+    auto* right = new QVBoxLayout;
+    right->addWidget(lights);
+    right->addWidget(view);
+    right->addStretch();
+    page->addLayout(right);
     page->addStretch();
 }
 
@@ -76,6 +94,8 @@ void CPreviewPage::LoadControls(const SheetValues& values) {
     m_gridPlane->SetColour(values.environment.gridPlane);
     TickPosition(m_frontPosition, values.environment.frontLightPosition);
     TickPosition(m_backPosition, values.environment.backLightPosition);
+    m_startView->setCurrentIndex(values.environment.startView);
+    m_turntable->setChecked(values.environment.turntableDrag);
 }
 
 void CPreviewPage::StoreControls(SheetValues& values) const {
@@ -85,4 +105,6 @@ void CPreviewPage::StoreControls(SheetValues& values) const {
     values.environment.gridPlane = m_gridPlane->Colour();
     values.environment.frontLightPosition = m_frontPosition->checkedId();
     values.environment.backLightPosition = m_backPosition->checkedId();
+    values.environment.startView = m_startView->currentIndex();
+    values.environment.turntableDrag = m_turntable->isChecked();
 }

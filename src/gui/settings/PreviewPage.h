@@ -1,10 +1,13 @@
 // The "3D Environment" page: the preview's background, grid-plane and light colours, and the
-// two lights' places, each a 3 x 3 grid of radio buttons whose centre holds its label.
+// two lights' places, each a 3 x 3 grid of radio buttons whose centre holds its label; and
+// the camera's start view and drag.
 #pragma once
 
 #include "gui/settings/SettingPage.h"
 
 class QButtonGroup;
+class QCheckBox;
+class QComboBox;
 class QGroupBox;
 
 class CPreviewPage : public SettingPage {
@@ -26,4 +29,6 @@ private:
     ColourSwatch* m_gridPlane;
     QButtonGroup* m_frontPosition = nullptr;
     QButtonGroup* m_backPosition = nullptr;
+    QComboBox* m_startView;
+    QCheckBox* m_turntable;
 };

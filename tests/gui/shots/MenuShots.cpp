@@ -135,7 +135,7 @@ void TracingDialogShots(const QString& folder) {
 void TourMenus(MenuTour& tour, const QString& prefix) {
     tour.Shot("&File", prefix + "-file", "&Export");
     tour.Shot("&Edit", prefix + "-edit");
-    tour.Shot("&View", prefix + "-view");
+    tour.Shot("&View", prefix + "-view", "Pre&view");
     tour.Shot("&Tools", prefix + "-tools");
     tour.Shot("&Help", prefix + "-help");
     tour.ContextShot(prefix + "-context");
