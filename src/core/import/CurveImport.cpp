@@ -424,6 +424,14 @@ Imported<Curve> PovBlockCurve(const PovBlock& block, const ImportOptions& option
     return FittedCurve(controls, block.spline, prism, block, options.tolerance);
 }
 
+std::string DescribeBlock(const PovBlock& block) {
+    std::string text(kPrimitiveNames[static_cast<std::size_t>(block.primitive)]);
+    if (block.primitive != PovPrimitive::Sor)
+        text += ", " + std::string(kSplineNames[static_cast<std::size_t>(block.spline)]);
+    return text + ", " + std::to_string(block.points.size()) + " points, line " +
+           std::to_string(block.line);
+}
+
 Imported<Curve> ImportPovText(std::string_view text, const ImportOptions& options) {
     const auto blocks = ReadPovBlocks(text);
     if (!blocks)

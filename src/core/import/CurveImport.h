@@ -26,11 +26,12 @@ struct ImportOptions {
     std::string name;
 };
 
-inline constexpr ImportOptions kDefaultImport{};
-
 // The object's nodes: a cubic spline's and a sor's points are the nodes themselves, exactly
 // as the export wrote them; the other splines are sampled and fitted.
 Imported<Curve> PovBlockCurve(const PovBlock& block, const ImportOptions& options);
+
+// What the object is, for a list to choose from: "lathe, cubic_spline, 12 points".
+std::string DescribeBlock(const PovBlock& block);
 
 // The object of the text named by the options, or its only one.
 Imported<Curve> ImportPovText(std::string_view text, const ImportOptions& options);

@@ -46,6 +46,7 @@ enum class CommandId {
     PreviousPane,
     ExportPicture,
     FileRender,
+    FileImport,
     // Not a command: the number of them, for checks that every command has its row.
     Count,
 };

@@ -29,8 +29,9 @@ const std::vector<MenuLayout>& MainMenus() {
     static const std::vector<MenuLayout> menus = {
         {"&File",
          {Item(FileNew), Item(FileOpen), Item(FileSave), Item(FileSaveAs), Gap(), RecentFiles(),
-          Gap(), Submenu("&Export", {ExportPov, ExportVrml, ExportMesh, ExportPicture}),
-          Item(FileRender), Gap(), Item(AppExit)}},
+          Gap(), Item(FileImport),
+          Submenu("&Export", {ExportPov, ExportVrml, ExportMesh, ExportPicture}), Item(FileRender),
+          Gap(), Item(AppExit)}},
         {"&Edit",
          {Item(EditUndo), Item(EditRedo), Gap(), Item(EditCut), Item(EditCopy), Item(EditPaste),
           Gap(), Item(SelectAll), Item(SelectNone)}},
