@@ -15,20 +15,57 @@ double Distance(const FitPoint& a, const FitPoint& b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-double DistanceToSegment(const FitPoint& p, const FitPoint& a, const FitPoint& b) {
+double SquaredDistance(const FitPoint& a, const FitPoint& b) {
+    const double dx = a.x - b.x;
+    const double dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+
+double SquaredDistanceToSegment(const FitPoint& p, const FitPoint& a, const FitPoint& b) {
     const FitPoint ab = Minus(b, a);
     const double length = ab.x * ab.x + ab.y * ab.y;
     if (length == 0)
-        return Distance(p, a);
+        return SquaredDistance(p, a);
     const double t = std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length, 0.0, 1.0);
-    return Distance(p, {a.x + t * ab.x, a.y + t * ab.y});
+    return SquaredDistance(p, {a.x + t * ab.x, a.y + t * ab.y});
 }
 
-double DistanceToPolyline(const FitPoint& p, const std::vector<FitPoint>& line) {
-    double best = std::numeric_limits<double>::max();
-    for (std::size_t i = 0; i + 1 < line.size(); ++i)
-        best = std::min(best, DistanceToSegment(p, line[i], line[i + 1]));
-    return line.size() == 1 ? Distance(p, line[0]) : best;
+// How far each of `points` lies from the polyline `line`, both running the same way along one
+// curve: each point's nearest segment is sought onward from the last one's, within a window.
+// A segment outside the window can only have been nearer, so no distance comes out less than
+// the true one, and a fit that passes with them passes the exact test.
+std::vector<double> DistancesAlong(const std::vector<FitPoint>& points,
+                                   const std::vector<FitPoint>& line) {
+    constexpr std::size_t kBehind = 8;
+    constexpr std::size_t kAhead = 32;
+    std::vector<double> distances;
+    distances.reserve(points.size());
+    if (line.size() == 1) {
+        for (const FitPoint& point : points)
+            distances.push_back(Distance(point, line[0]));
+        return distances;
+    }
+    const std::size_t segments = line.size() - 1;
+    std::size_t at = 0;
+    for (const FitPoint& point : points) {
+        const std::size_t first = at > kBehind ? at - kBehind : 0;
+        const std::size_t last = std::min(segments, at + kAhead);
+        double nearest = std::numeric_limits<double>::max();
+        for (std::size_t i = first; i < last; ++i) {
+            const double distance = SquaredDistanceToSegment(point, line[i], line[i + 1]);
+            if (distance < nearest) {
+                nearest = distance;
+                at = i;
+            }
+        }
+        distances.push_back(std::sqrt(nearest));
+    }
+    return distances;
+}
+
+double FarthestAlong(const std::vector<FitPoint>& points, const std::vector<FitPoint>& line) {
+    const std::vector<double> distances = DistancesAlong(points, line);
+    return distances.empty() ? 0 : *std::max_element(distances.begin(), distances.end());
 }
 
 std::int32_t Rounded(double value) {
@@ -77,6 +114,13 @@ public:
 private:
     std::size_t SpanCount() const { return m_closed ? m_knots.size() : m_knots.size() - 1; }
     std::size_t Count() const { return m_samples.size(); }
+
+    // How many samples a span holds past its first.
+    std::size_t SpanLength(std::size_t span) const {
+        const std::size_t first = m_knots[span];
+        const std::size_t last = m_knots[(span + 1) % m_knots.size()];
+        return last > first ? last - first : last + Count() - first;
+    }
 
     // The samples of a span, first to last, across the start of a closed run.
     std::vector<FitPoint> SpanSamples(std::size_t span) const {
@@ -136,13 +180,8 @@ private:
     double SpanError(std::size_t span) const {
         const std::vector<FitPoint> samples = SpanSamples(span);
         const std::vector<FitPoint> piece =
-            Piece(span, std::clamp<std::size_t>(2 * samples.size(), 8, 4096));
-        double error = 0;
-        for (const FitPoint& sample : samples)
-            error = std::max(error, DistanceToPolyline(sample, piece));
-        for (const FitPoint& point : piece)
-            error = std::max(error, DistanceToPolyline(point, samples));
-        return error;
+            Piece(span, std::clamp<std::size_t>(samples.size() + 8, 8, 4096));
+        return std::max(FarthestAlong(samples, piece), FarthestAlong(piece, samples));
     }
 
     // A short span between long ones overshoots, as a uniform Catmull-Rom piece takes its
@@ -157,9 +196,8 @@ private:
             else if (near >= 0 && near < spans)
                 neighbours.push_back(static_cast<std::size_t>(near));
         }
-        std::sort(neighbours.begin(), neighbours.end(), [&](std::size_t a, std::size_t b) {
-            return SpanSamples(a).size() > SpanSamples(b).size();
-        });
+        std::sort(neighbours.begin(), neighbours.end(),
+                  [&](std::size_t a, std::size_t b) { return SpanLength(a) > SpanLength(b); });
         return std::any_of(neighbours.begin(), neighbours.end(),
                            [&](std::size_t neighbour) { return Split(neighbour, true); });
     }
@@ -171,13 +209,14 @@ private:
         if (samples.size() < 3)
             return false;
         const std::vector<FitPoint> piece =
-            Piece(span, std::clamp<std::size_t>(2 * samples.size(), 8, 4096));
+            Piece(span, std::clamp<std::size_t>(samples.size() + 8, 8, 4096));
         std::size_t farthest = samples.size() / 2;
         double largest = m_tolerance;
-        for (std::size_t i = 1; !middle && i + 1 < samples.size(); ++i) {
-            const double distance = DistanceToPolyline(samples[i], piece);
-            if (distance > largest) {
-                largest = distance;
+        const std::vector<double> distances =
+            middle ? std::vector<double>() : DistancesAlong(samples, piece);
+        for (std::size_t i = 1; i + 1 < distances.size(); ++i) {
+            if (distances[i] > largest) {
+                largest = distances[i];
                 farthest = i;
             }
         }
