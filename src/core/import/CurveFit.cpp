@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -96,15 +97,26 @@ public:
         m_errors.assign(SpanCount(), -1);
     }
 
+    // Splits the span that strays most until none strays, or none can be split. The spans
+    // wait in a heap by their error, each known by its first sample; an entry whose span has
+    // been split or measured again since is passed over.
     Curve Run() {
+        for (std::size_t span = 0; span < SpanCount(); ++span)
+            m_dirty.push_back(span);
         for (;;) {
-            for (std::size_t span = 0; span < SpanCount(); ++span)
-                if (m_errors[span] < 0)
-                    m_errors[span] = SpanError(span);
-            const auto worst = std::max_element(m_errors.begin(), m_errors.end());
-            if (worst == m_errors.end() || *worst <= m_tolerance)
+            MeasureDirty();
+            if (m_heap.empty())
                 break;
-            const auto span = static_cast<std::size_t>(worst - m_errors.begin());
+            std::pop_heap(m_heap.begin(), m_heap.end());
+            const auto [error, first] = m_heap.back();
+            m_heap.pop_back();
+            const auto found = std::lower_bound(m_knots.begin(), m_knots.end(), first);
+            const auto span = static_cast<std::size_t>(found - m_knots.begin());
+            if (found == m_knots.end() || *found != first || span >= SpanCount() ||
+                m_errors[span] != error)
+                continue;
+            if (error <= m_tolerance)
+                break;
             if (!Split(span, false) && !SplitNeighbour(span))
                 m_errors[span] = 0; // no sample left near: as close as the samples allow
         }
@@ -114,6 +126,17 @@ public:
 private:
     std::size_t SpanCount() const { return m_closed ? m_knots.size() : m_knots.size() - 1; }
     std::size_t Count() const { return m_samples.size(); }
+
+    void MeasureDirty() {
+        std::sort(m_dirty.begin(), m_dirty.end());
+        m_dirty.erase(std::unique(m_dirty.begin(), m_dirty.end()), m_dirty.end());
+        for (const std::size_t span : m_dirty) {
+            m_errors[span] = SpanError(span);
+            m_heap.emplace_back(m_errors[span], m_knots[span]);
+            std::push_heap(m_heap.begin(), m_heap.end());
+        }
+        m_dirty.clear();
+    }
 
     // How many samples a span holds past its first.
     std::size_t SpanLength(std::size_t span) const {
@@ -233,11 +256,11 @@ private:
         for (std::ptrdiff_t near = inserted - 3; near <= inserted + 2; ++near) {
             const std::ptrdiff_t wrapped = m_closed ? (near % spans + spans) % spans : near;
             if (wrapped >= 0 && wrapped < spans)
-                m_errors[static_cast<std::size_t>(wrapped)] = -1;
+                m_dirty.push_back(static_cast<std::size_t>(wrapped));
         }
         if (!m_closed) {
-            m_errors.front() = -1;
-            m_errors.back() = -1;
+            m_dirty.push_back(0);
+            m_dirty.push_back(SpanCount() - 1);
         }
         return true;
     }
@@ -264,6 +287,9 @@ private:
     double m_tolerance;
     std::vector<std::size_t> m_knots;
     std::vector<double> m_errors;
+    // The spans to measure again, by index, and the measured ones by error and first sample.
+    std::vector<std::size_t> m_dirty;
+    std::vector<std::pair<double, std::size_t>> m_heap;
 };
 
 } // namespace
