@@ -390,8 +390,10 @@ Imported<Curve> PovBlockCurve(const PovBlock& block, const ImportOptions& option
     if (block.primitive == PovPrimitive::Sor || block.spline == PovSpline::Cubic) {
         const std::size_t fewest = block.primitive == PovPrimitive::Sor ? 4 : (prism ? 5 : 4);
         if (points.size() < fewest)
-            return At(block, "a " + kind + " of this kind needs " + std::to_string(fewest) +
-                                 " points at least");
+            return At(block,
+                      "a " + kind +
+                          (block.primitive == PovPrimitive::Sor ? "" : " with cubic_spline") +
+                          " needs " + std::to_string(fewest) + " points at least");
         const bool closed = block.primitive != PovPrimitive::Sor && ClosesAsExported(points);
         if (closed || !prism) {
             for (const PovPoint& point : points) {
