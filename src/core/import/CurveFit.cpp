@@ -237,7 +237,11 @@ private:
         double largest = m_tolerance;
         const std::vector<double> distances =
             middle ? std::vector<double>() : DistancesAlong(samples, piece);
-        for (std::size_t i = 1; i + 1 < distances.size(); ++i) {
+        // Within the span's middle half: a span that strays only near an end, next to a much
+        // shorter neighbour, would otherwise lose one sample at a time.
+        const std::size_t last = samples.size() - 1;
+        for (std::size_t i = std::max<std::size_t>(1, last / 4);
+             i < distances.size() && i <= std::min(last - 1, last - last / 4); ++i) {
             if (distances[i] > largest) {
                 largest = distances[i];
                 farthest = i;
