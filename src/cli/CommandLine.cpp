@@ -90,6 +90,14 @@ bool HasSolid(const CVorlanEditorDoc& doc, Solid solid) {
     return true;
 }
 
+std::optional<std::string> MappingConflict(const CommandLine& line) {
+    const std::string_view normalize = "--normalize";
+    const std::string_view proportional = settings::ProportionalFactor.flag.name;
+    if (!line.Has(normalize) || !line.Has(proportional))
+        return std::nullopt;
+    return std::string(normalize) + " and " + std::string(proportional) + " exclude each other";
+}
+
 std::string OutputPath(const std::string& argument) {
     return argument == "-" ? "/dev/stdout" : argument;
 }

@@ -159,6 +159,9 @@ private:
     std::string m_refusal;
 };
 
+// The usage problem when the line gives both --normalize and --proportional.
+std::optional<std::string> MappingConflict(const CommandLine& line);
+
 // The file an output argument names: "-" is standard output.
 std::string OutputPath(const std::string& argument);
 

@@ -2,6 +2,7 @@
 
 #include "core/export/MeshExport.h"
 #include "core/export/PovOptions.h"
+#include "core/import/CurveImport.h"
 
 #include <vector>
 
@@ -13,6 +14,14 @@ std::string MeshOutputs() {
     for (const MeshFormat& format : MeshFormats())
         outputs += (outputs.empty() ? "OUT." : "|OUT.") + std::string(format.extension);
     return outputs;
+}
+
+// "IN.pov|IN.inc|IN.txt".
+std::string ImportInputs() {
+    std::string inputs;
+    for (const ImportFormat& format : ImportFormats())
+        inputs += (inputs.empty() ? "IN." : "|IN.") + std::string(format.extension);
+    return inputs;
 }
 
 std::vector<Command> MakeCommands() {
@@ -29,6 +38,17 @@ std::vector<Command> MakeCommands() {
          {},
          true,
          RunConvert},
+        {"import", ImportInputs() + " OUT.vor",
+         "make a document of a POV-Ray lathe, prism or sor (nodes back\n"
+         "exactly from a cubic spline or a sor, fitted from the other\n"
+         "splines) or of a list of points, \"x y\" a line",
+         kImportOptions, true, RunImport},
+        {"points",
+         "IN.vor",
+         "print the nodes as a list of points that import reads back",
+         {},
+         false,
+         RunPoints},
         {"gl-calls", "IN.vor",
          "print the OpenGL calls that build the lathe (or the prism),\n"
          "one per line; the settings default to a fresh document's",

@@ -105,6 +105,16 @@ inline constexpr Option kPictureOptions[] = {
     kPrismOption,
 };
 
+inline constexpr Option kImportNameOption{"--name", "NAME",
+                                          "the object to read when the text holds several"};
+inline constexpr Option kImportOptions[] = {
+    kImportNameOption,
+    IntegerOption<settings::ProportionalFactor>(),
+    Switch("--normalize", "the text was written normalized (a sor always is)"),
+    IntegerOption<settings::import::Size>(),
+    NumberOption<settings::import::Tolerance>(),
+};
+
 struct Command {
     std::string_view name;
     std::string operands; // as the usage text names them, "IN.vor OUT"

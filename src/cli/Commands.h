@@ -21,6 +21,8 @@ int RunMesh(const Arguments& args);
 int RunMeasure(const Arguments& args);
 int RunDrawing(const Arguments& args);
 int RunPicture(const Arguments& args);
+int RunImport(const Arguments& args);
+int RunPoints(const Arguments& args);
 
 // Prints "vorlan: <problem>" and a hint to stderr and returns kExitUsage.
 int UsageError(const std::string& problem);

@@ -75,10 +75,8 @@ int RunPov(const Arguments& args) {
         return UsageError(problem);
     if (line->positional.size() != 2)
         return UsageError("pov takes an input document and an output file");
-    const std::string_view proportional = settings::ProportionalFactor.flag.name;
-    if (line->Has(kNormalizeOption) && line->Has(proportional))
-        return UsageError(std::string(kNormalizeOption.name) + " and " + std::string(proportional) +
-                          " exclude each other");
+    if (const auto conflict = MappingConflict(*line))
+        return UsageError(*conflict);
     std::optional<PovPrimitive> primitive = PovOptions{}.primitive;
     if (const std::string* name = line->Value(kPrimitiveOption))
         primitive = PrimitiveNamed(*name);
@@ -111,7 +109,7 @@ int RunPov(const Arguments& args) {
         return reader.Report();
     if (line->Has(kNormalizeOption))
         options.mapping = PovMapping::Normalize;
-    if (line->Has(proportional))
+    if (line->Has(settings::ProportionalFactor.flag.name))
         options.mapping = PovMapping::Proportional;
     options.primitive = *primitive;
     options.conicSweep = line->Has(kConicSweepOption);

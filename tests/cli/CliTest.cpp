@@ -169,6 +169,60 @@ TEST_F(Cli, UsageErrorsExitWithTwo) {
     EXPECT_NE(help.out.find("info FILE.vor"), std::string::npos);
 }
 
+// `import` makes a document of a text, `points` prints its nodes, and the two round-trip; each
+// refusal is one line on stderr with its exit code.
+TEST_F(Cli, ImportAndPointsRoundTripAndRefuseWithOneLine) {
+    const std::string doc = "'" + (dir / "in.vor").string() + "'";
+    const std::string list = "'" + (dir / "in.txt").string() + "'";
+    ASSERT_EQ(Run("import " + Data("hand-lathe.pov") + " " + doc).exit, 0);
+    const Result points = Run("points " + doc);
+    EXPECT_EQ(points.exit, 0);
+    EXPECT_EQ(points.out.rfind("# nodes of an open curve\n", 0), 0u) << points.out;
+    std::ofstream(dir / "in.txt") << points.out;
+    ASSERT_EQ(Run("import " + list + " '" + (dir / "again.vor").string() + "'").exit, 0);
+    EXPECT_EQ(Run("points '" + (dir / "again.vor").string() + "'").out, points.out);
+
+    std::ofstream(dir / "two.inc") << "#declare A = sor { 4, <0,0>, <1,1>, <1,2>, <0,3> }\n"
+                                      "lathe { 2, <0,0>, <1,1> }\n";
+    std::ofstream(dir / "bad.pov") << "lathe {\n  4, <0,0>\n  texture { }\n}";
+    const std::string two = "'" + (dir / "two.inc").string() + "'";
+    const std::string out = " '" + (dir / "out.vor").string() + "'";
+    struct Case {
+        std::string arguments;
+        int exit;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"import " + two + out, 1,
+         "vorlan: " + (dir / "two.inc").string() +
+             ": the text holds several objects, choose one by its name: A, lathe@2\n"},
+        {"import '" + (dir / "bad.pov").string() + "'" + out, 1,
+         "vorlan: " + (dir / "bad.pov").string() +
+             ": line 3, column 3: expected '<', found 'texture' (4 points announced, 1 listed)\n"},
+        {"import " + two + out + " --name A --tolerance 0", 1,
+         "--tolerance: Please enter a number between 0.01 and 100.\n"},
+        {"import " + two + out + " --normalize --proportional 2", 2, ""},
+        {"import " + two + out + " --size", 2, ""},
+        {"import in.svg" + out, 2, ""},
+        {"import " + two, 2, ""},
+        {"import " + list + out + " --normalize", 2,
+         "vorlan: --normalize applies to POV-Ray text, not to a list of points (see 'vorlan "
+         "--help')\n"},
+        {"points", 2, ""},
+        {"points " + list, 1, ""},
+    };
+    for (const Case& test : cases) {
+        const Result result = Run(test.arguments);
+        EXPECT_EQ(result.exit, test.exit) << test.arguments;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        if (!test.err.empty()) {
+            EXPECT_EQ(result.err, test.err) << test.arguments;
+        }
+    }
+    EXPECT_EQ(Run("import " + two + out + " --name A").exit, 0);
+    EXPECT_FALSE(fs::exists(dir / "out.vor.tmp"));
+}
+
 // The line of `help` that lists `option`, or "" when none does.
 std::string OptionLine(const std::string& help, const Option& option) {
     std::string shown(option.name);
@@ -225,6 +279,7 @@ TEST_F(Cli, AnOptionGivenTheDefaultItsHelpShowsChangesNothing) {
     const std::map<std::string, std::vector<std::string>> runs = {
         {"gl-calls", {"DOC", "DOC --prism"}},
         {"pov", {"DOC OUT.inc --yes", "DOC OUT.inc --yes --primitive prism"}},
+        {"import", {"POV OUT.vor", "POV OUT.vor --normalize"}},
         {"vrml", {"DOC OUT.wrl"}},
         {"mesh", {"DOC OUT.obj", "DOC OUT.obj --prism"}},
         {"measure", {"DOC", "DOC --prism"}},
@@ -232,14 +287,16 @@ TEST_F(Cli, AnOptionGivenTheDefaultItsHelpShowsChangesNothing) {
         {"picture",
          {"DOC OUT.png --width 64 --height 48", "DOC OUT.png --width 48 --height 64 --prism"}},
     };
-    // The lathe refuses the prism's sweep height.
+    // The lathe refuses the prism's sweep height, and a normalized text the factor.
     const std::set<std::pair<std::string, std::string_view>> notTaken = {
-        {"DOC OUT.inc --yes", settings::SweepHeight.flag.name}};
+        {"DOC OUT.inc --yes", settings::SweepHeight.flag.name},
+        {"POV OUT.vor --normalize", settings::ProportionalFactor.flag.name}};
     const fs::path out = dir / "out";
     const auto outcome = [&](std::string arguments) {
         arguments = std::regex_replace(arguments, std::regex("DOC"),
                                        std::string("'") + VORLAN_EXAMPLES + "/star.vor'");
         arguments = std::regex_replace(arguments, std::regex("OUT"), "'" + out.string() + "'");
+        arguments = std::regex_replace(arguments, std::regex("POV"), Data("hand-lathe.pov"));
         Result result = Run(arguments);
         for (const auto& file : fs::directory_iterator(dir))
             if (file.path().stem() == "out") {

@@ -217,6 +217,21 @@ inline constexpr RealSetting BottomMm{
     .storedParts = 1000};
 } // namespace mesh
 
+// The import's presets, not profile settings: the size a Normalize text's curve comes back at
+// and how far a fitted curve may stray, both in editor units.
+namespace import {
+inline constexpr IntSetting Size{
+    .fallback = 1000,
+    .min = 1,
+    .max = 100000,
+    .flag = {"--size", "N", "the larger side of a normalized or listed curve, in units"}};
+inline constexpr RealSetting Tolerance{
+    .fallback = 0.5,
+    .min = 0.01,
+    .max = 100.0,
+    .flag = {"--tolerance", "T", "how far a fitted curve may stray, in units"}};
+} // namespace import
+
 // The VRML export dialog's values: presets, not profile settings, so without section or key.
 // The spins reach further than the dialog accepts; Export refuses what lies outside.
 namespace vrml {

@@ -60,6 +60,7 @@ enum class CommandId {
     PreviewSide,
     PreviewTop,
     PreviewFit,
+    FileImport,
     // Not a command: the number of them, for checks that every command has its row.
     Count,
 };

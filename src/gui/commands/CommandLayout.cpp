@@ -29,7 +29,7 @@ const std::vector<MenuLayout>& MainMenus() {
     static const std::vector<MenuLayout> menus = {
         {"&File",
          {Item(FileNew), Item(FileOpen), Item(FileSave), Item(FileSaveAs), Gap(), RecentFiles(),
-          Gap(),
+          Gap(), Item(FileImport),
           Submenu("&Export", {ExportPov, ExportVrml, ExportMesh, ExportDrawing, ExportPicture}),
           Item(FileRender), Gap(), Item(AppExit)}},
         {"&Edit",

@@ -3,12 +3,16 @@
 #include "gui/commands/CommandAreas.h"
 #include "gui/commands/CommandRegistry.h"
 #include "gui/export/ExportCommands.h"
+#include "gui/import/ImportCommands.h"
 #include "gui/preview/GLView.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMainWindow>
 
 namespace {
 
-// Cut and Paste are in the menu but have nothing to act on: a curve has no part to cut out
-// and nothing to paste into.
+// Cut is in the menu but has nothing to act on: a curve has no part to cut out.
 bool Never() {
     return false;
 }
@@ -49,13 +53,20 @@ void RegisterEditCommands(CommandRegistry& registry, const CommandTargets& targe
                   [&doc, &preview = targets.preview, &prompt = targets.prompt] {
                       CopyToClipboard(doc, preview.SolidChoice(), prompt);
                   }});
+    // Paste puts the curve of a POV-Ray text on the clipboard in place of the document's.
+    QMainWindow& frame = targets.window.window;
     registry.Add({EditPaste,
                   "&Paste\tCtrl+V",
                   {K("Ctrl+V"), K("Shift+Insert")},
                   "Insert Clipboard contents\nPaste",
                   {},
-                  {},
-                  Never});
+                  [&frame, &doc, &prompt = targets.prompt] {
+                      ImportCommands::Of(frame, doc, prompt).Paste();
+                  },
+                  ImportCommands::ClipboardHoldsCurve});
+    // The clipboard changes outside the program too.
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &frame,
+                     [&registry] { registry.Refresh(); });
     registry.Add({SelectAll,
                   "Select All\tA",
                   {K("A")},

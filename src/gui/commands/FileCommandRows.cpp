@@ -3,6 +3,7 @@
 #include "gui/commands/CommandRegistry.h"
 #include "gui/export/ExportCommands.h"
 #include "gui/export/MeshExportCommands.h"
+#include "gui/import/ImportCommands.h"
 #include "gui/preview/GLView.h"
 #include "gui/render/RenderWindow.h"
 
@@ -52,6 +53,14 @@ void RegisterFileCommands(CommandRegistry& registry, const CommandTargets& targe
                   {},
                   file.saveAs});
     QMainWindow& frame = targets.window.window;
+    registry.Add({FileImport,
+                  "&Import...",
+                  {},
+                  "Replace the curve with one from a POV-Ray text or a list of points\nImport",
+                  {},
+                  [&frame, &doc = targets.document, &prompt = targets.prompt] {
+                      ImportCommands::Of(frame, doc, prompt).ImportFile();
+                  }});
     registry.Add(
         {ExportPov,
          "&POV ...",
