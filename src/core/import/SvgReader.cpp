@@ -51,15 +51,24 @@ public:
     void on_enter_element(svgpp::tag::element::any) {
         m_transforms.push_back(m_transforms.empty() ? kIdentity : m_transforms.back());
         m_id.clear();
-        m_subpaths = 0;
+        m_firstShape = m_shapes.size();
     }
 
+    // The element's attributes come in any order, its path data before its id perhaps: its
+    // shapes are named once it is done.
     void on_exit_element() {
         Finish();
         m_transforms.pop_back();
+        if (m_shapes.size() == m_firstShape)
+            return;
+        if (m_id.empty())
+            m_id = "shape " + std::to_string(++m_unnamed);
+        for (std::size_t i = m_firstShape; i < m_shapes.size(); ++i)
+            m_shapes[i].name =
+                i == m_firstShape ? m_id : m_id + "#" + std::to_string(i - m_firstShape + 1);
     }
 
-    void set(svgpp::tag::attribute::id, const boost::iterator_range<const char*>& value) {
+    template <class Range> void set(svgpp::tag::attribute::id, const Range& value) {
         m_id.assign(value.begin(), value.end());
     }
 
@@ -125,9 +134,6 @@ private:
                 samples.samples.pop_back();
             samples.closed = m_closed && samples.samples.size() >= 3;
             SvgShape shape;
-            if (m_subpaths == 0 && m_id.empty())
-                m_id = "shape " + std::to_string(++m_unnamed);
-            shape.name = ++m_subpaths == 1 ? m_id : m_id + "#" + std::to_string(m_subpaths);
             shape.samples = std::move(samples);
             m_shapes.push_back(std::move(shape));
         }
@@ -139,7 +145,7 @@ private:
     std::vector<Matrix> m_transforms;
     std::string m_id;
     int m_unnamed = 0;
-    int m_subpaths = 0;
+    std::size_t m_firstShape = 0;
     FitInput m_current;
     bool m_closed = false;
     FitPoint m_start{0, 0};
