@@ -1,5 +1,6 @@
 #include "core/import/SvgReader.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <exception>
@@ -36,12 +37,9 @@ double TurnCosine(const FitPoint& a, const FitPoint& b, const FitPoint& c) {
     return lengths > 0 ? (ux * vx + uy * vy) / lengths : 1;
 }
 
-// The line of the text a character is on, for an error's place.
-int LineAt(const char* start, const char* at) {
-    int line = 1;
-    for (const char* p = start; p < at; ++p)
-        line += *p == '\n' ? 1 : 0;
-    return line;
+// The line of the text that ends the text before it, for an error's place.
+int LineAt(std::string_view before) {
+    return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
 }
 
 class ShapeCollector {
@@ -175,12 +173,13 @@ Imported<std::vector<SvgShape>> ReadSvgShapes(std::string_view text) {
     try {
         document.parse<0>(buffer.data());
     } catch (const rapidxml_ns::parse_error& error) {
-        const char* at = error.where<char>();
-        const char* lineStart = at;
-        while (lineStart > buffer.data() && lineStart[-1] != '\n')
-            --lineStart;
-        return ImportError{LineAt(buffer.data(), at), static_cast<int>(at - lineStart) + 1,
-                           std::string("not XML: ") + error.what()};
+        // RapidXML decodes entities in place, so the place is counted in the text as given.
+        const auto offset = static_cast<std::size_t>(error.where<char>() - buffer.data());
+        const std::string_view before = text.substr(0, std::min(offset, text.size()));
+        const std::size_t lineStart = before.rfind('\n');
+        const int column = static_cast<int>(
+            before.size() - (lineStart == std::string_view::npos ? 0 : lineStart + 1));
+        return ImportError{LineAt(before), column + 1, std::string("not XML: ") + error.what()};
     }
     const rapidxml_ns::xml_node<>* root = document.first_node("svg");
     if (root == nullptr)
