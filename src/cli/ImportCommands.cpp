@@ -38,6 +38,13 @@ int RunImport(const Arguments& args) {
     const ImportFormat* format = ImportFormatFor(input);
     if (format == nullptr)
         return UsageError("import reads " + ImportEndings() + " files");
+    // A list of points has no objects and no mapping: it is placed by its bounding box.
+    if (!format->hasObjects)
+        for (const std::string_view name : {kImportNameOption.name, kNormalizeOption.name,
+                                            settings::ProportionalFactor.flag.name})
+            if (line->Has(name))
+                return UsageError(std::string(name) +
+                                  " applies to POV-Ray text, not to a list of points");
     const std::string output = OutputPath(line->positional[1]);
     if (IsSameFile(input, output))
         return RefuseOverwritingInput(output);

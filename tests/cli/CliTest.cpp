@@ -141,6 +141,9 @@ TEST_F(Cli, ImportAndPointsRoundTripAndRefuseWithOneLine) {
         {"import " + two + out + " --size", 2, ""},
         {"import in.svg" + out, 2, ""},
         {"import " + two, 2, ""},
+        {"import " + list + out + " --normalize", 2,
+         "vorlan: --normalize applies to POV-Ray text, not to a list of points (see 'vorlan "
+         "--help')\n"},
         {"points", 2, ""},
         {"points " + list, 1, ""},
     };

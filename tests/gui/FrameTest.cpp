@@ -6,6 +6,8 @@
 #include "gui/frame/ProportionalSplitter.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -40,7 +42,7 @@ TEST_F(Frame, MenusHoldEveryItemInOrder) {
     ASSERT_EQ(Texts(pops), (QStringList{"&File", "&Edit", "&View", "&Tools", "&Help"}));
     const QStringList expected[] = {
         {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-", "Recent File",
-         "-", "&Export", "&Render...\tF9", "-", "E&xit"},
+         "-", "&Import...", "&Export", "&Render...\tF9", "-", "E&xit"},
         {"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
          "-", "Select All\tA", "Select None\tN"},
         {"Edit &Toolbar", "&Preview Toolbar", "&Status Bar", "&Measurements", "S&plit", "-",
@@ -51,7 +53,7 @@ TEST_F(Frame, MenusHoldEveryItemInOrder) {
     };
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(Texts(pops[i]->menu()->actions()), expected[i]) << i;
-    QMenu* exportMenu = pops[0]->menu()->actions()[7]->menu();
+    QMenu* exportMenu = pops[0]->menu()->actions()[8]->menu();
     ASSERT_NE(exportMenu, nullptr);
     EXPECT_EQ(Texts(exportMenu->actions()),
               (QStringList{"&POV ...", "&VRML ...", "&Mesh ...", "P&review Picture ..."}));
@@ -77,7 +79,9 @@ TEST_F(Frame, AcceleratorsAndStatesOfTheCommands) {
     };
     for (const KeyCase& c : cases)
         EXPECT_EQ(session.Frame()->Action(c.command)->shortcuts(), c.keys);
-    // Cut and Paste have no handler; Open/Close needs three nodes.
+    // Cut has no handler, Paste needs a POV-Ray text on the clipboard; Open/Close needs three
+    // nodes.
+    QGuiApplication::clipboard()->setText("no curve");
     EXPECT_FALSE(session.Enabled(CommandId::EditCut));
     EXPECT_FALSE(session.Enabled(CommandId::EditPaste));
     EXPECT_FALSE(session.Enabled(CommandId::OpenClose));

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -15,20 +16,57 @@ double Distance(const FitPoint& a, const FitPoint& b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-double DistanceToSegment(const FitPoint& p, const FitPoint& a, const FitPoint& b) {
+double SquaredDistance(const FitPoint& a, const FitPoint& b) {
+    const double dx = a.x - b.x;
+    const double dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+
+double SquaredDistanceToSegment(const FitPoint& p, const FitPoint& a, const FitPoint& b) {
     const FitPoint ab = Minus(b, a);
     const double length = ab.x * ab.x + ab.y * ab.y;
     if (length == 0)
-        return Distance(p, a);
+        return SquaredDistance(p, a);
     const double t = std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length, 0.0, 1.0);
-    return Distance(p, {a.x + t * ab.x, a.y + t * ab.y});
+    return SquaredDistance(p, {a.x + t * ab.x, a.y + t * ab.y});
 }
 
-double DistanceToPolyline(const FitPoint& p, const std::vector<FitPoint>& line) {
-    double best = std::numeric_limits<double>::max();
-    for (std::size_t i = 0; i + 1 < line.size(); ++i)
-        best = std::min(best, DistanceToSegment(p, line[i], line[i + 1]));
-    return line.size() == 1 ? Distance(p, line[0]) : best;
+// How far each of `points` lies from the polyline `line`, both running the same way along one
+// curve: each point's nearest segment is sought onward from the last one's, within a window.
+// A segment outside the window can only have been nearer, so no distance comes out less than
+// the true one, and a fit that passes with them passes the exact test.
+std::vector<double> DistancesAlong(const std::vector<FitPoint>& points,
+                                   const std::vector<FitPoint>& line) {
+    constexpr std::size_t kBehind = 8;
+    constexpr std::size_t kAhead = 32;
+    std::vector<double> distances;
+    distances.reserve(points.size());
+    if (line.size() == 1) {
+        for (const FitPoint& point : points)
+            distances.push_back(Distance(point, line[0]));
+        return distances;
+    }
+    const std::size_t segments = line.size() - 1;
+    std::size_t at = 0;
+    for (const FitPoint& point : points) {
+        const std::size_t first = at > kBehind ? at - kBehind : 0;
+        const std::size_t last = std::min(segments, at + kAhead);
+        double nearest = std::numeric_limits<double>::max();
+        for (std::size_t i = first; i < last; ++i) {
+            const double distance = SquaredDistanceToSegment(point, line[i], line[i + 1]);
+            if (distance < nearest) {
+                nearest = distance;
+                at = i;
+            }
+        }
+        distances.push_back(std::sqrt(nearest));
+    }
+    return distances;
+}
+
+double FarthestAlong(const std::vector<FitPoint>& points, const std::vector<FitPoint>& line) {
+    const std::vector<double> distances = DistancesAlong(points, line);
+    return distances.empty() ? 0 : *std::max_element(distances.begin(), distances.end());
 }
 
 std::int32_t Rounded(double value) {
@@ -59,15 +97,26 @@ public:
         m_errors.assign(SpanCount(), -1);
     }
 
+    // Splits the span that strays most until none strays, or none can be split. The spans
+    // wait in a heap by their error, each known by its first sample; an entry whose span has
+    // been split or measured again since is passed over.
     Curve Run() {
+        for (std::size_t span = 0; span < SpanCount(); ++span)
+            m_dirty.push_back(span);
         for (;;) {
-            for (std::size_t span = 0; span < SpanCount(); ++span)
-                if (m_errors[span] < 0)
-                    m_errors[span] = SpanError(span);
-            const auto worst = std::max_element(m_errors.begin(), m_errors.end());
-            if (worst == m_errors.end() || *worst <= m_tolerance)
+            MeasureDirty();
+            if (m_heap.empty())
                 break;
-            const auto span = static_cast<std::size_t>(worst - m_errors.begin());
+            std::pop_heap(m_heap.begin(), m_heap.end());
+            const auto [error, first] = m_heap.back();
+            m_heap.pop_back();
+            const auto found = std::lower_bound(m_knots.begin(), m_knots.end(), first);
+            const auto span = static_cast<std::size_t>(found - m_knots.begin());
+            if (found == m_knots.end() || *found != first || span >= SpanCount() ||
+                m_errors[span] != error)
+                continue;
+            if (error <= m_tolerance)
+                break;
             if (!Split(span, false) && !SplitNeighbour(span))
                 m_errors[span] = 0; // no sample left near: as close as the samples allow
         }
@@ -77,6 +126,24 @@ public:
 private:
     std::size_t SpanCount() const { return m_closed ? m_knots.size() : m_knots.size() - 1; }
     std::size_t Count() const { return m_samples.size(); }
+
+    void MeasureDirty() {
+        std::sort(m_dirty.begin(), m_dirty.end());
+        m_dirty.erase(std::unique(m_dirty.begin(), m_dirty.end()), m_dirty.end());
+        for (const std::size_t span : m_dirty) {
+            m_errors[span] = SpanError(span);
+            m_heap.emplace_back(m_errors[span], m_knots[span]);
+            std::push_heap(m_heap.begin(), m_heap.end());
+        }
+        m_dirty.clear();
+    }
+
+    // How many samples a span holds past its first.
+    std::size_t SpanLength(std::size_t span) const {
+        const std::size_t first = m_knots[span];
+        const std::size_t last = m_knots[(span + 1) % m_knots.size()];
+        return last > first ? last - first : last + Count() - first;
+    }
 
     // The samples of a span, first to last, across the start of a closed run.
     std::vector<FitPoint> SpanSamples(std::size_t span) const {
@@ -136,13 +203,8 @@ private:
     double SpanError(std::size_t span) const {
         const std::vector<FitPoint> samples = SpanSamples(span);
         const std::vector<FitPoint> piece =
-            Piece(span, std::clamp<std::size_t>(2 * samples.size(), 8, 4096));
-        double error = 0;
-        for (const FitPoint& sample : samples)
-            error = std::max(error, DistanceToPolyline(sample, piece));
-        for (const FitPoint& point : piece)
-            error = std::max(error, DistanceToPolyline(point, samples));
-        return error;
+            Piece(span, std::clamp<std::size_t>(samples.size() + 8, 8, 4096));
+        return std::max(FarthestAlong(samples, piece), FarthestAlong(piece, samples));
     }
 
     // A short span between long ones overshoots, as a uniform Catmull-Rom piece takes its
@@ -157,9 +219,8 @@ private:
             else if (near >= 0 && near < spans)
                 neighbours.push_back(static_cast<std::size_t>(near));
         }
-        std::sort(neighbours.begin(), neighbours.end(), [&](std::size_t a, std::size_t b) {
-            return SpanSamples(a).size() > SpanSamples(b).size();
-        });
+        std::sort(neighbours.begin(), neighbours.end(),
+                  [&](std::size_t a, std::size_t b) { return SpanLength(a) > SpanLength(b); });
         return std::any_of(neighbours.begin(), neighbours.end(),
                            [&](std::size_t neighbour) { return Split(neighbour, true); });
     }
@@ -171,13 +232,18 @@ private:
         if (samples.size() < 3)
             return false;
         const std::vector<FitPoint> piece =
-            Piece(span, std::clamp<std::size_t>(2 * samples.size(), 8, 4096));
+            Piece(span, std::clamp<std::size_t>(samples.size() + 8, 8, 4096));
         std::size_t farthest = samples.size() / 2;
         double largest = m_tolerance;
-        for (std::size_t i = 1; !middle && i + 1 < samples.size(); ++i) {
-            const double distance = DistanceToPolyline(samples[i], piece);
-            if (distance > largest) {
-                largest = distance;
+        const std::vector<double> distances =
+            middle ? std::vector<double>() : DistancesAlong(samples, piece);
+        // Within the span's middle half: a span that strays only near an end, next to a much
+        // shorter neighbour, would otherwise lose one sample at a time.
+        const std::size_t last = samples.size() - 1;
+        for (std::size_t i = std::max<std::size_t>(1, last / 4);
+             i < distances.size() && i <= std::min(last - 1, last - last / 4); ++i) {
+            if (distances[i] > largest) {
+                largest = distances[i];
                 farthest = i;
             }
         }
@@ -194,11 +260,11 @@ private:
         for (std::ptrdiff_t near = inserted - 3; near <= inserted + 2; ++near) {
             const std::ptrdiff_t wrapped = m_closed ? (near % spans + spans) % spans : near;
             if (wrapped >= 0 && wrapped < spans)
-                m_errors[static_cast<std::size_t>(wrapped)] = -1;
+                m_dirty.push_back(static_cast<std::size_t>(wrapped));
         }
         if (!m_closed) {
-            m_errors.front() = -1;
-            m_errors.back() = -1;
+            m_dirty.push_back(0);
+            m_dirty.push_back(SpanCount() - 1);
         }
         return true;
     }
@@ -225,6 +291,9 @@ private:
     double m_tolerance;
     std::vector<std::size_t> m_knots;
     std::vector<double> m_errors;
+    // The spans to measure again, by index, and the measured ones by error and first sample.
+    std::vector<std::size_t> m_dirty;
+    std::vector<std::pair<double, std::size_t>> m_heap;
 };
 
 } // namespace

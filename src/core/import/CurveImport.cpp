@@ -19,6 +19,7 @@ constexpr double kFarthest = 1e6;
 constexpr std::size_t kFewestSteps = 16;
 constexpr std::size_t kMostSteps = 512;
 constexpr std::size_t kMostSamples = 50000;
+constexpr std::size_t kMostHalvings = 24;
 // More measured points than anyone takes by hand.
 constexpr std::size_t kMostListPoints = 20000;
 
@@ -102,8 +103,19 @@ public:
                                     std::min(kFewestSteps, m_mostSteps), m_mostSteps);
         Add(at(0));
         m_input.breaks.push_back(m_input.samples.size() - 1);
-        for (std::size_t i = 1; i <= steps; ++i)
-            Add(at(static_cast<double>(i) / static_cast<double>(steps)));
+        // Where the samples lie farther apart than a unit, more of them near the piece's ends,
+        // each half as far as the one before: a corner there needs nodes ever closer to it.
+        const double step = 1.0 / static_cast<double>(steps);
+        std::vector<double> nearEnd;
+        for (double t = step / 2; hull * t > 0.5 && nearEnd.size() < kMostHalvings; t /= 2)
+            nearEnd.push_back(t);
+        for (auto t = nearEnd.rbegin(); t != nearEnd.rend(); ++t)
+            Add(at(*t));
+        for (std::size_t i = 1; i < steps; ++i)
+            Add(at(static_cast<double>(i) * step));
+        for (const double t : nearEnd)
+            Add(at(1 - t));
+        Add(at(1));
     }
 
     FitInput Finish(bool closed) {
@@ -390,8 +402,10 @@ Imported<Curve> PovBlockCurve(const PovBlock& block, const ImportOptions& option
     if (block.primitive == PovPrimitive::Sor || block.spline == PovSpline::Cubic) {
         const std::size_t fewest = block.primitive == PovPrimitive::Sor ? 4 : (prism ? 5 : 4);
         if (points.size() < fewest)
-            return At(block, "a " + kind + " of this kind needs " + std::to_string(fewest) +
-                                 " points at least");
+            return At(block,
+                      "a " + kind +
+                          (block.primitive == PovPrimitive::Sor ? "" : " with cubic_spline") +
+                          " needs " + std::to_string(fewest) + " points at least");
         const bool closed = block.primitive != PovPrimitive::Sor && ClosesAsExported(points);
         if (closed || !prism) {
             for (const PovPoint& point : points) {

@@ -178,7 +178,7 @@ inline constexpr IntSetting Size{
     .fallback = 1000,
     .min = 1,
     .max = 100000,
-    .flag = {"--size", "N", "the larger side of a --normalize text's curve, in units"}};
+    .flag = {"--size", "N", "the larger side of a normalized or listed curve, in units"}};
 inline constexpr RealSetting Tolerance{
     .fallback = 0.5,
     .min = 0.01,

@@ -97,9 +97,17 @@ bool ImportCommands::Paste() {
 }
 
 bool ImportCommands::ClipboardHoldsCurve() {
-    const Imported<std::vector<PovBlock>> blocks =
-        ReadPovBlocks(QGuiApplication::clipboard()->text().toStdString());
-    return blocks && !blocks.value->empty();
+    // Asked at every refresh of the commands, after every edit: the text is read again only
+    // when it has changed.
+    static QString read;
+    static bool holds = false;
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text != read) {
+        read = text;
+        const Imported<std::vector<PovBlock>> blocks = ReadPovBlocks(text.toStdString());
+        holds = blocks && !blocks.value->empty();
+    }
+    return holds;
 }
 
 bool ImportCommands::ImportText(const std::string& text, const QString& source,
