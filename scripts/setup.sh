@@ -9,7 +9,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6opengl6-dev qt6-svg-dev libgl-dev libglu1-mesa-dev
-  nlohmann-json3-dev libcgal-dev libgmp-dev libpolyclipping-dev
+  nlohmann-json3-dev libcgal-dev libgmp-dev libpolyclipping-dev libsvgpp-dev
   libosmesa6-dev libpng-dev
   xvfb xauth xdotool libgl1-mesa-dri
   povray view3dscene locales python3

@@ -38,13 +38,15 @@ int RunImport(const Arguments& args) {
     const ImportFormat* format = ImportFormatFor(input);
     if (format == nullptr)
         return UsageError("import reads " + ImportEndings() + " files");
-    // A list of points has no objects and no mapping: it is placed by its bounding box.
-    if (!format->hasObjects)
-        for (const std::string_view name : {kImportNameOption.name, kNormalizeOption.name,
-                                            settings::ProportionalFactor.flag.name})
-            if (line->Has(name))
-                return UsageError(std::string(name) +
-                                  " applies to POV-Ray text, not to a list of points");
+    // A list of points has no objects, and neither it nor a drawing has a mapping: they are
+    // placed by their bounding box.
+    const std::string_view named = kImportNameOption.name;
+    for (const std::string_view name :
+         {named, kNormalizeOption.name, settings::ProportionalFactor.flag.name})
+        if (line->Has(name) && !(format->mapped || (name == named && format->objects)))
+            return UsageError(std::string(name) + " applies to " +
+                              (name == named ? "POV-Ray text or a drawing" : "POV-Ray text") +
+                              ", not to " + std::string(format->noun));
     const std::string output = OutputPath(line->positional[1]);
     if (IsSameFile(input, output))
         return RefuseOverwritingInput(output);

@@ -186,6 +186,10 @@ TEST_F(Cli, ImportAndPointsRoundTripAndRefuseWithOneLine) {
                                       "lathe { 2, <0,0>, <1,1> }\n";
     std::ofstream(dir / "bad.pov") << "lathe {\n  4, <0,0>\n  texture { }\n}";
     const std::string two = "'" + (dir / "two.inc").string() + "'";
+    std::ofstream(dir / "two.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                                      "<path id=\"cup\" d=\"M 0 0 L 5 0 C 6 4 2 8 4 12\"/>"
+                                      "<circle cx=\"9\" cy=\"9\" r=\"3\"/></svg>";
+    const std::string svg = "'" + (dir / "two.svg").string() + "'";
     const std::string out = " '" + (dir / "out.vor").string() + "'";
     struct Case {
         std::string arguments;
@@ -203,7 +207,13 @@ TEST_F(Cli, ImportAndPointsRoundTripAndRefuseWithOneLine) {
          "--tolerance: Please enter a number between 0.01 and 100.\n"},
         {"import " + two + out + " --normalize --proportional 2", 2, ""},
         {"import " + two + out + " --size", 2, ""},
-        {"import in.svg" + out, 2, ""},
+        {"import in.dxf" + out, 2, ""},
+        {"import " + svg + out, 1,
+         "vorlan: " + (dir / "two.svg").string() +
+             ": the drawing holds several shapes, choose one by its name: cup, shape 1\n"},
+        {"import " + svg + out + " --name cup --proportional 2", 2,
+         "vorlan: --proportional applies to POV-Ray text, not to an SVG drawing (see 'vorlan "
+         "--help')\n"},
         {"import " + two, 2, ""},
         {"import " + list + out + " --normalize", 2,
          "vorlan: --normalize applies to POV-Ray text, not to a list of points (see 'vorlan "
@@ -220,6 +230,7 @@ TEST_F(Cli, ImportAndPointsRoundTripAndRefuseWithOneLine) {
         }
     }
     EXPECT_EQ(Run("import " + two + out + " --name A").exit, 0);
+    EXPECT_EQ(Run("import " + svg + out + " --name cup --tolerance 0.25").exit, 0);
     EXPECT_FALSE(fs::exists(dir / "out.vor.tmp"));
 }
 

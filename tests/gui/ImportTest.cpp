@@ -119,6 +119,23 @@ TEST_F(Import, FileImportOfSeveralObjectsAsksWhichAndMakesOneUndoStep) {
     ExpectOneUndoStep(kLatheNodes);
 }
 
+// A drawing of several shapes offers them by name; the one chosen, a closed one here, comes in
+// as one step.
+TEST_F(Import, FileImportOfAnSvgDrawingAsksForAShape) {
+    WriteFile("shapes.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\">\n"
+                            "<path id=\"profile\" d=\"M 0 0 L 5 0 C 6 4 2 8 4 12\"/>\n"
+                            "<g transform=\"rotate(10)\"><rect width=\"8\" height=\"4\"/></g>\n"
+                            "</svg>\n");
+    dialogs->file = dir.filePath("shapes.svg");
+    dialogs->choice = "shape 1";
+    session.Frame()->Action(CommandId::FileImport)->trigger();
+    EXPECT_EQ(dialogs->offered, (QStringList{"profile", "shape 1"}));
+    ASSERT_TRUE(session.prompt.Texts().empty()) << session.prompt.Texts()[0];
+    const Curve imported = session.Doc().CurveValue();
+    EXPECT_TRUE(imported.closed);
+    ExpectOneUndoStep(imported);
+}
+
 TEST_F(Import, FileImportReadsPointListsAndShowsRefusals) {
     WriteFile("profile.txt", "0 0\n100 0\n100 100\n0 100\n0 0\n");
     dialogs->file = dir.filePath("profile.txt");

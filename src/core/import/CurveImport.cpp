@@ -2,6 +2,7 @@
 
 #include "core/export/Mapping.h"
 #include "core/import/CurveFit.h"
+#include "core/import/SvgImport.h"
 
 #include <algorithm>
 #include <array>
@@ -386,10 +387,21 @@ std::vector<FitPoint> Placed(const std::vector<ListPoint>& points, bool closed, 
     return placed;
 }
 
+Imported<std::vector<ImportObject>> SvgObjects(std::string_view text) {
+    const auto names = SvgShapeNames(text);
+    if (!names)
+        return names.error;
+    std::vector<ImportObject> objects;
+    for (const std::string& name : *names.value)
+        objects.push_back({name, "SVG shape " + name});
+    return objects;
+}
+
 constexpr ImportFormat kFormats[] = {
-    {"pov", "POV-Ray scene", ImportPovText, true},
-    {"inc", "POV-Ray include file", ImportPovText, true},
-    {"txt", "Point list", ImportPointText, false},
+    {"pov", "POV-Ray scene", "POV-Ray text", ImportPovText, PovTextObjects, true},
+    {"inc", "POV-Ray include file", "POV-Ray text", ImportPovText, PovTextObjects, true},
+    {"svg", "SVG drawing", "an SVG drawing", ImportSvgText, SvgObjects, false},
+    {"txt", "Point list", "a list of points", ImportPointText, nullptr, false},
 };
 
 } // namespace
@@ -436,6 +448,16 @@ Imported<Curve> PovBlockCurve(const PovBlock& block, const ImportOptions& option
     if (prism && block.spline == PovSpline::Linear && !(controls.back() == controls.front()))
         controls.push_back(controls.front());
     return FittedCurve(controls, block.spline, prism, block, options.tolerance);
+}
+
+Imported<std::vector<ImportObject>> PovTextObjects(std::string_view text) {
+    const auto blocks = ReadPovBlocks(text);
+    if (!blocks)
+        return blocks.error;
+    std::vector<ImportObject> objects;
+    for (const PovBlock& block : *blocks.value)
+        objects.push_back({block.name, DescribeBlock(block)});
+    return objects;
 }
 
 std::string DescribeBlock(const PovBlock& block) {

@@ -46,13 +46,26 @@ Imported<Curve> ImportPointText(std::string_view text, const ImportOptions& opti
 // node, a closed curve's first node again at the end.
 std::string NodeListText(CurveView curve);
 
+// One of the objects a text holds, for the user to pick by its name.
+struct ImportObject {
+    std::string name;
+    std::string description; // what it is: "lathe, cubic_spline, 12 points, line 3"
+};
+
+// The objects of a POV-Ray text, named as ImportOptions::name takes them.
+Imported<std::vector<ImportObject>> PovTextObjects(std::string_view text);
+
 // The readers by the file name's ending, for the dialogs' filters and the command line.
 struct ImportFormat {
     std::string_view extension; // without its dot
     std::string_view description;
+    std::string_view noun; // what a file of the format is, for messages: "a list of points"
     Imported<Curve> (*read)(std::string_view text, const ImportOptions& options);
-    // The objects in a text of several, for the user to pick from; none for a list of points.
-    bool hasObjects;
+    // The objects of a text of several, for the user to pick from; null for a list of points.
+    Imported<std::vector<ImportObject>> (*objects)(std::string_view text);
+    // Whether the text was written through the POV-Ray export's mapping, which the options'
+    // mapping and factor undo.
+    bool mapped;
 };
 std::span<const ImportFormat> ImportFormats();
 // The format of a path by its ending, in any case; null when no reader takes it.

@@ -113,14 +113,14 @@ bool ImportCommands::ClipboardHoldsCurve() {
 bool ImportCommands::ImportText(const std::string& text, const QString& source,
                                 const ImportFormat& format) {
     ImportOptions options = OptionsOf(m_document);
-    if (format.hasObjects) {
-        const auto blocks = ReadPovBlocks(text);
-        if (blocks && blocks.value->size() > 1) {
+    if (format.objects != nullptr) {
+        const auto objects = format.objects(text);
+        if (objects && objects.value->size() > 1) {
             QStringList names;
             QStringList descriptions;
-            for (const PovBlock& block : *blocks.value) {
-                names << QString::fromStdString(block.name);
-                descriptions << QString::fromStdString(DescribeBlock(block));
+            for (const ImportObject& object : *objects.value) {
+                names << QString::fromStdString(object.name);
+                descriptions << QString::fromStdString(object.description);
             }
             const std::optional<QString> chosen =
                 m_dialogs->ChooseObject(&m_window, source, names, descriptions);
