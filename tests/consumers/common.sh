@@ -6,6 +6,9 @@ examples=$2
 docs=$3
 work=$4
 test_scene=$(cd "$(dirname "${BASH_SOURCE[0]}")/../data" && pwd)/test-scene.inc
+# The scripts' Python reads pictures through netpbm.py beside them.
+export PYTHONPATH
+PYTHONPATH=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"

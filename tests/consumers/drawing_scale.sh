@@ -14,19 +14,8 @@ need "$interpreter"
 # stays the same over ten rows and more (the bar is 2 mm thick, the frames' lines far less).
 bar_length() {
   "$interpreter" - "$1" <<'PY'
-import sys
-data = open(sys.argv[1], "rb").read()
-fields, at = [], 0
-while len(fields) < 4:
-    while data[at:at + 1].isspace():
-        at += 1
-    end = at
-    while not data[end:end + 1].isspace():
-        end += 1
-    fields.append(data[at:end])
-    at = end
-width, height = int(fields[1]), int(fields[2])
-pixels = data[at + 1:]
+import netpbm, sys
+width, height, pixels = netpbm.read(sys.argv[1])
 def longest(r):
     best = run = 0
     for c in range(width):

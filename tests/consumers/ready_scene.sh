@@ -29,23 +29,8 @@ PY
   povray +I"$check.pov" +O"$check.ppm" +FP +W240 +H120 -D Display=off >/dev/null 2>"$check.err" ||
     return 1
   "$interpreter" - "$check.ppm" <<'PY'
-import sys
-data = open(sys.argv[1], "rb").read()
-# The header's four fields, with POV-Ray's comment lines between them.
-fields, at = [], 0
-while len(fields) < 4:
-    while data[at:at + 1].isspace():
-        at += 1
-    if data[at:at + 1] == b"#":
-        at = data.index(b"\n", at)
-        continue
-    end = at
-    while not data[end:end + 1].isspace():
-        end += 1
-    fields.append(data[at:end])
-    at = end
-width, height = int(fields[1]), int(fields[2])
-pixels = data[at + 1:]
+import netpbm, sys
+width, height, pixels = netpbm.read(sys.argv[1])
 rows = [r for r in range(height)
         if any(max(pixels[(r * width + c) * 3:(r * width + c) * 3 + 3]) > 40 for c in range(width))]
 if not rows:
