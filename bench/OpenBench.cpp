@@ -1,9 +1,10 @@
 // Opening a document in the editor: the real program started on a closed star of 1,000 to
 // 1,000,000 nodes, timed until its window shows and it goes idle, and its peak memory as a
 // ratio to what it must hold: the empty editor's own peak, the document (its nodes and one
-// undo snapshot), the preview's two meshes and a copy of their vertices and indices for
-// OpenGL (the lathe's as built, the prism's counted), and a picture of the whole screen. An open
-// that does not settle within two minutes is reported as such. Needs an X display:
+// undo snapshot), the lathe's mesh at the detail the pane draws it with and a copy of its
+// vertices and indices for OpenGL (the prism is built only once shown), and a picture of the
+// whole screen. An open that does not settle within two minutes is reported as
+// such. Needs an X display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/open_bench
 #include "BenchCurves.h"
 #include "ScriptedPrompt.h"
@@ -11,6 +12,7 @@
 #include "core/mesh/LatheMesh.h"
 #include "core/model/Node.h"
 #include "core/platform/MemoryProfile.h"
+#include "core/preview/PreviewDetail.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -56,21 +58,18 @@ std::size_t HeldBy(const Mesh& mesh) {
            mesh.Primitives().size() * sizeof(MeshPrimitive) + vertices * 6 * sizeof(float);
 }
 
-// The prism is counted, not built: its caps' tessellation takes as long as the open itself.
-// Per sample: a wall vertex at each end and a cap vertex, as a quad strip and a triangle's
-// share of the cap, each vertex double in the mesh and six floats for OpenGL.
-std::size_t PrismHeld(std::size_t samples) {
-    const std::size_t vertices = 3 * samples, indices = 2 * samples + 3 * samples;
-    return vertices * (2 * sizeof(MeshVector) + 6 * sizeof(float)) +
-           2 * indices * sizeof(std::uint32_t);
-}
-
+// The lathe as the pane draws it: past its triangle budget with fewer steps, or not at all.
 std::size_t HeldFor(CVorlanEditorDoc& doc, int count) {
-    Mesh lathe;
-    BuildLatheMesh(doc.CurveValue(), doc.solidSettings.Lathe(), lathe);
-    const auto samples = static_cast<std::size_t>(count) * doc.solidSettings.steps;
-    return static_cast<std::size_t>(count) * (sizeof(CNode) + 12) + HeldBy(lathe) +
-           PrismHeld(samples) + kScreenBytes;
+    const Curve curve = doc.CurveValue();
+    const SolidSettings& solid = doc.solidSettings;
+    std::size_t held = static_cast<std::size_t>(count) * (sizeof(CNode) + 12) + kScreenBytes;
+    const PreviewDetail lathe = PreviewDetailFor(Solid::Lathe, curve, solid.steps, solid.sections);
+    if (!lathe.tooLarge) {
+        Mesh mesh;
+        BuildLatheMesh(curve, {solid.sections, lathe.steps, solid.flipNormals}, mesh);
+        held += HeldBy(mesh);
+    }
+    return held;
 }
 
 long CpuTicks(pid_t pid) {

@@ -44,7 +44,7 @@ TEST(CrossingCap, TheWallsShowAtOnceThePaneAnswersAndOnlyTheNewestCurvesCapArriv
 
     pane.view->Run(PreviewCommand::Prism);
     ASSERT_TRUE(pane.view->FillingCap());
-    auto* note = pane.view->findChild<QLabel*>("CapNote");
+    auto* note = pane.view->findChild<QLabel*>("PaneNote");
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(note->text(), "filling the cap...");

@@ -4,6 +4,7 @@
 // the pane's two cursors.
 // Usage: preview_shots OUTPUT_FOLDER (under an X display).
 #include "PreviewHarness.h"
+#include "core/preview/PreviewDetail.h"
 #include "core/tools/EditorTools.h"
 #include "core/tools/ToolFeedback.h"
 #include "gui/preview/PreviewCursors.h"
@@ -131,6 +132,26 @@ bool FillingCapShot(const QDir& out) {
     return Save(pane.view->grab().toImage(), out, "crossing-prism-filling-cap");
 }
 
+// The vase past a lowered triangle budget: drawn with fewer steps, then too large, each with
+// the pane's note.
+bool DetailShots(const QDir& out) {
+    PreviewHarness pane(240, 320);
+    pane.Open(VORLAN_EXAMPLES "/vase.vor");
+    const CVorlanEditorDoc& doc = *pane.doc;
+    const auto trianglesAt = [&](int steps) {
+        return SolidTriangles(Solid::Lathe, doc.CurveValue(), steps, doc.solidSettings.sections);
+    };
+    pane.view->SetTriangleBudget(trianglesAt(2));
+    pane.view->OnUpdate();
+    QCoreApplication::processEvents();
+    if (!Save(pane.view->grab().toImage(), out, "vase-lathe-simplified"))
+        return false;
+    pane.view->SetTriangleBudget(trianglesAt(1) - 1);
+    pane.view->OnUpdate();
+    QCoreApplication::processEvents();
+    return Save(pane.view->grab().toImage(), out, "vase-lathe-too-large");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -164,7 +185,7 @@ int main(int argc, char** argv) {
         if (!Save(pane.Grab(), out, shot.name))
             return 1;
     }
-    if (!DragShot(out) || !FillingCapShot(out))
+    if (!DragShot(out) || !FillingCapShot(out) || !DetailShots(out))
         return 1;
     const std::pair<const char*, QCursor> cursors[] = {{"cursor-rotation", RotationCursor()},
                                                        {"cursor-distance", DistanceCursor()}};

@@ -6,6 +6,7 @@
 #include "core/platform/Prompt.h"
 #include "core/preview/NullGlSink.h"
 #include "core/preview/PaneBuilds.h"
+#include "core/preview/PreviewDetail.h"
 #include "core/preview/PreviewGrid.h"
 #include "core/preview/PreviewLighting.h"
 #include "core/preview/PreviewLists.h"
@@ -22,11 +23,13 @@
 #include <QSurfaceFormat>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <functional>
 #include <mutex>
 
 namespace {
 
+constexpr int kNoteMargin = 6;
 constexpr const char* kNoSurface = "SetPixelFormat failed (no OpenGL compatible video mode)";
 
 // One paint at a time, also across views: a paint started from inside another one (a
@@ -117,16 +120,20 @@ CGLView::CGLView(CVorlanEditorDoc& doc, Profile& profile, Prompt& prompt, QWidge
         return;
     m_canvas = new PreviewCanvas(*this);
     m_canvas->setFormat(PreviewFormat());
+    // The picture drawn stays in the canvas's framebuffer, so a paint with nothing new to
+    // show (Qt paints on a resize and again on the expose after it) can leave it as it is:
+    // a large solid takes a software renderer seconds a frame.
+    m_canvas->setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_canvas);
-    m_capNote = new QLabel("filling the cap...", m_canvas);
-    m_capNote->setObjectName("CapNote");
-    m_capNote->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_capNote->setStyleSheet("QLabel { color: white; background: rgba(0, 0, 0, 160); "
-                             "padding: 3px 6px; }");
-    m_capNote->move(6, 6);
-    m_capNote->hide();
+    m_note = new QLabel(m_canvas);
+    m_note->setObjectName("PaneNote");
+    m_note->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_note->setStyleSheet("QLabel { color: white; background: rgba(0, 0, 0, 160); "
+                          "padding: 3px 6px; }");
+    m_note->move(kNoteMargin, kNoteMargin);
+    m_note->hide();
 }
 
 CGLView::~CGLView() {
@@ -190,6 +197,7 @@ void CGLView::InitializeGl() {
     m_glReady = context != nullptr && context->isValid();
     if (!m_glReady)
         return;
+    m_frameStale = true;
     // Reparenting gives the canvas a new context: the lists die with the old one and are
     // built again here.
     QObject::disconnect(m_contextLoss);
@@ -225,6 +233,8 @@ void CGLView::ForgetLists() {
 }
 
 void CGLView::ResizeGl(int width, int height) {
+    m_frameStale = true;
+    ShowNote();
     const qreal ratio = m_canvas->devicePixelRatio();
     m_gl.Viewport(0, 0, static_cast<GLsizei>(width * ratio), static_cast<GLsizei>(height * ratio));
     if (height > 0) {
@@ -234,8 +244,10 @@ void CGLView::ResizeGl(int width, int height) {
 }
 
 void CGLView::OnDraw() {
-    if (g_painting)
+    if (g_painting || !m_frameStale)
         return;
+    m_frameStale = false;
+    ++m_frames;
     g_painting = true;
     DrawPreviewFrame(m_gl, m_sink, m_lists, m_gridList, m_settings, m_switches, m_camera);
     g_painting = false;
@@ -276,12 +288,13 @@ void CGLView::OnUpdate() {
     m_dragShown = false;
     if (m_glReady) {
         WithContext([this] { RebuildSolids(); });
-    } else {
+    } else if (m_canvas == nullptr) {
         // Without a context nothing is drawn, but the culling decision and the builders'
         // reports stay as they are with one.
         NullGlSink sink;
         m_settings.culling = Rebuild(sink) ? 1 : 0;
     }
+    // A canvas not yet shown builds the solids when its context is made.
     Redraw();
 }
 
@@ -295,8 +308,14 @@ bool CGLView::Rebuild(GlSink& sink) {
         if (!m_prismStale)
             BuildPrism(curve, sink);
     }
-    if (HasLathe(curve))
-        BuildLatheList(curve, m_doc.solidSettings.Lathe(), m_lists, sink, m_prompt);
+    if (HasLathe(curve)) {
+        LatheParameters lathe = m_doc.solidSettings.Lathe();
+        if (TakeDetail(Solid::Lathe, curve, lathe.steps))
+            BuildLatheList(curve, lathe, m_lists, sink, m_prompt);
+        else
+            DropSolid(Solid::Lathe);
+    }
+    ShowNote();
     return CullsBackFaces(curve);
 }
 
@@ -311,7 +330,14 @@ template <typename Work> void CGLView::WithSink(Work work) {
 
 // An outline that crosses itself gets its walls now and its cap from the background.
 void CGLView::BuildPrism(const Curve& curve, GlSink& sink) {
-    const PrismParameters prism = m_doc.solidSettings.Prism();
+    PrismParameters prism = m_doc.solidSettings.Prism();
+    m_prismStale = false;
+    ++m_capRound;
+    if (!TakeDetail(Solid::Prism, curve, prism.steps)) {
+        DropSolid(Solid::Prism);
+        SetCapPending(false);
+        return;
+    }
     bool capLeftOut = false;
     const BuildResult result =
         BuildPrismLeavingCrossedCap(curve, prism, m_lists.prismMesh, capLeftOut);
@@ -319,8 +345,6 @@ void CGLView::BuildPrism(const Curve& curve, GlSink& sink) {
         CompilePrismLists(sink, m_lists.prismMesh, prism.HalfHeight(), m_lists.prism,
                           m_lists.prismCap);
     BuildOutcome(result, m_prompt);
-    m_prismStale = false;
-    ++m_capRound;
     SetCapPending(result == BuildResult::Built && capLeftOut);
     if (m_capPending)
         FillCap(curve, prism);
@@ -352,10 +376,64 @@ void CGLView::TakeCap(const CapFill& fill, std::uint64_t round) {
     Redraw();
 }
 
+// The detail chosen for the curve's solid, kept for the pane's note; false when it is too
+// large to be drawn at all. `steps` becomes the samples a piece to draw with.
+bool CGLView::TakeDetail(Solid solid, CurveView curve, int& steps) {
+    const PreviewDetail detail =
+        PreviewDetailFor(solid, curve, steps, m_doc.solidSettings.sections, m_triangleBudget);
+    m_details[static_cast<int>(solid)] = {detail, steps};
+    steps = detail.steps;
+    return !detail.tooLarge;
+}
+
+// Called with the context current: the solid's list goes, and the memory of its mesh with it.
+void CGLView::DropSolid(Solid solid) {
+    const bool lathe = solid == Solid::Lathe;
+    if (m_glReady) {
+        if (lathe)
+            m_sink.DeleteLists({m_lists.lathe});
+        else
+            m_sink.DeleteLists({m_lists.prism, m_lists.prismCap});
+    }
+    if (lathe) {
+        m_lists.lathe = 0;
+        m_lists.latheMesh = Mesh();
+    } else {
+        m_lists.prism = m_lists.prismCap = 0;
+        m_lists.prismMesh = Mesh();
+    }
+}
+
 void CGLView::SetCapPending(bool pending) {
     m_capPending = pending;
-    if (m_capNote != nullptr)
-        m_capNote->setVisible(pending && m_switches.solid == Solid::Prism);
+    ShowNote();
+}
+
+std::string CGLView::NoteText() const {
+    const auto& [detail, steps] = m_details[static_cast<int>(m_switches.solid)];
+    std::string text = PreviewDetailNote(detail, steps);
+    if (m_capPending && m_switches.solid == Solid::Prism)
+        text += (text.empty() ? "" : "\n") + std::string("filling the cap...");
+    return text;
+}
+
+void CGLView::ShowNote() {
+    if (m_note == nullptr)
+        return;
+    const std::string text = NoteText();
+    m_note->setText(QString::fromStdString(text));
+    // On one line where it fits; a narrow pane wraps it rather than cutting it off.
+    const int room = std::max(1, m_canvas->width() - 2 * kNoteMargin);
+    m_note->setWordWrap(false);
+    m_note->setMinimumWidth(0);
+    m_note->setMaximumWidth(QWIDGETSIZE_MAX);
+    m_note->adjustSize();
+    if (m_note->width() > room) {
+        m_note->setWordWrap(true);
+        m_note->setFixedWidth(room);
+        m_note->adjustSize();
+    }
+    m_note->setVisible(!text.empty());
 }
 
 void CGLView::OnCurveDragged() {
@@ -378,6 +456,9 @@ void CGLView::StartDragBuild() {
     build->solid = m_switches.solid;
     build->lathe = solid.Lathe();
     build->prism = solid.Prism();
+    if (!TakeDetail(build->solid, build->curve,
+                    build->solid == Solid::Lathe ? build->lathe.steps : build->prism.steps))
+        return;
     m_dragInFlight = true;
     m_dragThread.Post([build, mailbox = m_mailbox] {
         build->Run();
@@ -407,6 +488,7 @@ void CGLView::TakeDragBuild(const std::shared_ptr<SolidBuild>& build) {
             m_dragShown = true;
             ++m_dragBuilds;
         });
+    ShowNote();
     m_dragPace.Arrived();
     Redraw();
 }
@@ -588,6 +670,7 @@ void CGLView::Reproject() {
 }
 
 void CGLView::Redraw() {
+    m_frameStale = true;
     if (m_canvas != nullptr)
         m_canvas->update();
     update();

@@ -12,12 +12,14 @@
 #include "core/preview/LatestJobThread.h"
 #include "core/preview/PreviewCamera.h"
 #include "core/preview/PreviewCommands.h"
+#include "core/preview/PreviewDetail.h"
 #include "core/preview/PreviewLists.h"
 #include "core/preview/PreviewSettings.h"
 
 #include <QImage>
 #include <QMetaObject>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -54,6 +56,8 @@ public:
     // The prism shown waits for its cap: an outline that crosses itself is filled in the
     // background while the pane shows the walls and says so.
     bool FillingCap() const { return m_capPending; }
+    // How often a frame was drawn: a paint with nothing new to show draws none.
+    int Frames() const { return m_frames; }
     // Rebuild both solids, decide back-face culling, repaint.
     void OnUpdate();
     // How often the solids were rebuilt: an edit should rebuild them once.
@@ -88,6 +92,9 @@ public:
     void Run(PreviewCommand command);
     // The "Polygons" status pane for the solid shown.
     std::string PolygonsText() const;
+
+    // The most triangles a solid is drawn with (kPreviewTriangleBudget); lowered by the tests.
+    void SetTriangleBudget(std::uint64_t triangles) { m_triangleBudget = triangles; }
 
     // Whether the pane has a working OpenGL context (known once it has been shown).
     bool HasOpenGl() const { return m_glReady; }
@@ -141,7 +148,11 @@ private:
     void BuildPrism(const Curve& curve, GlSink& sink);
     void FillCap(const Curve& curve, const PrismParameters& prism);
     void TakeCap(const CapFill& fill, std::uint64_t round);
+    bool TakeDetail(Solid solid, CurveView curve, int& steps);
+    void DropSolid(Solid solid);
     void SetCapPending(bool pending);
+    std::string NoteText() const;
+    void ShowNote();
     void StartDragBuild();
     void TakeDragBuild(const std::shared_ptr<SolidBuild>& build);
     void StopDragBuilds();
@@ -165,7 +176,10 @@ private:
     unsigned m_gridList = 0;
     PreviewCanvas* m_canvas = nullptr;
     bool m_glReady = false;
+    // Something the frame shows has changed since it was last drawn.
+    bool m_frameStale = true;
     int m_rebuilds = 0;
+    int m_frames = 0;
     bool m_keyboardLights = false;
     QMetaObject::Connection m_contextLoss;
 
@@ -180,7 +194,11 @@ private:
     bool m_capPending = false;
     // Raised with every prism build: a cap filled for an earlier one is dropped.
     std::uint64_t m_capRound = 0;
-    QLabel* m_capNote = nullptr;
+    // What the pane says over the solid: a detail below the settings', a cap being filled.
+    QLabel* m_note = nullptr;
+    // Per solid, the detail it was last built with and the steps the settings asked for.
+    std::array<std::pair<PreviewDetail, int>, 2> m_details{};
+    std::uint64_t m_triangleBudget = kPreviewTriangleBudget;
     std::shared_ptr<SolidBuild> m_dragBuild;
     bool m_dragInFlight = false;
     // The lists show a dragged curve rather than the document's.
