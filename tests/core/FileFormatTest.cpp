@@ -200,6 +200,53 @@ TEST_F(FileFormat, AFileThatCannotBeOpenedLeavesTheDocumentUntouched) {
     }
 }
 
+// Nodes are counted before one is made, and so is the file before it is read: a document that
+// cannot be held is refused and the one open before stays as it was. A count the bytes do not
+// bear out is a damaged file, read as far as it goes.
+TEST_F(FileFormat, ADocumentThatCannotBeHeldIsRefusedAndTheOpenOneStays) {
+    std::vector<unsigned char> hundred = Header("VORLANV1.2", 0, 100);
+    for (int i = 0; i < 100; ++i)
+        hundred = WithInts(hundred, {i, i, 0});
+    std::vector<unsigned char> oldFifty = Header("VORLANV1.0", 0, 50);
+    for (int i = 0; i < 50; ++i)
+        oldFifty = WithInts(oldFifty, {i, i});
+    const auto liar = WithInts(Header("VORLANV1.2", 1, INT32_MAX), {1, 1, 0, 2, 2, 0, 3, 3, 0});
+    // No node takes fewer than 40 bytes or more than 200; a file fits in its own size.
+    const struct {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        std::uint64_t reach;
+        bool opens;
+        int nodes;
+    } cases[] = {
+        {"hundred", hundred, 100 * 40, false, 2},
+        {"hundred", hundred, 100 * 200, true, 100},
+        {"old fifty", oldFifty, 50 * 40, false, 2},
+        {"old fifty", oldFifty, 50 * 200, true, 50},
+        {"a count of 2^31 over three nodes", liar, 3 * 200, true, 3},
+        {"larger than the reach", hundred, hundred.size() - 1, false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lay({{1, 1}, {2, 2}});
+        const std::string path = (dir / "doc.vor").string();
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.bytes.data()),
+                   static_cast<std::streamsize>(c.bytes.size()));
+        doc->SetMemoryReach([reach = c.reach] { return reach; });
+        prompt.shown.clear();
+        EXPECT_EQ(doc->OnOpenDocument(path), c.opens);
+        EXPECT_EQ(doc->NodeCount(), c.nodes);
+        if (!c.opens) {
+            ASSERT_EQ(prompt.shown.size(), 1u);
+            EXPECT_EQ(prompt.shown[0].text, "Not enough memory to open \"" + path + "\".");
+            EXPECT_TRUE(doc->IsModified());
+            EXPECT_EQ(Nodes(*doc), (std::vector<NodeState>{{1, 1, 0}, {2, 2, 0}}));
+        }
+        doc = NewDoc();
+    }
+}
+
 TEST_F(FileFormat, AFailedSaveKeepsTheTargetAndTheModifiedFlag) {
     Lay({{1, 1}});
     const std::string target = (dir / "keep.vor").string();

@@ -1,9 +1,11 @@
 #include "core/doc/VorlanEditorDoc.h"
 
 #include "core/doc/Archive.h"
+#include "core/model/Node.h"
 #include "core/model/Point.h"
 #include "core/model/Rect.h"
 #include "core/platform/AtomicFile.h"
+#include "core/platform/MemoryReach.h"
 #include "core/platform/Profile.h"
 #include "core/platform/Prompt.h"
 #include "core/settings/SettingsTable.h"
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <new>
 #include <string>
@@ -26,6 +29,28 @@ constexpr const char* kErrorReading = "   Error while reading file!";
 
 std::string NoMemoryToOpen(const std::string& name) {
     return "Not enough memory to open \"" + name + "\".";
+}
+
+// A node costs its CNode with the allocator's header, and its bytes in the undo snapshot.
+constexpr std::uint64_t kNodeMemory = sizeof(CNode) + 16 + kNodeBytes;
+
+// The memory the nodes of a document's bytes take: as many as its count announces, but no
+// more than its bytes hold, since a damaged file's count may say anything. Nothing for bytes
+// that are no document; the reader says so.
+std::uint64_t NodeMemoryOf(std::span<const unsigned char> bytes) {
+    try {
+        Archive archive(bytes);
+        const std::optional<std::string> magic = archive.ReadString();
+        const bool v12 = magic == CVorlanEditorDoc::kMagic;
+        if (!v12 && magic != CVorlanEditorDoc::kMagicV10)
+            return 0;
+        archive.ReadInt32();
+        const std::int32_t count = archive.ReadInt32();
+        const std::uint64_t held = archive.Remaining() / (v12 ? kNodeBytes : 8);
+        return std::min<std::uint64_t>(std::max(count, 0), held) * kNodeMemory;
+    } catch (const ArchiveError&) {
+        return 0;
+    }
 }
 
 DocumentViews& NoViews() {
@@ -57,7 +82,7 @@ int ExtrusionHeightToProfile(float height) {
 
 CVorlanEditorDoc::CVorlanEditorDoc(Profile& profile, Prompt& prompt)
     : CUndoBuffer(settings::UndoLevels.fallback), m_profile(profile), m_prompt(prompt),
-      m_views(&NoViews()) {
+      m_memoryReach(MemoryWithinReach), m_views(&NoViews()) {
     ReadProfile();
     m_committedSettings = CurrentSettings();
 }
@@ -572,6 +597,14 @@ bool CVorlanEditorDoc::OnOpenDocument(const std::string& path) {
         7 + std::char_traits<char>::length(kMagic) + 8 + 12ULL * INT32_MAX;
     std::string reason;
     std::optional<std::string> contents;
+    // Linux hands out more memory than it has: a document that cannot be held is refused
+    // before its pages are filled, when running out could only end with the process killed.
+    std::error_code sizeError;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+        !sizeError && size <= kLargestDocument && size > m_memoryReach()) {
+        m_prompt.Warn(NoMemoryToOpen(path));
+        return false;
+    }
     // The whole file is held while its nodes are made: a huge one (a sparse file costs no
     // disk) may not fit, and the document open before stays as it was.
     try {
@@ -596,6 +629,11 @@ bool CVorlanEditorDoc::OnRecoverDocument(std::span<const unsigned char> bytes,
 
 bool CVorlanEditorDoc::TakeContents(std::span<const unsigned char> bytes, const std::string& path,
                                     bool modified) {
+    // Counted before a node is made, so that the document open before stays as it was.
+    if (NodeMemoryOf(bytes) > m_memoryReach()) {
+        m_prompt.Warn(NoMemoryToOpen(path.empty() ? Title() : path));
+        return false;
+    }
     try {
         LoadFromBytes(bytes);
     } catch (const std::bad_alloc&) {

@@ -18,6 +18,7 @@
 #include "core/preview/SolidSettings.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -130,6 +131,9 @@ public:
     // document stays modified under `path` (empty: Untitled), so only Save writes it anywhere.
     bool OnRecoverDocument(std::span<const unsigned char> bytes, const std::string& path);
 
+    // The memory an open may count on (MemoryWithinReach unless told); the tests narrow it.
+    void SetMemoryReach(std::function<std::uint64_t()> reach) { m_memoryReach = std::move(reach); }
+
     // The file version of the document last read: "1.2", or "1.0" for an old file.
     std::string_view LoadedVersion() const { return m_loadedVersion; }
 
@@ -189,6 +193,7 @@ private:
 
     Profile& m_profile;
     Prompt& m_prompt;
+    std::function<std::uint64_t()> m_memoryReach;
     DocumentViews* m_views;
     DocumentObservers m_observers;
     // As the observers last heard: a change of either is told as a change of the file.
