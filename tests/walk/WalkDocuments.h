@@ -68,9 +68,8 @@ public:
     }
 
 private:
-    // No more than a few hundred nodes: filling the cap of an outline of a thousand random
-    // nodes, crossing itself everywhere, keeps the window busy for seconds (a known limit of
-    // the preview's cap, which Close Spline would reach from any long open curve).
+    // Up to a few thousand nodes: an outline of random nodes crosses itself everywhere, and
+    // the window must go on answering while the preview fills its cap in the background.
     void WriteRandom(std::mt19937& random, int index) {
         MemoryProfile profile;
         ScriptedPrompt prompt;
@@ -79,7 +78,7 @@ private:
         Curve curve;
         const int shape = static_cast<int>(random() % 6);
         const int count =
-            shape == 0 ? static_cast<int>(random() % 300) : static_cast<int>(random() % 40);
+            shape == 0 ? static_cast<int>(random() % 3000) : static_cast<int>(random() % 40);
         for (int i = 0; i < count; ++i) {
             int x = static_cast<int>(random() % 1001), y = static_cast<int>(random() % 1001);
             if (shape == 1)
