@@ -2,6 +2,7 @@
 #include "core/export/ProfileDrawing.h"
 
 #include "CurveOf.h"
+#include "core/export/DrawingWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,25 @@ TEST(ProfileDrawing, TakesAPageWhereItFitsAndTilesOtherwise) {
         EXPECT_LT(bottom - drawing.sheetHeight, drawing.pageHeight - 20) << "a row too many";
     }
     EXPECT_EQ(Plan(1.0, a4).pages.back().label, "Page 2 of 2, row 2, column 1");
+}
+
+// Each page holds the stretches of line that reach it, not the whole sheet clipped.
+TEST(ProfileDrawing, ATiledPdfDrawsEachSegmentOnlyOnThePagesItReaches) {
+    const ProfileDrawing drawing = Plan(30.0, DrawingPapers()[0]);
+    ASSERT_GT(drawing.pages.size(), 1000u);
+    std::size_t segments = 0, marks = 0;
+    for (const DrawingLine& line : drawing.lines)
+        segments += line.points.size();
+    for (const DrawingPage& page : drawing.pages)
+        for (const DrawingLine& mark : page.marks)
+            marks += mark.points.size() - 1; // a move, then a line to each further point
+    const std::string pdf = DrawingPdf(drawing);
+    std::size_t drawn = 0;
+    for (std::size_t at = pdf.find(" l\n"); at != std::string::npos; at = pdf.find(" l\n", at + 1))
+        ++drawn;
+    // Every segment once at least; on every page (as a whole sheet per page would) is far more.
+    EXPECT_GE(drawn - marks, segments - drawing.lines.size() * 2);
+    EXPECT_LT(drawn - marks, drawing.pages.size() * segments / 20);
 }
 
 TEST(ProfileDrawing, DrawsTheProfileAtFullSizeWithItsAxisAndA100MillimetreBar) {

@@ -110,16 +110,58 @@ std::string PdfString(const std::string& text) {
     return out + ")";
 }
 
+// Whether each segment of the line (the closing one last) may reach the box: their bounding
+// boxes meet, the pens' widths allowed for.
+std::vector<bool> SegmentsReaching(const DrawingLine& line, const DrawingBox& box) {
+    constexpr double kWidestPen = 0.35;
+    const std::size_t n = line.points.size();
+    const std::size_t segments = n < 2 ? n : (line.closed ? n : n - 1);
+    std::vector<bool> reaches(segments);
+    for (std::size_t s = 0; s < segments; ++s) {
+        const DrawingPoint a = line.points[s], b = line.points[(s + 1) % n];
+        reaches[s] = std::max(a.x, b.x) >= box.left - kWidestPen &&
+                     std::min(a.x, b.x) <= box.left + box.width + kWidestPen &&
+                     std::max(a.y, b.y) >= box.top - kWidestPen &&
+                     std::min(a.y, b.y) <= box.top + box.height + kWidestPen;
+    }
+    return reaches;
+}
+
 class PdfPage {
 public:
     PdfPage(double height) : m_height(height) {}
 
     void Line(const DrawingLine& line, DrawingPoint offset) {
-        const Pen pen = PenFor(line.stroke);
-        m_stream += Number(pen.width * kPointsPerMillimetre) + " w " + pen.pdfDash + " d\n";
+        StartLine(line);
         for (std::size_t i = 0; i < line.points.size(); ++i)
             m_stream += Point(line.points[i], offset) + (i == 0 ? " m\n" : " l\n");
         m_stream += line.closed ? "h S\n" : "S\n";
+    }
+
+    // Only the runs of segments that reach `shown`: a drawing tiled over a thousand pages
+    // would otherwise repeat every point on every page.
+    void LineOver(const DrawingLine& line, DrawingPoint offset, const DrawingBox& shown) {
+        const std::vector<bool> reaches = SegmentsReaching(line, shown);
+        if (std::find(reaches.begin(), reaches.end(), false) == reaches.end()) {
+            Line(line, offset);
+            return;
+        }
+        if (std::find(reaches.begin(), reaches.end(), true) == reaches.end())
+            return;
+        StartLine(line);
+        const std::size_t n = line.points.size();
+        bool drawing = false;
+        for (std::size_t s = 0; s < reaches.size(); ++s) {
+            if (!reaches[s]) {
+                drawing = false;
+                continue;
+            }
+            if (!drawing)
+                m_stream += Point(line.points[s], offset) + " m\n";
+            m_stream += Point(line.points[(s + 1) % n], offset) + " l\n";
+            drawing = true;
+        }
+        m_stream += "S\n";
     }
 
     void Filled(const DrawingBox& box, DrawingPoint offset) {
@@ -144,6 +186,11 @@ public:
     const std::string& Stream() const { return m_stream; }
 
 private:
+    void StartLine(const DrawingLine& line) {
+        const Pen pen = PenFor(line.stroke);
+        m_stream += Number(pen.width * kPointsPerMillimetre) + " w " + pen.pdfDash + " d\n";
+    }
+
     std::string Point(DrawingPoint p, DrawingPoint offset) const {
         return Number((p.x + offset.x) * kPointsPerMillimetre) + ' ' +
                Number((m_height - p.y - offset.y) * kPointsPerMillimetre);
@@ -162,7 +209,7 @@ std::string PageStream(const ProfileDrawing& drawing, const DrawingPage& page) {
     pdf.Clip({page.at.x, page.at.y, page.shown.width, page.shown.height});
     const DrawingPoint offset{page.at.x - page.shown.left, page.at.y - page.shown.top};
     for (const DrawingLine& line : drawing.lines)
-        pdf.Line(line, offset);
+        pdf.LineOver(line, offset, page.shown);
     for (const DrawingBox& box : drawing.filled)
         pdf.Filled(box, offset);
     for (const DrawingText& text : drawing.texts)
