@@ -158,6 +158,29 @@ TEST_F(Cli, RunningOutOfMemoryIsAMessage) {
     EXPECT_EQ(Run("info " + profile).exit, 0);
 }
 
+// A drawing that would take more pages than anyone prints is refused as a PDF, at once, and
+// still drawn as an SVG sheet: a profile a unit from the axis, 10 m across, is kilometres tall.
+TEST_F(Cli, APdfDrawingOfTooManyPagesIsRefused) {
+    std::string thin = DocumentHead(5);
+    for (const std::int32_t y : {0, 100, 500, 900, 1000}) {
+        PutInt32(thin, 1);
+        PutInt32(thin, y);
+        PutInt32(thin, 0);
+    }
+    std::ofstream(dir / "thin.vor", std::ios::binary) << thin;
+    const std::string doc = "'" + (dir / "thin.vor").string() + "'";
+    const std::string pdf = (dir / "big.pdf").string(), svg = (dir / "big.svg").string();
+    const Result refused = Run("drawing " + doc + " '" + pdf + "' --width-mm 10000");
+    EXPECT_EQ(refused.exit, 1);
+    EXPECT_NE(refused.err.find("pages of A4, more than 1000! Choose a smaller size"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_EQ(Run("drawing " + doc + " '" + svg + "' --width-mm 10000").exit, 0);
+    EXPECT_TRUE(fs::exists(svg));
+    EXPECT_EQ(Run("drawing " + doc + " '" + pdf + "' --width-mm 10").exit, 0);
+}
+
 TEST_F(Cli, UsageErrorsExitWithTwo) {
     for (const char* arguments : {"", "frobnicate", "info", "info a b", "convert one"}) {
         const Result result = Run(arguments);

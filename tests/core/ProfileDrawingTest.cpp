@@ -56,8 +56,8 @@ TEST(ProfileDrawing, TakesAPageWhereItFitsAndTilesOtherwise) {
 
 // Each page holds the stretches of line that reach it, not the whole sheet clipped.
 TEST(ProfileDrawing, ATiledPdfDrawsEachSegmentOnlyOnThePagesItReaches) {
-    const ProfileDrawing drawing = Plan(30.0, DrawingPapers()[0]);
-    ASSERT_GT(drawing.pages.size(), 1000u);
+    const ProfileDrawing drawing = Plan(15.0, DrawingPapers()[0]);
+    ASSERT_GT(drawing.pages.size(), 200u);
     std::size_t segments = 0, marks = 0;
     for (const DrawingLine& line : drawing.lines)
         segments += line.points.size();
@@ -71,6 +71,14 @@ TEST(ProfileDrawing, ATiledPdfDrawsEachSegmentOnlyOnThePagesItReaches) {
     // Every segment once at least; on every page (as a whole sheet per page would) is far more.
     EXPECT_GE(drawn - marks, segments - drawing.lines.size() * 2);
     EXPECT_LT(drawn - marks, drawing.pages.size() * segments / 20);
+}
+
+TEST(ProfileDrawing, LaysOutNoPagesPastTheMostAnyonePrints) {
+    const ProfileDrawing drawing = Plan(10000.0, DrawingPapers()[0]);
+    EXPECT_GT(drawing.pageCount, 1e7) << "3 by 5 km";
+    EXPECT_TRUE(drawing.pages.empty());
+    EXPECT_EQ(drawing.refusal, "") << "the sheet itself is still drawn, as an SVG";
+    EXPECT_EQ(Plan(3.0, DrawingPapers()[0]).pageCount, 15);
 }
 
 TEST(ProfileDrawing, DrawsTheProfileAtFullSizeWithItsAxisAndA100MillimetreBar) {

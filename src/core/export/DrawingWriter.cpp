@@ -342,6 +342,14 @@ bool WriteDrawingFile(const MeshSource& source, const MeshExportSettings& settin
         return false;
     }
     const bool svg = EndsWith(LowerCase(path), ".svg");
+    if (!svg && drawing.pages.empty()) {
+        char pages[32];
+        std::snprintf(pages, sizeof pages, "%.0f", drawing.pageCount);
+        prompt.Warn("   The drawing would take " + std::string(pages) + " pages of " +
+                    std::string(paper.name) + ", more than " + std::to_string(kMostDrawingPages) +
+                    "!\nChoose a smaller size, or draw it as an .svg sheet.");
+        return false;
+    }
     const std::string bytes = svg ? DrawingSvg(drawing) : DrawingPdf(drawing);
     return WriteExportBytes(
         path, {reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}, prompt);

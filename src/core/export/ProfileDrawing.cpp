@@ -81,14 +81,15 @@ std::vector<DrawingLine> TileMarks(const DrawingBox& box) {
     return marks;
 }
 
+// Counted in doubles: a thin profile sized by its width can be kilometres tall.
 struct Tiling {
     double pageWidth, pageHeight;
-    int columns, rows;
+    double columns, rows;
 };
 
 Tiling TileFor(double width, double height, double pageWidth, double pageHeight) {
     const auto count = [](double length, double printable) {
-        return std::max(1, static_cast<int>(std::ceil(length / printable - 1e-9)));
+        return std::max(1.0, std::ceil(length / printable - 1e-9));
     };
     return {pageWidth, pageHeight, count(width, pageWidth - 2 * kMargin),
             count(height, pageHeight - 2 * kMargin)};
@@ -104,16 +105,20 @@ void LayOutPages(ProfileDrawing& drawing, double width, double height, const Dra
     drawing.pageHeight = tiling.pageHeight;
     const double printableWidth = tiling.pageWidth - 2 * kMargin;
     const double printableHeight = tiling.pageHeight - 2 * kMargin;
-    const int count = tiling.columns * tiling.rows;
-    for (int row = 0; row < tiling.rows; ++row)
-        for (int column = 0; column < tiling.columns; ++column) {
+    drawing.pageCount = tiling.columns * tiling.rows;
+    if (drawing.pageCount > kMostDrawingPages)
+        return;
+    const int count = static_cast<int>(drawing.pageCount);
+    const int columns = static_cast<int>(tiling.columns);
+    for (int row = 0; row < static_cast<int>(tiling.rows); ++row)
+        for (int column = 0; column < columns; ++column) {
             DrawingPage page{
                 {column * printableWidth, row * printableHeight, printableWidth, printableHeight},
                 {kMargin, kMargin},
                 {},
                 {}};
             if (count > 1) {
-                page.label = "Page " + std::to_string(row * tiling.columns + column + 1) + " of " +
+                page.label = "Page " + std::to_string(row * columns + column + 1) + " of " +
                              std::to_string(count) + ", row " + std::to_string(row + 1) +
                              ", column " + std::to_string(column + 1);
                 page.marks = TileMarks({kMargin, kMargin, printableWidth, printableHeight});

@@ -72,9 +72,14 @@ struct ProfileDrawing {
     std::vector<DrawingLine> lines;
     std::vector<DrawingBox> filled; // the scale bar
     std::vector<DrawingText> texts;
+    // The pages the PDF tiles the sheet over; past kMostDrawingPages none is laid out.
     std::vector<DrawingPage> pages;
+    double pageCount = 0;
     std::string refusal; // empty when there is something to draw
 };
+
+// No one prints more, and laying out more would take the program minutes.
+inline constexpr int kMostDrawingPages = 1000;
 
 // `options` give the size as the mesh export makes it (its scale turns editor units into
 // millimetres); `name` titles the drawing.
