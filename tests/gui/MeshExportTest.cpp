@@ -13,9 +13,11 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -51,6 +53,24 @@ public:
     bool accept = true;
 };
 
+// The file of an open profile that winds back and forth in rows of 250 nodes.
+QByteArray SnakeDocument(int nodes) {
+    QByteArray bytes("\x0aVORLANV1.2", 11);
+    const auto put = [&bytes](std::int32_t value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes += static_cast<char>(static_cast<std::uint32_t>(value) >> shift);
+    };
+    put(0);
+    put(nodes);
+    for (int i = 0; i < nodes; ++i) {
+        const int row = i / 250, k = i % 250;
+        put(100 + 3 * (row % 2 == 0 ? k : 249 - k));
+        put(50 + row * 22 + k % 2);
+        put(0);
+    }
+    return bytes;
+}
+
 class MeshExport : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -61,6 +81,11 @@ protected:
         Commands()->SetDialogs(std::move(owned));
     }
     MeshExportCommands* Commands() { return session.Frame()->MeshCommands(); }
+    // Measurements arrive from the background.
+    void WaitForMeasurement() {
+        GuiSession::Settle();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !Commands()->Measuring(); }, 20000));
+    }
     GuiSession session;
     ScriptedMeshDialogs* dialogs = nullptr;
 };
@@ -133,7 +158,7 @@ TEST_F(MeshExport, MeasurementsPanelFollowsEveryEdit) {
     MeasurementsPanel* panel = Commands()->Panel();
     EXPECT_TRUE(panel->isHidden());
     view->trigger();
-    GuiSession::Settle();
+    WaitForMeasurement();
     ASSERT_TRUE(panel->isVisible());
     EXPECT_TRUE(view->isChecked());
     const QStringList before = panel->Texts();
@@ -145,12 +170,12 @@ TEST_F(MeshExport, MeasurementsPanelFollowsEveryEdit) {
     CNode* node = session.Doc().First()->next->next;
     session.Doc().SetCurrent(node);
     session.Doc().MoveCurrentNode({node->x + 100, node->y});
-    GuiSession::Settle();
+    WaitForMeasurement();
     const QStringList after = panel->Texts();
     EXPECT_NE(after[7], before[7]) << "the volume follows the moved node";
     session.Doc().SelectAll();
     session.Doc().DeleteSelectedNodes();
-    GuiSession::Settle();
+    WaitForMeasurement();
     EXPECT_EQ(panel->Texts()[12], "No spline to export!");
     view->trigger();
     GuiSession::Settle();
@@ -164,7 +189,7 @@ TEST_F(MeshExport, MeasurementsPanelSaysWhereTheProfileTouchesItself) {
     view->trigger();
     session.Doc().ReplaceCurve(
         CurveOf({{300, 400}, {200, 500}, {200, 500}, {200, 200}, {200, 100}}, false));
-    GuiSession::Settle();
+    WaitForMeasurement();
     MeasurementsPanel* panel = Commands()->Panel();
     EXPECT_EQ(panel->Texts()[12], "The profile crosses itself or a flat cap that closes it!\nMove "
                                   "the nodes apart where it does: the mesh would not be a "
@@ -183,7 +208,7 @@ TEST_F(MeshExport, MeasurementsPanelSpeaksOfTheSolidShown) {
     QTemporaryDir dir;
     ASSERT_TRUE(session.app->OpenDocumentFile(VORLAN_EXAMPLES "/star.vor"));
     session.Frame()->Action(CommandId::ViewMeasurements)->trigger();
-    GuiSession::Settle();
+    WaitForMeasurement();
     MeasurementsPanel* panel = Commands()->Panel();
     const auto names = [panel] {
         QStringList names;
@@ -214,7 +239,7 @@ TEST_F(MeshExport, MeasurementsPanelSpeaksOfTheSolidShown) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         session.Frame()->Action(c.solid)->trigger();
-        GuiSession::Settle();
+        WaitForMeasurement();
         EXPECT_EQ(names(), c.names);
         EXPECT_TRUE(panel->Texts().back().startsWith(c.note))
             << panel->Texts().back().toStdString();
@@ -222,6 +247,54 @@ TEST_F(MeshExport, MeasurementsPanelSpeaksOfTheSolidShown) {
     }
     session.Frame()->Action(CommandId::ViewMeasurements)->trigger();
     GuiSession::Settle();
+}
+
+// A large solid takes seconds to measure: the window goes on meanwhile with the figures of
+// before greyed under "Measuring...", and of two edits in a row the newer's figures arrive.
+TEST_F(MeshExport, MeasurementsOfALargeSolidArriveFromTheBackground) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath("snake.vor"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(SnakeDocument(2000));
+    file.close();
+    ASSERT_TRUE(session.app->OpenDocumentFile(file.fileName()));
+    MeshExportSettings largest = Commands()->CurrentSettings();
+    largest.steps = 40;
+    largest.sections = 200;
+    largest.Save(session.profile);
+    session.Frame()->Action(CommandId::ViewMeasurements)->trigger();
+    WaitForMeasurement();
+    MeasurementsPanel* panel = Commands()->Panel();
+    const QStringList before = panel->Texts();
+    ASSERT_TRUE(before.back().contains("40 steps, 200 sections")) << before.back().toStdString();
+
+    CNode* node = session.Doc().First()->next;
+    session.Doc().SetCurrent(node);
+    for (const int dy : {1, 2})
+        session.Doc().MoveCurrentNode({node->x, node->y + dy});
+    EXPECT_TRUE(Commands()->Measuring());
+    EXPECT_EQ(panel->Texts(), before) << "measured on the window's thread";
+    QTest::qWait(500);
+    ASSERT_TRUE(Commands()->Measuring()) << "measured too fast to see the note";
+    EXPECT_EQ(panel->Texts().back(), "Measuring...");
+    const auto heightRowGreyed = [panel] {
+        for (const QLabel* label : panel->findChildren<QLabel*>())
+            if (label->text() == "Height (mm)")
+                return !label->isEnabled();
+        return false;
+    };
+    EXPECT_TRUE(heightRowGreyed());
+    WaitForMeasurement();
+    EXPECT_FALSE(heightRowGreyed());
+
+    const MeshExportSettings settings = Commands()->CurrentSettings();
+    MeasurementsPanel expected(nullptr);
+    expected.Show(MeasureSolid({session.Doc().CurveValue(), session.Doc().curveSettings,
+                                session.Doc().povOptions},
+                               settings),
+                  settings);
+    EXPECT_EQ(panel->Texts(), expected.Texts());
+    session.Frame()->Action(CommandId::ViewMeasurements)->trigger();
 }
 
 TEST(MeshOptionsDialog, OffersTheSettingsRanges) {
@@ -303,19 +376,7 @@ TEST_F(MeshExport, MemoryRunningOutIsAMessage) {
     QTemporaryDir dir;
     QFile profile(dir.filePath("snake.vor"));
     ASSERT_TRUE(profile.open(QIODevice::WriteOnly));
-    QByteArray bytes("\x0aVORLANV1.2", 11);
-    const auto put = [&bytes](std::int32_t value) {
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes += static_cast<char>(static_cast<std::uint32_t>(value) >> shift);
-    };
-    put(0);
-    put(10000);
-    for (int i = 0; i < 10000; ++i) {
-        const int row = i / 250, k = i % 250;
-        put(100 + 3 * (row % 2 == 0 ? k : 249 - k));
-        put(50 + row * 22 + k % 2);
-        put(0);
-    }
+    const QByteArray bytes = SnakeDocument(10000);
     profile.write(bytes);
     profile.close();
     QFile huge(dir.filePath("huge.vor"));
@@ -340,7 +401,7 @@ TEST_F(MeshExport, MemoryRunningOutIsAMessage) {
         const ScopedMemoryLimit limit(512 << 20);
         session.Frame()->Action(CommandId::ExportMesh)->trigger();
         session.Frame()->Action(CommandId::ViewMeasurements)->trigger();
-        GuiSession::Settle();
+        WaitForMeasurement();
         session.dialogs.names = {huge.fileName()};
         session.Frame()->Action(CommandId::FileOpen)->trigger();
         GuiSession::Settle();

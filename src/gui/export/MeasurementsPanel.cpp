@@ -74,6 +74,7 @@ MeasurementsPanel::MeasurementsPanel(QWidget* parent) : QDockWidget("Measurement
 void MeasurementsPanel::Show(const SolidMeasurement& measurement,
                              const MeshExportSettings& settings) {
     const bool measured = measurement.refusal.empty();
+    SetFiguresCurrent(true);
     const std::array<Row, kRows> rows = RowsOf(measurement, settings.solid);
     for (int row = 0; row < kRows; ++row) {
         const Row& r = rows[row];
@@ -95,6 +96,17 @@ void MeasurementsPanel::Show(const SolidMeasurement& measurement,
                         .arg(settings.steps)
                         .arg(lathe ? QString(", %1 sections").arg(settings.sections) : "")
                         .arg(measurement.triangles));
+}
+
+void MeasurementsPanel::ShowMeasuring() {
+    SetFiguresCurrent(false);
+    m_note->setText("Measuring...");
+}
+
+void MeasurementsPanel::SetFiguresCurrent(bool current) {
+    for (const auto& row : m_rows)
+        for (QLabel* label : row)
+            label->setEnabled(current);
 }
 
 QStringList MeasurementsPanel::Texts() const {

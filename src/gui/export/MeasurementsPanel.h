@@ -17,11 +17,15 @@ public:
 
     // Shows the measurement, or why there is none, in the words for the settings' solid.
     void Show(const SolidMeasurement& measurement, const MeshExportSettings& settings);
+    // The figures shown are of an earlier curve: they are greyed until the next Show.
+    void ShowMeasuring();
 
     // The figures as shown, row by row: name, exact, mesh; then the note below them.
     QStringList Texts() const;
 
 private:
+    void SetFiguresCurrent(bool current);
+
     static constexpr int kRows = 5;
     std::array<std::array<QLabel*, 3>, kRows> m_rows{};
     QLabel* m_note;

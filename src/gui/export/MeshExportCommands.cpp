@@ -11,8 +11,20 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QStringList>
+#include <QTimer>
+
+// A measurement owns what it measures: the document may change while it runs.
+struct MeasureJob {
+    Curve curve;
+    CurveSettings sampling;
+    PovOptions pov;
+    MeshExportSettings settings;
+    SolidMeasurement result;
+};
 
 namespace {
+
+constexpr int kMeasuringNoteDelayMs = 300;
 
 // The format whose filter the dialog had chosen; the first when none.
 const MeshFormat& FormatOfFilter(const QString& filter) {
@@ -79,7 +91,8 @@ MeshExportCommands::MeshExportCommands(QMainWindow& window, CVorlanEditorDoc& do
                                        Profile& profile, Prompt& prompt, PreviewLook look)
     : QObject(&window), m_window(window), m_document(document), m_profile(profile),
       m_prompt(prompt), m_look(std::move(look)), m_dialogs(std::make_unique<MeshExportDialogs>()),
-      m_panel(new MeasurementsPanel(&window)) {
+      m_panel(new MeasurementsPanel(&window)),
+      m_mailbox(std::make_shared<ThreadMailbox<MeshExportCommands>>(*this)) {
     window.addDockWidget(Qt::RightDockWidgetArea, m_panel);
     m_panel->hide();
     connect(m_panel, &QDockWidget::visibilityChanged, this, [this](bool visible) {
@@ -88,7 +101,9 @@ MeshExportCommands::MeshExportCommands(QMainWindow& window, CVorlanEditorDoc& do
     });
 }
 
-MeshExportCommands::~MeshExportCommands() = default;
+MeshExportCommands::~MeshExportCommands() {
+    m_mailbox->Close();
+}
 
 MeshExportSettings MeshExportCommands::CurrentSettings() const {
     MeshExportSettings settings = MeshExportSettings::WithDensity(
@@ -114,8 +129,10 @@ bool MeshExportCommands::ExportMesh() {
     if (!m_dialogs->EditOptions(&m_window, settings))
         return false;
     settings.Save(m_profile);
+    // Measured after the file is written, so that the two never need their memory at once.
+    const bool written = WriteMeshFile(Source(), name->toStdString(), settings, m_prompt);
     Refresh();
-    return WriteMeshFile(Source(), name->toStdString(), settings, m_prompt);
+    return written;
 }
 
 bool MeshExportCommands::ExportDrawing() {
@@ -139,6 +156,26 @@ void MeshExportCommands::OnDocumentChanged(const DocumentChange& change) {
 void MeshExportCommands::Refresh() {
     if (m_panel->isHidden())
         return;
-    const MeshExportSettings settings = CurrentSettings();
-    m_panel->Show(MeasureSolid(Source(), settings), settings);
+    auto job = std::make_shared<MeasureJob>(MeasureJob{m_document.CurveValue(),
+                                                       m_document.curveSettings,
+                                                       m_document.povOptions,
+                                                       CurrentSettings(),
+                                                       {}});
+    m_measuring = job;
+    // A quick measurement arrives before the note would show, so the panel does not flicker.
+    QTimer::singleShot(kMeasuringNoteDelayMs, this, [this, job] {
+        if (m_measuring == job)
+            m_panel->ShowMeasuring();
+    });
+    m_measureThread.Post([job, mailbox = m_mailbox] {
+        job->result = MeasureSolid({std::move(job->curve), job->sampling, job->pov}, job->settings);
+        mailbox->Send([job](MeshExportCommands& commands) { commands.TakeMeasurement(job); });
+    });
+}
+
+void MeshExportCommands::TakeMeasurement(const std::shared_ptr<MeasureJob>& job) {
+    if (job != m_measuring)
+        return;
+    m_measuring.reset();
+    m_panel->Show(job->result, job->settings);
 }

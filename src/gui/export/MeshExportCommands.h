@@ -5,6 +5,8 @@
 #include "core/doc/DocumentObserver.h"
 #include "core/export/MeshExport.h"
 #include "core/export/ProfileDrawing.h"
+#include "core/preview/LatestJobThread.h"
+#include "gui/platform/ThreadMailbox.h"
 
 #include <QObject>
 #include <QString>
@@ -13,6 +15,7 @@
 #include <optional>
 
 class MeasurementsPanel;
+struct MeasureJob;
 class CVorlanEditorDoc;
 class Profile;
 class Prompt;
@@ -53,8 +56,11 @@ public:
     // File > Export > Profile Drawing, at the size the mesh export gives the solid.
     bool ExportDrawing();
     MeasurementsPanel* Panel() const { return m_panel; }
-    // After every change of the curve or of the preview's solid.
+    // After every change of the curve or of the preview's solid. A large solid takes seconds
+    // to measure, so the measurement is made in the background and the panel shows the newest.
     void Refresh();
+    // Whether a measurement is still to arrive.
+    bool Measuring() const { return m_measuring != nullptr; }
     // The panel follows the document once the window has added these commands to its
     // observers.
     void OnDocumentChanged(const DocumentChange& change) override;
@@ -65,6 +71,7 @@ public:
 
 private:
     MeshSource Source() const;
+    void TakeMeasurement(const std::shared_ptr<MeasureJob>& job);
     QString SuggestedName() const;
 
     QMainWindow& m_window;
@@ -74,4 +81,7 @@ private:
     PreviewLook m_look;
     std::unique_ptr<MeshExportDialogs> m_dialogs;
     MeasurementsPanel* m_panel;
+    std::shared_ptr<ThreadMailbox<MeshExportCommands>> m_mailbox;
+    LatestJobThread m_measureThread;
+    std::shared_ptr<MeasureJob> m_measuring;
 };

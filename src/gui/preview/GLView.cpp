@@ -24,8 +24,6 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
-#include <functional>
-#include <mutex>
 
 namespace {
 
@@ -87,28 +85,10 @@ bool IsDragButton(Qt::MouseButton button) {
 
 } // namespace
 
-struct CGLView::Mailbox {
-    std::mutex mutex;
-    CGLView* pane;
-
-    // Runs `call` on the pane's thread, unless the pane has gone by then: Qt drops a queued
-    // call whose pane is deleted, and none is queued once the pane has closed the box.
-    void Send(std::function<void(CGLView&)> call) {
-        const std::lock_guard lock(mutex);
-        if (pane != nullptr)
-            QMetaObject::invokeMethod(
-                pane, [pane = pane, call = std::move(call)] { call(*pane); }, Qt::QueuedConnection);
-    }
-    void Close() {
-        const std::lock_guard lock(mutex);
-        pane = nullptr;
-    }
-};
-
 CGLView::CGLView(CVorlanEditorDoc& doc, Profile& profile, Prompt& prompt, QWidget* parent)
     : QWidget(parent), m_doc(doc), m_profile(profile), m_prompt(prompt),
-      m_mailbox(std::make_shared<Mailbox>()), m_dragBuild(std::make_shared<SolidBuild>()) {
-    m_mailbox->pane = this;
+      m_mailbox(std::make_shared<ThreadMailbox<CGLView>>(*this)),
+      m_dragBuild(std::make_shared<SolidBuild>()) {
     m_settings.LoadColours(m_profile);
     m_settings.LoadCameraChoices(m_profile);
     m_camera = PreviewCamera(m_settings.startView);

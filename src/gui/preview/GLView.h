@@ -15,6 +15,7 @@
 #include "core/preview/PreviewDetail.h"
 #include "core/preview/PreviewLists.h"
 #include "core/preview/PreviewSettings.h"
+#include "gui/platform/ThreadMailbox.h"
 
 #include <QImage>
 #include <QMetaObject>
@@ -185,8 +186,7 @@ private:
 
     // What the background threads hand back reaches the pane through its event loop, and
     // nothing once the pane is gone.
-    struct Mailbox;
-    std::shared_ptr<Mailbox> m_mailbox;
+    std::shared_ptr<ThreadMailbox<CGLView>> m_mailbox;
     LatestJobThread m_dragThread;
     LatestJobThread m_capThread;
     // The prism's lists are of an earlier curve: it was not shown when the curve changed.

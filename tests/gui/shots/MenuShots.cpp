@@ -96,20 +96,32 @@ void MeshOptionsShots(const QString& folder) {
     }
 }
 
-// View > Measurements beside the star as a lathe, then as a prism: the rows each solid has.
+// View > Measurements beside the star as a lathe, then as a prism: the rows each solid has;
+// then the prism's figures greyed while a new measurement is made.
 bool MeasurementsShots(const QString& folder, const QString& examples) {
     GuiSession session;
     if (!session.Start({examples + "/star.vor"}))
         return false;
     session.Frame()->resize(1000, 720);
-    session.Frame()->Action(CommandId::ViewMeasurements)->trigger();
+    // Triggered only when not ticked yet: the panel may be open from the tour's profile, and
+    // a ticked solid untick itself.
+    const auto tick = [&session](CommandId command) {
+        session.Frame()->RefreshCommands();
+        if (!session.Frame()->Action(command)->isChecked())
+            session.Frame()->Action(command)->trigger();
+    };
+    tick(CommandId::ViewMeasurements);
     for (auto [command, name] : {std::pair{CommandId::Lathe, "measurements-lathe"},
                                  std::pair{CommandId::Prism, "measurements-prism"}}) {
-        session.Frame()->Action(command)->trigger();
-        GuiSession::Settle();
+        tick(command);
+        if (!QTest::qWaitFor([&session] { return !session.Frame()->MeshCommands()->Measuring(); }))
+            return false;
         QTest::qWait(100);
         session.Frame()->MeshCommands()->Panel()->grab().save(folder + "/" + name + ".png");
     }
+    MeasurementsPanel* panel = session.Frame()->MeshCommands()->Panel();
+    panel->ShowMeasuring();
+    panel->grab().save(folder + "/measurements-measuring.png");
     session.Close();
     return true;
 }
