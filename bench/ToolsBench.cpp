@@ -1,7 +1,9 @@
 // The cost of one mouse move of a drag, drawn straight onto the editor's surface, against one
 // full repaint of the editor with the same curve: a single-node drag and a group drag of
 // every node, at 100 and 1,000 nodes. Each case's floor is the full repaint, so the ratio
-// printed is move / repaint (it should stay below 0.1 at 1,000 nodes).
+// printed is move / repaint (it should stay below 0.1 at 1,000 nodes). FarNodes: the repaint
+// zoomed out to 1/2 when every twentieth node of the ring lies out at the ends of the int range,
+// as a damaged file may give, against the plain ring's repaint at the same zoom.
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "BenchCurves.h"
 #include "BenchRatios.h"
@@ -14,6 +16,7 @@
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -28,10 +31,14 @@ struct EditorOnly : DocumentViews {
     CVorlanEditorView* view = nullptr;
 };
 
-// A closed wavy ring of `count` nodes inside the drawing area; node 0 at (900, 500).
+// A closed wavy ring of `count` nodes inside the drawing area; node 0 at (900, 500). With
+// `far`, every twentieth node after it lies out at a corner of the int range.
 struct Editor {
-    explicit Editor(int count) {
-        LoadClosedCurve(*fixture.doc, count, [count](int i) {
+    explicit Editor(int count, bool far = false) {
+        LoadClosedCurve(*fixture.doc, count, [count, far](int i) {
+            if (far && i % 20 == 10)
+                return CurvePoint{i % 40 == 10 ? INT32_MAX : INT32_MIN,
+                                  i % 80 < 40 ? INT32_MIN : INT32_MAX, 0};
             const double angle = 2 * 3.14159265358979 * i / count;
             const double radius = 400 + 40 * std::sin(17 * angle);
             return CurvePoint{static_cast<int>(500 + radius * std::cos(angle)),
@@ -101,10 +108,26 @@ void GroupMove_Floor(benchmark::State& state) {
     Repaint(state);
 }
 
+void RepaintZoomedOut(benchmark::State& state, bool far) {
+    Editor editor(static_cast<int>(state.range(0)), far);
+    editor.view->ZoomOut();
+    for (auto _ : state)
+        editor.Repaint();
+}
+
+void FarNodes(benchmark::State& state) {
+    RepaintZoomedOut(state, true);
+}
+void FarNodes_Floor(benchmark::State& state) {
+    RepaintZoomedOut(state, false);
+}
+
 BENCHMARK(SingleNodeMove)->Arg(100)->Arg(1000);
 BENCHMARK(SingleNodeMove_Floor)->Arg(100)->Arg(1000);
 BENCHMARK(GroupMove)->Arg(100)->Arg(1000);
 BENCHMARK(GroupMove_Floor)->Arg(100)->Arg(1000);
+BENCHMARK(FarNodes)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FarNodes_Floor)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

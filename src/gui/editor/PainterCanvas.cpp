@@ -6,6 +6,7 @@
 #include "core/model/Point.h"
 
 #include <QPainter>
+#include <QPolygonF>
 #include <QRegion>
 #include <QTransform>
 #include <map>
@@ -21,6 +22,24 @@ constexpr int kBlendedEdge = 2;
 bool AtScaleOne(const EditorViewport& viewport) {
     const EditorViewport::Scale scale = viewport.GetScale();
     return scale.pixels == scale.units;
+}
+
+// Lines are cut this far outside the window, beyond the widest pen's round cap and blended
+// edge: the rasteriser's time grows with a wide line's length, also where it is not shown.
+constexpr double kClipMarginPixels = 32;
+
+QPolygonF PolygonOf(const std::vector<ScreenSample>& run) {
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(run.size()));
+    for (const ScreenSample& sample : run)
+        polygon << QPointF(sample.x, sample.y);
+    return polygon;
+}
+
+ScreenBox ClipBox(const QPaintDevice& device) {
+    const double ratio = device.devicePixelRatioF();
+    return {-kClipMarginPixels, -kClipMarginPixels, device.width() / ratio + kClipMarginPixels,
+            device.height() / ratio + kClipMarginPixels};
 }
 
 // Far beyond any window: a node read from a file may lie at the ends of the int range.
@@ -111,13 +130,13 @@ QPoint PainterCanvas::Screen(Point point) const {
 }
 
 void PainterCanvas::DrawSamples() {
-    if (m_samples.size() < 2) {
-        m_samples.clear();
-        return;
+    if (m_samples.size() >= 2) {
+        m_painter.setRenderHint(QPainter::Antialiasing, !m_erasing);
+        for (const std::vector<ScreenSample>& run :
+             ClipPolyline(m_samples, ClipBox(*m_painter.device())))
+            m_painter.drawPolyline(PolygonOf(run));
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
     }
-    m_painter.setRenderHint(QPainter::Antialiasing, !m_erasing);
-    m_painter.drawPolyline(m_samples);
-    m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_samples.clear();
 }
 
@@ -178,9 +197,9 @@ void PainterCanvas::LineToSample(float x, float y) {
         return;
     }
     if (m_samples.empty())
-        m_samples << QPointF(m_viewport.ToScreenX(m_curvePosition.x),
-                             m_viewport.ToScreenY(m_curvePosition.y));
-    m_samples << QPointF(m_viewport.ToScreenX(x), m_viewport.ToScreenY(y));
+        m_samples.push_back(
+            {m_viewport.ToScreenX(m_curvePosition.x), m_viewport.ToScreenY(m_curvePosition.y)});
+    m_samples.push_back({m_viewport.ToScreenX(x), m_viewport.ToScreenY(y)});
 }
 
 void PainterCanvas::Marker(Point centre, int radius) {

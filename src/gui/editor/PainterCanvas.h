@@ -7,6 +7,7 @@
 
 #include "core/editor/EditorCanvas.h"
 #include "core/editor/EditorSettings.h"
+#include "core/editor/PolylineClip.h"
 #include "core/model/Point.h"
 
 #include <QBrush>
@@ -14,7 +15,7 @@
 #include <QPen>
 #include <QPoint>
 #include <QPointF>
-#include <QPolygonF>
+#include <vector>
 
 class EditorViewport;
 class QPainter;
@@ -56,6 +57,7 @@ private:
     QPoint Screen(Point point) const;
     // The samples since the last move are drawn as one line, so that their joints are not
     // blended twice; the erase pen paints them out unblended, wider than the blended edge.
+    // The line is cut just outside the window (see PolylineClip.h).
     void DrawSamples();
 
     QPainter& m_painter;
@@ -72,5 +74,5 @@ private:
     QBrush m_fill;
     QPoint m_position;
     Point m_curvePosition;
-    QPolygonF m_samples;
+    std::vector<ScreenSample> m_samples;
 };
