@@ -163,8 +163,9 @@ void MeshExportCommands::Refresh() {
                                                        {}});
     m_measuring = job;
     // A quick measurement arrives before the note would show, so the panel does not flicker.
-    QTimer::singleShot(kMeasuringNoteDelayMs, this, [this, job] {
-        if (m_measuring == job)
+    // The timer holds no curve: a storm of edits would keep one copy of it per edit.
+    QTimer::singleShot(kMeasuringNoteDelayMs, this, [this, waited = std::weak_ptr(job)] {
+        if (!waited.expired() && m_measuring == waited.lock())
             m_panel->ShowMeasuring();
     });
     m_measureThread.Post([job, mailbox = m_mailbox] {
