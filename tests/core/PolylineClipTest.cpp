@@ -48,4 +48,17 @@ TEST(ClipPolyline, CutsOnTheLine) {
     EXPECT_EQ(runs[1][1], points[2]);
 }
 
+// The editor draws a line the box holds without cutting it: the cut would give it back whole.
+TEST(ClipPolyline, ALineTheBoxHoldsIsOneRunOfItsOwnPoints) {
+    const ScreenBox box{-32, -32, 832, 632};
+    std::vector<ScreenSample> points;
+    for (int i = 0; i < 50; ++i)
+        points.push_back({-32.0 + (i * 37) % 865, 632.0 - (i * 53) % 665});
+    for (const ScreenSample& p : points)
+        ASSERT_TRUE(box.Holds(p)) << p.x << "," << p.y;
+    EXPECT_EQ(ClipPolyline(points, box), Runs{points});
+    EXPECT_FALSE(box.Holds({832.5, 0}));
+    EXPECT_FALSE(box.Holds({0, -32.5}));
+}
+
 } // namespace

@@ -19,6 +19,10 @@ struct ScreenBox {
     double top = 0;
     double right = 0;
     double bottom = 0;
+    // On the edge counts as within, as ClipPolyline keeps it.
+    bool Holds(ScreenSample p) const {
+        return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
+    }
 };
 
 // The runs of the polyline through `points` that lie in `box`, in order: a point within it

@@ -10,6 +10,8 @@
 #include <QRegion>
 #include <QTransform>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -104,7 +106,7 @@ void InvertMarker(QPainter& painter, Point centre, int radius) {
 PainterCanvas::PainterCanvas(QPainter& painter, const EditorSettings& settings,
                              const EditorViewport& viewport)
     : m_painter(painter), m_viewport(viewport), m_exact(!AtScaleOne(viewport)),
-      m_gridPen(ColourFromReference(settings.gridColour), 1),
+      m_clipBox(ClipBox(*painter.device())), m_gridPen(ColourFromReference(settings.gridColour), 1),
       m_dottedPen(ColourFromReference(settings.gridColour), 1),
       m_curvePen(ColourFromReference(settings.penColour), settings.penSize, Qt::SolidLine,
                  Qt::RoundCap, Qt::RoundJoin),
@@ -132,12 +134,28 @@ QPoint PainterCanvas::Screen(Point point) const {
 void PainterCanvas::DrawSamples() {
     if (m_samples.size() >= 2) {
         m_painter.setRenderHint(QPainter::Antialiasing, !m_erasing);
-        for (const std::vector<ScreenSample>& run :
-             ClipPolyline(m_samples, ClipBox(*m_painter.device())))
-            m_painter.drawPolyline(PolygonOf(run));
+        if (m_samplesLeaveBox)
+            DrawClippedSamples();
+        else
+            m_painter.drawPolyline(m_samples);
         m_painter.setRenderHint(QPainter::Antialiasing, false);
     }
     m_samples.clear();
+    m_samplesLeaveBox = false;
+}
+
+void PainterCanvas::DrawClippedSamples() {
+    std::vector<ScreenSample> samples;
+    samples.reserve(static_cast<std::size_t>(m_samples.size()));
+    for (const QPointF& sample : std::as_const(m_samples))
+        samples.push_back({sample.x(), sample.y()});
+    for (const std::vector<ScreenSample>& run : ClipPolyline(samples, m_clipBox))
+        m_painter.drawPolyline(PolygonOf(run));
+}
+
+void PainterCanvas::AddSample(ScreenSample sample) {
+    m_samplesLeaveBox = m_samplesLeaveBox || !m_clipBox.Holds(sample);
+    m_samples << QPointF(sample.x, sample.y);
 }
 
 void PainterCanvas::SelectPen(EditorPen pen) {
@@ -197,9 +215,9 @@ void PainterCanvas::LineToSample(float x, float y) {
         return;
     }
     if (m_samples.empty())
-        m_samples.push_back(
+        AddSample(
             {m_viewport.ToScreenX(m_curvePosition.x), m_viewport.ToScreenY(m_curvePosition.y)});
-    m_samples.push_back({m_viewport.ToScreenX(x), m_viewport.ToScreenY(y)});
+    AddSample({m_viewport.ToScreenX(x), m_viewport.ToScreenY(y)});
 }
 
 void PainterCanvas::Marker(Point centre, int radius) {

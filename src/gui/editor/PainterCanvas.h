@@ -15,7 +15,7 @@
 #include <QPen>
 #include <QPoint>
 #include <QPointF>
-#include <vector>
+#include <QPolygonF>
 
 class EditorViewport;
 class QPainter;
@@ -57,13 +57,17 @@ private:
     QPoint Screen(Point point) const;
     // The samples since the last move are drawn as one line, so that their joints are not
     // blended twice; the erase pen paints them out unblended, wider than the blended edge.
-    // The line is cut just outside the window (see PolylineClip.h).
+    // Samples beyond the box are drawn cut to it.
     void DrawSamples();
+    void DrawClippedSamples();
+    void AddSample(ScreenSample sample);
 
     QPainter& m_painter;
     const EditorViewport& m_viewport;
     // Away from scale 1 the curve goes through its exact samples.
     const bool m_exact;
+    // The antialiased lines are cut to it (see PolylineClip.h).
+    const ScreenBox m_clipBox;
     bool m_erasing = false;
     QPen m_gridPen;
     QPen m_dottedPen;
@@ -74,5 +78,7 @@ private:
     QBrush m_fill;
     QPoint m_position;
     Point m_curvePosition;
-    std::vector<ScreenSample> m_samples;
+    // Drawn as they are unless one lies outside the box just around the window.
+    QPolygonF m_samples;
+    bool m_samplesLeaveBox = false;
 };
