@@ -34,19 +34,41 @@ std::string NoMemoryToOpen(const std::string& name) {
 // A node costs its CNode with the allocator's header, and its bytes in the undo snapshot.
 constexpr std::uint64_t kNodeMemory = sizeof(CNode) + 16 + kNodeBytes;
 
+// How a version's nodes are stored: 1.2 keeps each node's mark after its x and y.
+enum class Layout { V10, V12 };
+
+constexpr std::size_t NodeBytes(Layout layout) {
+    return layout == Layout::V12 ? kNodeBytes : 8;
+}
+
+// The layout the magic string names; nothing for bytes that are no document, also for a file
+// too short to hold the string.
+std::optional<Layout> ReadLayout(Archive& archive) {
+    std::optional<std::string> magic;
+    try {
+        magic = archive.ReadString();
+    } catch (const ArchiveError&) {
+        return std::nullopt;
+    }
+    if (magic == CVorlanEditorDoc::kMagic)
+        return Layout::V12;
+    if (magic == CVorlanEditorDoc::kMagicV10)
+        return Layout::V10;
+    return std::nullopt;
+}
+
 // The memory the nodes of a document's bytes take: as many as its count announces, but no
 // more than its bytes hold, since a damaged file's count may say anything. Nothing for bytes
 // that are no document; the reader says so.
 std::uint64_t NodeMemoryOf(std::span<const unsigned char> bytes) {
+    Archive archive(bytes);
+    const std::optional<Layout> layout = ReadLayout(archive);
+    if (!layout)
+        return 0;
     try {
-        Archive archive(bytes);
-        const std::optional<std::string> magic = archive.ReadString();
-        const bool v12 = magic == CVorlanEditorDoc::kMagic;
-        if (!v12 && magic != CVorlanEditorDoc::kMagicV10)
-            return 0;
         archive.ReadInt32();
         const std::int32_t count = archive.ReadInt32();
-        const std::uint64_t held = archive.Remaining() / (v12 ? kNodeBytes : 8);
+        const std::uint64_t held = archive.Remaining() / NodeBytes(*layout);
         return std::min<std::uint64_t>(std::max(count, 0), held) * kNodeMemory;
     } catch (const ArchiveError&) {
         return 0;
@@ -456,17 +478,12 @@ void CVorlanEditorDoc::Serialize(Archive& archive) {
         m_modified = false;
         return;
     }
-    // A file too short to hold the magic string is no document either.
-    std::optional<std::string> magic;
-    try {
-        magic = archive.ReadString();
-    } catch (const ArchiveError&) {
-    }
-    const bool v12 = magic == kMagic;
-    if (!v12 && magic != kMagicV10) {
+    const std::optional<Layout> layout = ReadLayout(archive);
+    if (!layout) {
         m_prompt.Warn(kNotAVorlanFile);
         return;
     }
+    const bool v12 = *layout == Layout::V12;
     m_loadedVersion = v12 ? "1.2" : "1.0";
     try {
         DeleteContents();
