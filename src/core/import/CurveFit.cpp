@@ -313,3 +313,24 @@ Curve FitCatmullRom(const FitInput& input, double tolerance) {
     assert(input.samples.size() >= (input.closed ? 3u : 2u) && "a fit needs samples");
     return Fit(input, tolerance).Run();
 }
+
+bool PlaceInArea(std::vector<FitPoint>& samples, double size, bool fromAxis) {
+    double left = std::numeric_limits<double>::max();
+    double top = left;
+    double right = std::numeric_limits<double>::lowest();
+    double bottom = right;
+    for (const FitPoint& p : samples) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    if (fromAxis && left >= 0)
+        left = 0;
+    const double extent = std::max(right - left, bottom - top);
+    if (!(extent > 0))
+        return false;
+    for (FitPoint& p : samples)
+        p = {(p.x - left) * size / extent, (p.y - top) * size / extent};
+    return true;
+}

@@ -32,3 +32,9 @@ Curve FitCatmullRom(const FitInput& input, double tolerance);
 // The point of the uniform Catmull-Rom piece from b to c at t in [0, 1].
 FitPoint CatmullRom(const FitPoint& a, const FitPoint& b, const FitPoint& c, const FitPoint& d,
                     double t);
+
+// Moves and scales the samples, y downward, so that their box starts at the area's top left
+// (with `fromAxis`, x keeps its distance from the axis where none is negative, as a profile's
+// does) and its larger side is `size` units; false, and the samples as they were, when they
+// have no size.
+bool PlaceInArea(std::vector<FitPoint>& samples, double size, bool fromAxis);

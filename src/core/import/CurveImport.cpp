@@ -9,7 +9,6 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
-#include <limits>
 
 namespace {
 
@@ -363,28 +362,12 @@ Imported<Curve> NodeList(std::string_view text, bool closed) {
     return curve;
 }
 
-// The points moved and scaled into the area, y turned downward.
-std::vector<FitPoint> Placed(const std::vector<ListPoint>& points, bool closed, double size,
-                             bool& sized) {
-    double left = std::numeric_limits<double>::max();
-    double right = std::numeric_limits<double>::lowest();
-    double bottom = left;
-    double top = right;
-    for (const ListPoint& point : points) {
-        left = std::min(left, point.x);
-        right = std::max(right, point.x);
-        bottom = std::min(bottom, point.y);
-        top = std::max(top, point.y);
-    }
-    // A profile's x is its distance from the axis, which the lathe turns about.
-    if (!closed && left >= 0)
-        left = 0;
-    const double extent = std::max(right - left, top - bottom);
-    sized = extent > 0;
-    std::vector<FitPoint> placed;
+// The points as samples with y downward, which the lists have upward.
+std::vector<FitPoint> Downward(const std::vector<ListPoint>& points) {
+    std::vector<FitPoint> samples;
     for (const ListPoint& point : points)
-        placed.push_back({(point.x - left) * size / extent, (top - point.y) * size / extent});
-    return placed;
+        samples.push_back({point.x, -point.y});
+    return samples;
 }
 
 Imported<std::vector<ImportObject>> SvgObjects(std::string_view text) {
@@ -503,9 +486,8 @@ Imported<Curve> ImportPointText(std::string_view text, const ImportOptions& opti
         points.pop_back();
     if (points.size() < 2)
         return ImportError{0, 0, "a list of points needs two points at least"};
-    bool sized = false;
-    const std::vector<FitPoint> placed = Placed(points, closed, options.size, sized);
-    if (!sized)
+    std::vector<FitPoint> placed = Downward(points);
+    if (!PlaceInArea(placed, options.size, !closed))
         return ImportError{0, 0, "the points have no size"};
     // The curve through the points is the Catmull-Rom one whose ends go straight on.
     std::vector<FitPoint> controls;

@@ -3,7 +3,6 @@
 #include "core/import/SvgReader.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -12,27 +11,6 @@ std::string NameList(const std::vector<SvgShape>& shapes) {
     for (const SvgShape& shape : shapes)
         list += (list.empty() ? "" : ", ") + shape.name;
     return list;
-}
-
-// The samples moved and scaled so that the shape's box starts at the area's top left and its
-// larger side is `size` units.
-bool PlaceInArea(FitInput& input, double size) {
-    double left = std::numeric_limits<double>::max();
-    double top = left;
-    double right = std::numeric_limits<double>::lowest();
-    double bottom = right;
-    for (const FitPoint& p : input.samples) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
-    const double extent = std::max(right - left, bottom - top);
-    if (!(extent > 0))
-        return false;
-    for (FitPoint& p : input.samples)
-        p = {(p.x - left) * size / extent, (p.y - top) * size / extent};
-    return true;
 }
 
 } // namespace
@@ -57,7 +35,7 @@ Imported<Curve> ImportSvgText(std::string_view text, const ImportOptions& option
             0, 0, "the drawing holds several shapes, choose one by its name: " + NameList(shapes)};
     }
     FitInput& input = chosen->samples;
-    if (!PlaceInArea(input, options.size))
+    if (!PlaceInArea(input.samples, options.size, false))
         return ImportError{0, 0, "the shape " + chosen->name + " has no size"};
     Curve curve = FitCatmullRom(input, options.tolerance);
     if (curve.closed && curve.points.size() < 3)
